@@ -1,0 +1,46 @@
+// What the frame loop needs from a window system: events in, a draw list out, sound.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/input/InputEvent.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// One backend per process run. The null backend (headless) draws nothing; the SDL2
+/// backend draws to a window or, offscreen, to a software surface.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    /// Appends the events that arrived since the last call.
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    /// Pixel size of the 9:16 viewport that input positions and draw lists use.
+    virtual Vec2 ScreenSize() const = 0;
+    /// Draws the frame. A backend that shows nothing may ignore it.
+    virtual void Present(const DrawList& list) = 0;
+    /// Writes the last presented frame as PNG; false when this backend cannot.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+    virtual AudioOutput& Audio() = 0;
+    /// True when the backend paces frames itself (vsync); the loop then does not sleep.
+    virtual bool PacesFrames() const { return false; }
+};
+
+/// Headless: no window, no sound, a fixed screen size.
+class NullBackend final : public Backend {
+public:
+    explicit NullBackend(Vec2 screen = {1080, 1920}) : screen_(screen) {}
+    void PollEvents(std::vector<InputEvent>&) override {}
+    Vec2 ScreenSize() const override { return screen_; }
+    void Present(const DrawList&) override {}
+    bool SaveScreenshot(const std::filesystem::path&) override { return false; }
+    AudioOutput& Audio() override { return audio_; }
+
+private:
+    Vec2 screen_;
+    NullAudioOutput audio_;
+};
+
+}  // namespace engine
