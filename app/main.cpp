@@ -1,0 +1,2 @@
+// The sizzle executable (start-up is filled in as the game lands).
+int main() { return 0; }

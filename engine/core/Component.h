@@ -1,0 +1,97 @@
+// The base of everything attached to a GameObject, and of behaviours with a life cycle.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct PointerEvent;
+class Routine;
+struct RoutineHandle;
+
+/// A component is owned by its GameObject and destroyed with it.
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+protected:
+    Component() = default;
+
+private:
+    GameObject* owner_ = nullptr;
+    friend class GameObject;
+};
+
+/// A component with life-cycle hooks, called by the engine's frame loop:
+/// Awake once when its object is first active (after scene data is set when the object
+/// is part of a scene being loaded), OnEnable/OnDisable each time it becomes active or
+/// inactive, Start once before its first Update, then FixedUpdate / Update / LateUpdate
+/// every frame while active and enabled, OnDestroy once when it is destroyed.
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    /// Enabled, its object active in the hierarchy, and not being destroyed.
+    bool isActiveAndEnabled() const;
+
+    /// Starts a timed routine owned by this behaviour; it runs at once up to its first
+    /// wait. It stops when this behaviour's object is destroyed or deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(Collider&) {}
+
+    /// Pointer on this object's collider: down, every frame while held (drag), up, and a
+    /// tap when released over the same collider.
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerDrag(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnPointerTap(const PointerEvent&) {}
+
+    /// UI pointer hooks, delivered to the behaviours of the first object, from the UI
+    /// element under the pointer up through its parents, that has a behaviour returning
+    /// true from HandlesUIPointer.
+    virtual bool HandlesUIPointer() const { return false; }
+    virtual void OnUIPointerDown(const PointerEvent&) {}
+    virtual void OnUIPointerUp(const PointerEvent&) {}
+    virtual void OnUIPointerClick(const PointerEvent&) {}
+    virtual void OnUIDrag(const PointerEvent&) {}
+
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    size_t slot_ = static_cast<size_t>(-1);  // index in the engine's behaviour list
+    friend class Engine;
+    friend class GameObject;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// Logging helpers: the game logs through spdlog; tests capture what was logged.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+/// Collects every line logged through the default logger while it lives (tests).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> Lines() const;
+    /// Lines that contain `text`.
+    int Count(std::string_view text) const;
+    bool Contains(std::string_view text) const { return Count(text) > 0; }
+    void Clear();
+
+private:
+    class Sink;
+    std::shared_ptr<Sink> sink_;
+    spdlog::level::level_enum oldLevel_;
+};
+
+}  // namespace engine

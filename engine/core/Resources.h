@@ -1,0 +1,40 @@
+// Sprites and sound clips by resource path, made by the game's art catalogue on first use.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+/// Resources are made once per path and shared. A path the catalogue does not know is
+/// logged once and served as a visible placeholder (a magenta square) or a silent clip.
+class Resources {
+public:
+    using SpriteFactory = std::function<SpritePtr(const std::string& path)>;
+    using ClipFactory = std::function<AudioClipPtr(const std::string& name)>;
+
+    void SetSpriteFactory(SpriteFactory f) { spriteFactory_ = std::move(f); }
+    void SetClipFactory(ClipFactory f) { clipFactory_ = std::move(f); }
+
+    SpritePtr Sprite(const std::string& path);
+    AudioClipPtr Clip(const std::string& name);
+    bool HasSprite(const std::string& path);
+
+    /// On the current engine.
+    static SpritePtr LoadSprite(const std::string& path);
+    static AudioClipPtr LoadClip(const std::string& name);
+
+private:
+    SpriteFactory spriteFactory_;
+    ClipFactory clipFactory_;
+    std::unordered_map<std::string, SpritePtr> sprites_;
+    std::unordered_map<std::string, AudioClipPtr> clips_;
+    std::unordered_set<std::string> missing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// The pointer stream (touch and mouse as one), the back key, and collider pointer events.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+/// What a pointer callback receives.
+struct PointerEvent {
+    int pointerId = 0;
+    Vec2 screenPosition;  // pixels, y down
+    Vec3 worldPosition;   // through the main camera, z 0
+    Vec2 screenDelta;     // since the last frame
+};
+
+/// Events injected during a frame are handled at the start of the next one. Per-frame
+/// queries (down/up this frame) hold for the whole frame.
+class Input {
+public:
+    static constexpr int kMaxPointers = 20;
+
+    void Inject(const InputEvent& event) { queue_.push_back(event); }
+    /// Applies the queued events and sends collider and UI pointer events.
+    void Process(Engine& engine);
+
+    bool GetPointerDown(int id = 0) const { return Valid(id) && p_[id].downThisFrame; }
+    bool GetPointer(int id = 0) const { return Valid(id) && p_[id].held; }
+    bool GetPointerUp(int id = 0) const { return Valid(id) && p_[id].upThisFrame; }
+    Vec2 PointerPosition(int id = 0) const { return Valid(id) ? p_[id].position : Vec2{}; }
+    /// Pointers held this frame (or released this frame), in id order.
+    std::vector<int> ActivePointers() const;
+    int TouchCount() const;
+    bool BackPressed() const { return back_; }
+    bool ScreenshotRequested() const { return screenshot_; }
+    bool QuitRequested() const { return quit_; }
+    /// The object whose collider the pointer went down on, if it is still there.
+    GameObject* PressedObject(int id = 0) const;
+
+    /// Static helpers for game code, on the current engine.
+    static bool PointerDown(int id = 0);
+    static bool PointerHeld(int id = 0);
+    static bool PointerUp(int id = 0);
+    static Vec2 Position(int id = 0);
+    static bool Back();
+
+private:
+    struct Pointer {
+        bool held = false, downThisFrame = false, upThisFrame = false;
+        Vec2 position, lastPosition;
+        Ref<GameObject> pressed;  // collider under the pointer when it went down
+        bool overUIAtDown = false;
+    };
+    static bool Valid(int id) { return id >= 0 && id < kMaxPointers; }
+    std::vector<InputEvent> queue_;
+    std::array<Pointer, kMaxPointers> p_{};
+    bool back_ = false, screenshot_ = false, quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+// The pointer stream (touch and mouse as one), the back key, and collider pointer events.
+#include "engine/input/Input.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+namespace {
+
+Vec3 ToWorld(Vec2 screen) {
+    Camera* cam = Camera::main();
+    if (!cam) return {screen.x, screen.y, 0};
+    Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+    return {w.x, w.y, 0};
+}
+
+template <typename F>
+void SendToBehaviours(GameObject& o, F&& f) {
+    auto life = o.Life();
+    for (Behaviour* b : o.GetComponents<Behaviour>()) {
+        if (!life->alive || o.IsDestroying()) return;
+        if (b->isActiveAndEnabled()) f(*b);
+    }
+}
+
+}  // namespace
+
+std::vector<int> Input::ActivePointers() const {
+    std::vector<int> out;
+    for (int i = 0; i < kMaxPointers; ++i)
+        if (p_[i].held || p_[i].upThisFrame) out.push_back(i);
+    return out;
+}
+
+int Input::TouchCount() const {
+    int n = 0;
+    for (auto& p : p_) n += p.held ? 1 : 0;
+    return n;
+}
+
+GameObject* Input::PressedObject(int id) const { return Valid(id) ? p_[id].pressed.Get() : nullptr; }
+
+void Input::Process(Engine& engine) {
+    for (auto& p : p_) {
+        p.downThisFrame = p.upThisFrame = false;
+        p.lastPosition = p.position;
+    }
+    back_ = screenshot_ = false;
+    std::vector<InputEvent> events = std::move(queue_);
+    queue_.clear();
+    EventSystem& ui = engine.events();
+    Physics& physics = engine.physics();
+
+    for (const InputEvent& e : events) {
+        switch (e.kind) {
+            case InputEvent::Kind::Back: back_ = true; continue;
+            case InputEvent::Kind::Screenshot: screenshot_ = true; continue;
+            case InputEvent::Kind::Quit: quit_ = true; continue;
+            case InputEvent::Kind::FocusLost: engine.SetFocus(false); continue;
+            case InputEvent::Kind::FocusGained: engine.SetFocus(true); continue;
+            default: break;
+        }
+        if (!Valid(e.pointerId)) continue;
+        Pointer& p = p_[e.pointerId];
+        PointerEvent pe{e.pointerId, e.position, ToWorld(e.position), e.position - p.position};
+        switch (e.kind) {
+            case InputEvent::Kind::PointerDown: {
+                if (p.held) break;  // a second down without an up: ignore
+                p.held = true;
+                p.downThisFrame = true;
+                p.position = p.lastPosition = e.position;
+                pe.screenDelta = {};
+                p.overUIAtDown = ui.PointerDown(pe);
+                // Colliders hear the pointer whether or not UI covers it; gameplay asks
+                // the event system when it must ignore a press under a panel.
+                p.pressed = nullptr;
+                if (Collider* c = physics.Pick({pe.worldPosition.x, pe.worldPosition.y})) {
+                    p.pressed = &c->gameObject();
+                    SendToBehaviours(c->gameObject(), [&](Behaviour& b) { b.OnPointerDown(pe); });
+                }
+                break;
+            }
+            case InputEvent::Kind::PointerMove:
+                p.position = e.position;
+                ui.PointerMove(pe, p.held);
+                break;
+            case InputEvent::Kind::PointerUp: {
+                if (!p.held) break;
+                p.position = e.position;
+                p.held = false;
+                p.upThisFrame = true;
+                ui.PointerUp(pe);
+                if (GameObject* o = p.pressed.Get()) {
+                    SendToBehaviours(*o, [&](Behaviour& b) { b.OnPointerUp(pe); });
+                    Collider* c = physics.Pick({pe.worldPosition.x, pe.worldPosition.y});
+                    if (c && &c->gameObject() == o)
+                        SendToBehaviours(*o, [&](Behaviour& b) { b.OnPointerTap(pe); });
+                }
+                p.pressed = nullptr;
+                break;
+            }
+            default: break;
+        }
+    }
+
+    // Drag: every frame while held, to the object the pointer went down on.
+    for (int i = 0; i < kMaxPointers; ++i) {
+        Pointer& p = p_[i];
+        if (!p.held || p.downThisFrame) continue;
+        if (GameObject* o = p.pressed.Get()) {
+            PointerEvent pe{i, p.position, ToWorld(p.position), p.position - p.lastPosition};
+            SendToBehaviours(*o, [&](Behaviour& b) { b.OnPointerDrag(pe); });
+        }
+    }
+}
+
+bool Input::PointerDown(int id) { return Engine::Current().input().GetPointerDown(id); }
+bool Input::PointerHeld(int id) { return Engine::Current().input().GetPointer(id); }
+bool Input::PointerUp(int id) { return Engine::Current().input().GetPointerUp(id); }
+Vec2 Input::Position(int id) { return Engine::Current().input().PointerPosition(id); }
+bool Input::Back() { return Engine::Current().input().BackPressed(); }
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// A screen-space UI root that scales its reference resolution to the screen.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// The root of a UI tree (its object also carries a RectTransform that fills the
+/// reference resolution). Canvases draw after the world, in sortingOrder.
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1080, 1920};
+    int sortingOrder = 0;
+
+    /// Screen pixels per canvas unit (the screen height over the reference height).
+    float ScaleFactor() const;
+    /// Canvas size in canvas units for the current screen (width follows the aspect).
+    Vec2 CanvasSize() const;
+    Vec2 CanvasToScreen(Vec2 canvas) const;   // y up → pixels y down
+    Vec2 ScreenToCanvas(Vec2 screen) const;
+};
+
+/// Multiplies the alpha of everything below it and can switch its input off.
+class FadeGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+/// Clips the drawing of its descendants to its own rectangle (scroll views).
+class RectClip : public Component {};
+
+}  // namespace engine

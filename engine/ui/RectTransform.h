@@ -1,0 +1,53 @@
+// Where a UI element sits on its canvas: anchors in the parent, pivot, position and size.
+#pragma once
+
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+
+/// Canvas units are reference pixels (1080 × 1920 portrait), y up. The element's pivot
+/// sits at lerp(anchorMin, anchorMax, pivot) of the parent rect plus anchoredPosition;
+/// its size is (anchorMax − anchorMin) × parent size + sizeDelta. The object's Transform
+/// adds scale and z rotation about the pivot.
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+
+    /// Size in canvas units, before scale.
+    Vec2 Size() const;
+    /// The four corners (bottom-left, top-left, top-right, bottom-right) in canvas units,
+    /// with every scale and rotation from here up to the canvas applied.
+    std::array<Vec2, 4> CanvasCorners() const;
+    /// Centre in canvas units, with scales and rotations applied.
+    Vec2 CanvasCenter() const;
+    /// Accumulated scale and rotation (degrees) from the canvas down to here.
+    Vec2 CanvasScale() const;
+    float CanvasRotation() const;
+    /// True when the canvas point lies inside this element's (rotated) rectangle.
+    bool Contains(Vec2 canvasPoint) const;
+    /// The canvas this element is drawn on (the nearest ancestor with one), or null.
+    Canvas* canvas() const;
+
+    /// Fills the parent: anchors 0..1, no size difference.
+    void Stretch();
+
+private:
+    struct Frame {
+        Vec2 origin;      // canvas position of this element's pivot
+        Vec2 axisX, axisY;  // canvas vectors of one local unit along x and y
+    };
+    Frame ComputeFrame() const;
+    RectTransform* ParentRect() const;
+    Vec2 ParentSize() const;
+};
+
+}  // namespace engine
