@@ -65,27 +65,36 @@ nlohmann::ordered_json ToJson(const AnalyticsEvent& e) {
 
 const char* ToText(AnalyticsEventKind kind) {
     switch (kind) {
-        case AnalyticsEventKind::Custom: return "custom";
-        case AnalyticsEventKind::Progression: return "progression";
-        case AnalyticsEventKind::Ad: return "ad";
-        case AnalyticsEventKind::Purchase: return "purchase";
+        case AnalyticsEventKind::Custom:
+            return "custom";
+        case AnalyticsEventKind::Progression:
+            return "progression";
+        case AnalyticsEventKind::Ad:
+            return "ad";
+        case AnalyticsEventKind::Purchase:
+            return "purchase";
     }
     return "unknown";
 }
 
 const char* ToText(ProgressionKind kind) {
     switch (kind) {
-        case ProgressionKind::Started: return "started";
-        case ProgressionKind::Completed: return "completed";
-        case ProgressionKind::Failed: return "failed";
+        case ProgressionKind::Started:
+            return "started";
+        case ProgressionKind::Completed:
+            return "completed";
+        case ProgressionKind::Failed:
+            return "failed";
     }
     return "unknown";
 }
 
 const char* ToText(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return "interstitial";
-        case AdKind::Reward: return "reward";
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::Reward:
+            return "reward";
     }
     return "unknown";
 }
@@ -123,46 +132,36 @@ void AnalyticsSdk::CustomEvent(const std::string& name, EventParams params) {
         spdlog::warn("Analytics: custom event without a name dropped");
         return;
     }
-    AnalyticsEvent e;
-    e.kind = AnalyticsEventKind::Custom;
-    e.name = name;
-    e.params = std::move(params);
-    Send(std::move(e));
+    Send({.kind = AnalyticsEventKind::Custom, .name = name, .params = std::move(params)});
 }
 
 void AnalyticsSdk::ProgressionEvent(ProgressionKind kind, const std::string& environment,
                                     const std::string& stage, std::optional<int> value) {
-    AnalyticsEvent e;
-    e.kind = AnalyticsEventKind::Progression;
-    e.progression = kind;
-    e.environment = environment;
-    e.stage = stage;
-    e.value = value;
-    Send(std::move(e));
+    Send({.kind = AnalyticsEventKind::Progression,
+          .progression = kind,
+          .environment = environment,
+          .stage = stage,
+          .value = value});
 }
 
 void AnalyticsSdk::AdEvent(AdKind kind, const std::string& location, const std::string& adId,
                            const std::string& provider) {
-    AnalyticsEvent e;
-    e.kind = AnalyticsEventKind::Ad;
-    e.adKind = kind;
-    e.location = location;
-    e.adId = adId;
-    e.provider = provider;
-    Send(std::move(e));
+    Send({.kind = AnalyticsEventKind::Ad,
+          .adKind = kind,
+          .location = location,
+          .adId = adId,
+          .provider = provider});
 }
 
 void AnalyticsSdk::PurchaseEvent(const std::string& store, const std::string& currency,
                                  double amount, const std::string& item,
                                  const std::string& category) {
-    AnalyticsEvent e;
-    e.kind = AnalyticsEventKind::Purchase;
-    e.store = store;
-    e.currency = currency;
-    e.amount = amount;
-    e.item = item;
-    e.category = category;
-    Send(std::move(e));
+    Send({.kind = AnalyticsEventKind::Purchase,
+          .store = store,
+          .currency = currency,
+          .amount = amount,
+          .item = item,
+          .category = category});
 }
 
 void AnalyticsSdk::Send(AnalyticsEvent event) {
@@ -195,7 +194,8 @@ void AnalyticsSdk::Write(const AnalyticsEvent& event) {
         }
     }
     // Replace bad UTF-8 rather than throw: event names come from game text.
-    log_ << ToJson(event).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    log_ << ToJson(event).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+         << '\n';
     log_.flush();
     if (!log_) {
         spdlog::error("Analytics: writing the event log '{}' failed; events stay in memory",

@@ -30,7 +30,9 @@ RemoteConfig::HandlerId RemoteConfig::AddUpdatedHandler(Handler handler) {
     return id;
 }
 
-bool RemoteConfig::RemoveUpdatedHandler(HandlerId id) { return handlers_.erase(id) > 0; }
+bool RemoteConfig::RemoveUpdatedHandler(HandlerId id) {
+    return handlers_.erase(id) > 0;
+}
 
 std::string RemoteConfig::GetString(const std::string& key, const std::string& fallback) const {
     auto it = values_.find(key);

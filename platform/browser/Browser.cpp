@@ -1,8 +1,8 @@
 // Opens a web page or the store's details page for the game, as the phone's browser would.
 #include "platform/browser/Browser.h"
 
-#include <spdlog/spdlog.h>
 #include <spawn.h>
+#include <spdlog/spdlog.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -21,7 +21,9 @@ constexpr size_t MaxUrlLength = 2048;
 
 Browser::Browser(BrowserSettings settings) : settings_(std::move(settings)) {}
 
-Browser::~Browser() { ReapFinished(); }
+Browser::~Browser() {
+    ReapFinished();
+}
 
 bool Browser::IsAllowedUrl(const std::string& url) {
     if (url.size() > MaxUrlLength) return false;

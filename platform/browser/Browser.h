@@ -1,8 +1,9 @@
 // Opens a web page or the store's details page for the game, as the phone's browser would.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 namespace platform {

@@ -62,9 +62,12 @@ std::optional<PermissionAnswer> AnswerFromText(const std::string& text) {
 
 const char* ToText(PermissionAnswer answer) {
     switch (answer) {
-        case PermissionAnswer::Granted: return "granted";
-        case PermissionAnswer::Denied: return "denied";
-        case PermissionAnswer::DeniedDontAskAgain: return "denied-dont-ask-again";
+        case PermissionAnswer::Granted:
+            return "granted";
+        case PermissionAnswer::Denied:
+            return "denied";
+        case PermissionAnswer::DeniedDontAskAgain:
+            return "denied-dont-ask-again";
     }
     return "unknown";
 }
@@ -121,8 +124,8 @@ bool LocalNotifications::RegisterChannel(NotificationChannel channel) {
 }
 
 const NotificationChannel* LocalNotifications::FindChannel(const std::string& id) const {
-    auto it = std::find_if(channels_.begin(), channels_.end(),
-                           [&](const auto& c) { return c.id == id; });
+    auto it =
+        std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == id; });
     return it == channels_.end() ? nullptr : &*it;
 }
 
@@ -134,10 +137,10 @@ int LocalNotifications::Schedule(const Notification& notification) {
         return -1;
     }
     ScheduledNotification s{nextId_++, notification};
-    spdlog::info("Notifications: {} scheduled in {} s: {}", s.id,
-                 std::chrono::duration_cast<std::chrono::seconds>(notification.fireTime - clock_())
-                     .count(),
-                 notification.title);
+    spdlog::info(
+        "Notifications: {} scheduled in {} s: {}", s.id,
+        std::chrono::duration_cast<std::chrono::seconds>(notification.fireTime - clock_()).count(),
+        notification.title);
     scheduled_.push_back(std::move(s));
     Save();
     // Something already due is delivered at once, as the phone would.
@@ -163,7 +166,9 @@ void LocalNotifications::CancelAll() {
     Save();
 }
 
-void LocalNotifications::Update() { Deliver(); }
+void LocalNotifications::Update() {
+    Deliver();
+}
 
 const std::vector<ScheduledNotification>& LocalNotifications::Scheduled() {
     Deliver();

@@ -17,7 +17,7 @@ using platform::ProgressionKind;
 namespace {
 
 class AnalyticsSdkTest : public testing::Test {
-protected:
+  protected:
     AnalyticsSdk& Make(AnalyticsSettings settings) {
         sdk = std::make_unique<AnalyticsSdk>(
             queue, [this] { return online; }, std::move(settings), [this] { return now; });
@@ -38,8 +38,7 @@ protected:
     testsupport::ScratchDir dir;
     platform::MainThreadQueue queue;
     bool online = true;
-    system_clock::time_point now =
-        sys_days{year{2025} / January / 31} + 17h + 5min + 9s + 123ms;
+    system_clock::time_point now = sys_days{year{2025} / January / 31} + 17h + 5min + 9s + 123ms;
     std::unique_ptr<AnalyticsSdk> sdk;
 };
 
@@ -67,7 +66,8 @@ TEST_F(AnalyticsSdkTest, EachEventIsOneJsonLineWithItsFieldsInSendingOrder) {
 
     EXPECT_EQ(events[1]["t"], "2025-01-31T17:05:10.623Z");
     EXPECT_EQ(events[1]["name"], "Scene");
-    EXPECT_EQ(events[1]["params"], json::parse(R"([["Status","Started"],["Number","2_BurgerScene"]])"));
+    EXPECT_EQ(events[1]["params"],
+              json::parse(R"([["Status","Started"],["Number","2_BurgerScene"]])"));
 
     EXPECT_EQ(events[2]["kind"], "progression");
     EXPECT_EQ(events[2]["progression"], "completed");

@@ -11,10 +11,10 @@ using platform::RemoteConfig;
 namespace {
 
 class RemoteConfigTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        sdk = std::make_unique<AnalyticsSdk>(queue, [this] { return online; },
-                                             AnalyticsSettings::InDataFolder(dir.Path()));
+        sdk = std::make_unique<AnalyticsSdk>(
+            queue, [this] { return online; }, AnalyticsSettings::InDataFolder(dir.Path()));
     }
     RemoteConfig& Remote() { return sdk->Remote(); }
     void WriteConfig(const std::string& text) {
@@ -90,17 +90,21 @@ TEST_F(RemoteConfigTest, AMissingEmptyOrBrokenFileLeavesEveryValueAbsentWithOneL
         const char* content;  // null: no file at all
     };
     const Case cases[] = {
-        {"missing", nullptr},     {"empty", ""},          {"blank", "  \n\t"},
-        {"not JSON", "bannerDisplay=false"}, {"cut short", R"({"bannerDisplay": "fal)"},
-        {"array", R"(["bannerDisplay", "false"])"}, {"string", R"("false")"},
+        {"missing", nullptr},
+        {"empty", ""},
+        {"blank", "  \n\t"},
+        {"not JSON", "bannerDisplay=false"},
+        {"cut short", R"({"bannerDisplay": "fal)"},
+        {"array", R"(["bannerDisplay", "false"])"},
+        {"string", R"("false")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         std::filesystem::remove(dir.Path() / "remote-config.json");
         if (c.content) WriteConfig(c.content);
         platform::MainThreadQueue localQueue;
-        AnalyticsSdk local(localQueue, [] { return true; },
-                           AnalyticsSettings::InDataFolder(dir.Path()));
+        AnalyticsSdk local(
+            localQueue, [] { return true; }, AnalyticsSettings::InDataFolder(dir.Path()));
         int updates = 0;
         local.Remote().AddUpdatedHandler([&] { ++updates; });
         ASSERT_TRUE(local.Initialize());
@@ -138,12 +142,14 @@ TEST_F(RemoteConfigTest, OnlyStringValuesCountAndTheOthersAreNamedInOneLine) {
     queue.Pump(3);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(Remote().GetString("bannerDisplay", "true"), "false");
-    for (const char* key : {"interstitialDisplay", "openAppDisplay", "customBannerDisplay", "nested"})
+    for (const char* key :
+         {"interstitialDisplay", "openAppDisplay", "customBannerDisplay", "nested"})
         EXPECT_EQ(Remote().GetString(key, "absent"), "absent") << key;
     ASSERT_EQ(log.Count("ignored keys"), 1u);
     for (const auto& line : log.Lines()) {
         if (line.find("ignored keys") == std::string::npos) continue;
-        for (const char* key : {"interstitialDisplay", "openAppDisplay", "customBannerDisplay", "nested"})
+        for (const char* key :
+             {"interstitialDisplay", "openAppDisplay", "customBannerDisplay", "nested"})
             EXPECT_NE(line.find(key), std::string::npos) << key;
         EXPECT_EQ(line.find("bannerDisplay,"), std::string::npos);
     }

@@ -59,15 +59,14 @@ TEST(BrowserTest, ByDefaultTheAddressIsOnlyRecordedAndNoProgramRuns) {
 TEST(BrowserTest, TheOpenerGetsTheAddressAsOneUntouchedArgument) {
     testsupport::ScratchDir dir;
     auto opener = dir.Path() / "opener.sh";
-    testsupport::WriteFile(opener,
-                           "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/args\"\n");
+    testsupport::WriteFile(
+        opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/args\"\n");
     chmod(opener.c_str(), 0755);
     Browser browser({.launchOpener = true, .opener = opener.string()});
 
     // Everything a shell would act on, were one in the way.
-    const std::string url =
-        "https://example.com/?a=1&b=$(touch${IFS}" + (dir.Path() / "pwned").string() +
-        ");c=`id`|d>e'f\"g";
+    const std::string url = "https://example.com/?a=1&b=$(touch${IFS}" +
+                            (dir.Path() / "pwned").string() + ");c=`id`|d>e'f\"g";
     ASSERT_TRUE(browser.OpenUrl(url));
     int status = 0;
     ASSERT_GT(waitpid(-1, &status, 0), 0);

@@ -16,7 +16,7 @@ namespace {
 const std::string PostNotifications = "android.permission.POST_NOTIFICATIONS";
 
 class LocalNotificationsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { settings = NotificationSettings::InDataFolder(dir.Path()); }
 
     /// Starts (or restarts) the app's view of the phone, with the reward channel registered.
