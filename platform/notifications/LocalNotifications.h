@@ -45,8 +45,9 @@ struct NotificationSettings {
 /// wall clock has passed its fire time; this is checked by every call and by `Update()`, and
 /// at construction for whatever fell due while the app was closed. All state is saved to
 /// `stateFile` after each change, so a relaunch sees it as the phone would; a damaged file is
-/// reported once and replaced by an empty state. Answers and callbacks arrive through the
-/// queue, on the main thread.
+/// reported once and replaced by an empty state. Channels last for the run only (the game
+/// registers its channel at every start). Answers and callbacks arrive through the queue, on
+/// the main thread.
 class LocalNotifications {
 public:
     /// `queue` must outlive this object.
