@@ -1,2 +1,78 @@
-// The sizzle executable (start-up is filled in as the game lands).
-int main() { return 0; }
+// The sizzle executable: reads the command line, picks a backend and runs the frame loop.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include "app/AppOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
+#include "game/GameSession.h"
+
+namespace {
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "sizzle";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "sizzle";
+    return "sizzle-data";
+}
+
+void SetUpLogging(const std::filesystem::path& dataDir, bool verbose) {
+    auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    console->set_level(verbose ? spdlog::level::debug : spdlog::level::info);
+    std::vector<spdlog::sink_ptr> sinks{console};
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    try {
+        auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataDir / "sizzle.log").string(), true);
+        file->set_level(spdlog::level::debug);
+        sinks.push_back(file);
+    } catch (const spdlog::spdlog_ex& e) {
+        std::fprintf(stderr, "sizzle: no log file in %s: %s\n", dataDir.string().c_str(), e.what());
+    }
+    auto logger = std::make_shared<spdlog::logger>("sizzle", sinks.begin(), sinks.end());
+    logger->set_level(spdlog::level::debug);
+    logger->flush_on(spdlog::level::info);
+    spdlog::set_default_logger(logger);
+}
+
+int PrintStore(const std::filesystem::path& dataDir) {
+    engine::SettingsStore store(dataDir / "store.db");
+    for (const auto& e : store.All()) std::cout << e.key << ' ' << e.type << ' ' << e.value << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sizzle::AppOptions o;
+    CLI::App cli{"Sizzle: cook on a live stream"};
+    cli.add_flag("--headless", o.headless, "Run without a window");
+    cli.add_option("--frames", o.frames, "Stop after this many frames (0: run until quit)");
+    cli.add_flag("--autoplay", o.autoplay, "Let the bot play through the real input path");
+    cli.add_option("--rounds", o.rounds, "Rounds for the bot to play");
+    cli.add_option("--screenshots", o.screenshotDir, "Write a picture of every scene into this folder");
+    cli.add_option("--data-dir", o.dataDir, "Where the player's progress and logs live");
+    cli.add_option("--seed", o.seed, "Seed of the service simulators");
+    cli.add_flag("--offline", o.offline, "Start with no network connection");
+    cli.add_flag("--fast", o.fast, "No real-time pacing: run as fast as the machine allows");
+    cli.add_flag("--print-store", o.printStore, "Print every stored key with its type and value, then exit");
+    cli.add_option("--remote-config", o.remoteConfig, "Remote configuration file for the ad switches");
+    cli.add_option("--consent", o.consent, "Consent status on record: 0 unknown, 1 not required, 2 required, 3 obtained");
+    cli.add_option("--fill-rate", o.fillRate, "Share of ad loads that fill, 0..1");
+    cli.add_flag("--verbose", o.verbose, "Debug lines on the console too");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    if (o.printStore) return PrintStore(o.dataDir);
+    SetUpLogging(o.dataDir, o.verbose);
+    return sizzle::RunGame(o);
+}

@@ -1,0 +1,29 @@
+// What the command line asks of a run.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace sizzle {
+
+struct AppOptions {
+    bool headless = false;
+    int frames = 0;
+    bool autoplay = false;
+    int rounds = 1;
+    std::filesystem::path screenshotDir;
+    std::filesystem::path dataDir;
+    unsigned seed = 1;
+    bool offline = false;
+    bool fast = false;
+    bool printStore = false;
+    std::filesystem::path remoteConfig;
+    std::string consent;
+    std::string fillRate;
+    bool verbose = false;
+};
+
+/// Runs the game with a window or headless; returns the process exit status.
+int RunGame(const AppOptions& options);
+
+}  // namespace sizzle

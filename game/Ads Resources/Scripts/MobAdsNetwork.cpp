@@ -1,0 +1,720 @@
+// The game's one advertising service: start-up with consent, banners, interstitials, rewarded ads.
+#include "game/Ads Resources/Scripts/MobAdsNetwork.h"
+
+#include <exception>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
+#include "game/Ads Resources/Scripts/GameAnalytics.h"
+#include "game/Ads Resources/Scripts/RemoteAdConfig.h"
+#include "game/Scripts/LoadingScene.h"
+#include "game/Services.h"
+#include "platform/ads/AdsServices.h"
+#include "platform/ads/AppOpenAd.h"
+#include "platform/ads/BannerView.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/ads/RewardedAd.h"
+#include "platform/ads/RewardedInterstitialAd.h"
+#include "platform/browser/Browser.h"
+#include "platform/consent/AdsConsentController.h"
+
+namespace sizzle {
+
+using namespace engine;
+using platform::AdError;
+using platform::ConsentStatus;
+
+Ref<MobAdsNetwork> MobAdsNetwork::instance;
+
+MobAdsNetwork::MobAdsNetwork()
+    : initListener_(std::make_unique<InitListener>(*this)),
+      loadListener_(std::make_unique<LoadListener>(*this)),
+      showListener_(std::make_unique<ShowListener>(*this)) {}
+
+MobAdsNetwork::~MobAdsNetwork() = default;
+
+platform::AdsServices* MobAdsNetwork::Ads() const { return Services::Get().ads; }
+
+bool MobAdsNetwork::Online() const {
+    auto* ads = Ads();
+    return ads && ads->network.IsReachable();
+}
+
+void MobAdsNetwork::SetPanel(bool visible) {
+    if (GameObject* p = AdPanal.Get()) p->SetActive(visible);
+}
+
+void MobAdsNetwork::Awake() {
+    KeepAcrossLoads(gameObject());
+    if (instance && instance.Get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    if (auto* ads = Ads()) _consentController = std::make_unique<platform::AdsConsentController>(ads->consent);
+}
+
+void MobAdsNetwork::Start() {
+    if (!IsPrimaryCopy()) return;
+    InitializeConsentBasedAds();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MobAdsNetwork::InitializeConsentBasedAds() {
+    auto* ads = Ads();
+    if (!ads) {
+        spdlog::warn("No ad services on this device; playing without ads");
+        StartRoutine(LoadSceneWithoutAds());
+        return;
+    }
+    ConsentStatus status = ads->consent.Status();
+    if (status == ConsentStatus::Obtained || status == ConsentStatus::NotRequired) InitializeAds();
+    InitializeAdsConsent();
+}
+
+void MobAdsNetwork::InitializeAdsConsent() {
+    if (!_consentController) return;
+    Ref<MobAdsNetwork> self = this;
+    _consentController->GatherConsent([self](std::optional<std::string> error) {
+        MobAdsNetwork* me = self.Get();
+        if (!me) return;
+        if (error) {
+            spdlog::error("Failed to gather consent with error: {}", *error);
+            Engine::Current().store().SetInt("Consent", 0);
+        } else {
+            spdlog::debug("Consent has been gathered and updated.");
+        }
+        auto* ads = me->Ads();
+        ConsentStatus status = ads ? ads->consent.Status() : ConsentStatus::Unknown;
+        if (status == ConsentStatus::Obtained || status == ConsentStatus::NotRequired)
+            me->InitializeAds();
+        else
+            me->StartRoutine(me->LoadSceneWithoutAds());
+    });
+}
+
+void MobAdsNetwork::InitializeAds() {
+    auto* ads = Ads();
+    if (!initialized && ads) {
+        if (Online()) {
+            ads->ads.SetRaiseEventsOnMainThread(true);
+            Ref<MobAdsNetwork> self = this;
+            ads->ads.Initialize([self](const platform::AdsInitStatus& status) {
+                if (MobAdsNetwork* me = self.Get()) me->InitComplete(status);
+            });
+            _gameId = SecondNetworkIdAndroid;
+            if (!ads->secondNetwork.IsInitialized() && ads->secondNetwork.IsSupported())
+                ads->secondNetwork.Initialize(_gameId, TestMode, initListener_.get());
+        } else {
+            StartRoutine(InitializeWithTimeDelay());
+        }
+    }
+    if (!sceneLoadFirstTimeOnly) {
+        sceneLoadFirstTimeOnly = true;
+        StartRoutine(LoadMainMenu());
+    }
+}
+
+Routine MobAdsNetwork::InitializeWithTimeDelay() {
+    if (initializedCalled) {
+        co_await WaitRealSeconds{0};
+        co_return;
+    }
+    initializedCalled = true;
+    co_await WaitRealSeconds{5};
+    initializedCalled = false;
+    InitializeAds();
+}
+
+Routine MobAdsNetwork::LoadMainMenu() {
+    co_await WaitRealSeconds{2};
+    if (Engine::Current().ActiveSceneName() == "SplashScene") Engine::Current().LoadScene("0_MainMenu");
+}
+
+Routine MobAdsNetwork::LoadSceneWithoutAds() {
+    co_await WaitRealSeconds{2};
+    if (Engine::Current().ActiveSceneName() == "SplashScene") Engine::Current().LoadScene("0_MainMenu");
+}
+
+void MobAdsNetwork::InitComplete(const platform::AdsInitStatus&) {
+    auto* ads = Ads();
+    if (!ads) return;
+    // The SDK may call this from its own thread: do the work on the main thread's next frame.
+    Ref<MobAdsNetwork> self = this;
+    ads->ads.RunOnMainThread([self] {
+        MobAdsNetwork* me = self.Get();
+        if (!me) return;
+        me->initialized = true;
+        me->RequestBannerB1();
+        if (me->DualBannerUsed) me->RequestBannerB2();
+        me->RequestCustomBanner();
+        me->RequestInterstitial1();
+        me->CreateAndLoadRewardedAd();
+        me->CreateAndLoadRewardedInterstitialAd();
+        me->LoadAppOpenAd();
+    });
+}
+
+// ---------------------------------------------------------------- banners
+
+namespace {
+
+platform::AdSize SizeOf(AdSizes s) {
+    return s == AdSizes::SmartBanner ? platform::AdSize::AdaptiveFullWidth : platform::AdSize::Standard;
+}
+
+platform::AdPosition PositionOf(int code) {
+    if (code < 0 || code > 6) return platform::AdPosition::Bottom;
+    return static_cast<platform::AdPosition>(code);
+}
+
+}  // namespace
+
+void MobAdsNetwork::ShowBanner() {
+    RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
+    if (!rc || !rc->ReturnBannerState()) return;
+    statusBannerB1 = BannerStatus::Show;
+    if (bannerViewB1) bannerViewB1->Show();
+    else RequestBannerB1();
+}
+
+void MobAdsNetwork::HideBanner() {
+    statusBannerB1 = BannerStatus::Hide;
+    if (bannerViewB1) bannerViewB1->Hide();
+}
+
+void MobAdsNetwork::ShowBannerB2() {
+    RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
+    if (!rc || !rc->ReturnBannerB2State()) return;
+    statusBannerB2 = BannerStatus::Show;
+    if (bannerViewB2) bannerViewB2->Show();
+    else RequestBannerB2();
+}
+
+void MobAdsNetwork::HideBannerB2() {
+    statusBannerB2 = BannerStatus::Hide;
+    if (bannerViewB2) bannerViewB2->Hide();
+}
+
+void MobAdsNetwork::ShowCustomBanner() {
+    RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
+    if (!rc || !rc->ReturnCustomBannerState()) return;
+    statusCustomBanner = BannerStatus::Show;
+    if (customBannerView) customBannerView->Show();
+    else RequestCustomBanner();
+}
+
+void MobAdsNetwork::HideCustomBanner() {
+    statusCustomBanner = BannerStatus::Hide;
+    if (customBannerView) customBannerView->Hide();
+}
+
+void MobAdsNetwork::RequestBannerB1() {
+    auto* ads = Ads();
+    if (!ads) return;
+    if (bannerViewB1) bannerViewB1->Destroy();
+    bannerViewB1 = std::make_unique<platform::BannerView>(ads->ads, BannerB1UnitId, SizeOf(bannerTypeB1),
+                                                          PositionOf(bannerPositionB1));
+    Ref<MobAdsNetwork> self = this;
+    bannerViewB1->onLoaded = [self] {
+        MobAdsNetwork* me = self.Get();
+        if (!me) return;
+        if (me->statusBannerB1 == BannerStatus::Hide) me->bannerViewB1->Hide();
+        else me->ShowBanner();
+    };
+    bannerViewB1->Load(CreateAdRequest());
+}
+
+void MobAdsNetwork::RequestBannerB2() {
+    auto* ads = Ads();
+    if (!ads) return;
+    if (bannerViewB2) bannerViewB2->Destroy();
+    bannerViewB2 = std::make_unique<platform::BannerView>(ads->ads, BannerB2UnitId, SizeOf(bannerTypeB2),
+                                                          PositionOf(bannerPositionB2));
+    Ref<MobAdsNetwork> self = this;
+    bannerViewB2->onLoaded = [self] {
+        MobAdsNetwork* me = self.Get();
+        if (!me) return;
+        if (me->statusBannerB2 == BannerStatus::Hide) me->bannerViewB2->Hide();
+        else me->ShowBannerB2();
+    };
+    bannerViewB2->Load(CreateAdRequest());
+}
+
+void MobAdsNetwork::RequestCustomBanner() {
+    auto* ads = Ads();
+    if (!ads) return;
+    if (customBannerView) customBannerView->Destroy();
+    customBannerView = std::make_unique<platform::BannerView>(ads->ads, CustomBannerUnitId,
+                                                              platform::AdSize::MediumRectangle,
+                                                              PositionOf(customBannerPosition));
+    Ref<MobAdsNetwork> self = this;
+    customBannerView->onLoaded = [self] {
+        MobAdsNetwork* me = self.Get();
+        if (!me) return;
+        if (me->statusCustomBanner == BannerStatus::Hide) me->customBannerView->Hide();
+        else me->ShowCustomBanner();
+    };
+    customBannerView->Load(CreateAdRequest());
+}
+
+void MobAdsNetwork::RemoveBanner() {
+    try {
+        if (bannerViewB1) bannerViewB1->Destroy();
+    } catch (const std::exception& e) {
+        spdlog::error("{}", e.what());
+    }
+}
+
+void MobAdsNetwork::RemoveBannerB2() {
+    try {
+        if (bannerViewB2) bannerViewB2->Destroy();
+    } catch (const std::exception& e) {
+        spdlog::error("{}", e.what());
+    }
+}
+
+// ---------------------------------------------------------------- interstitial
+
+void MobAdsNetwork::ShowInterstitial(const std::string& adLocation) {
+    interstitialAdLocation = adLocation;
+    auto* ads = Ads();
+    RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
+    if (rc && rc->ReturnInterstitialState() && Online()) {
+        bool primaryReady = interstitial1 && interstitial1->CanShowAd();
+        if (primaryReady || (ads && ads->secondNetwork.IsInitialized())) {
+            counter = 3;
+            isAdLoad = true;
+        }
+    } else {
+        isAdLoad = false;
+    }
+    if (LoadingScene::PreviousSceneName == "MainMenu") {
+        SetPanel(false);
+        isAdLoad = false;
+        return;
+    }
+    if (isAdLoad) {
+        SetPanel(true);
+        StartRoutine(DelayForAd());
+    } else {
+        SetPanel(false);
+    }
+}
+
+Routine MobAdsNetwork::DelayForAd() {
+    while (counter >= 0) {
+        if (Text* t = TimeCounter.Get()) t->text = "Loading Advertisment : " + std::to_string(counter);
+        counter--;
+        co_await WaitSeconds{0.5f};
+    }
+    try {
+        auto* ads = Ads();
+        if (interstitial1 && interstitial1->CanShowAd()) {
+            interstitial1->Show();
+        } else {
+            if (ads && ads->secondNetwork.IsInitialized()) {
+                isAdClosed = true;
+                ShowSecondNetworkInterstitial();
+            } else {
+                SetPanel(false);
+                isAdLoad = false;
+                LoadSecondNetworkInterstitial();
+            }
+            RequestInterstitial1();
+        }
+    } catch (const std::exception& e) {
+        spdlog::error("{}", e.what());
+    }
+}
+
+void MobAdsNetwork::ShowInterstitial() {
+    if (interstitial1 && interstitial1->CanShowAd()) interstitial1->Show();
+    else RequestInterstitial1();
+}
+
+void MobAdsNetwork::AfterInterstitialClosed() {
+    spdlog::info("Interstitial ad full screen content closed.");
+    RequestInterstitial1();
+    SetPanel(false);
+    isAdLoad = false;
+    isAdRunning = false;
+    isAdClosed = true;
+    GameAnalytics::SendAdEvent(false, interstitialAdLocation, "0", GameAnalytics::kPrimaryLabel);
+}
+
+void MobAdsNetwork::RequestInterstitial1() {
+    auto* ads = Ads();
+    if (!ads) return;
+    if (interstitial1) {
+        interstitial1->Destroy();
+        // Never free the ad from inside its own callback: keep it until the next load replaces it.
+    }
+    Ref<MobAdsNetwork> self = this;
+    platform::InterstitialAd::Load(
+        ads->ads, Interstitial1UnitId, CreateAdRequest(),
+        [self](std::unique_ptr<platform::InterstitialAd> ad, std::optional<AdError> error) {
+            MobAdsNetwork* me = self.Get();
+            if (!me) return;
+            if (error || !ad) {
+                me->isAdRunning = false;
+                spdlog::error("interstitial ad1 failed to load an ad with error : {}", error ? error->message : "");
+                me->isAdLoad = false;
+                return;
+            }
+            spdlog::info("Interstitial ad1 loaded with response : {}", ad->ResponseDescription());
+            me->interstitial1 = std::move(ad);
+            me->isAdLoad = true;
+            auto& ev = me->interstitial1->events;
+            ev.onPaid = [](const platform::AdValue& v) {
+                spdlog::info("Interstitial ad paid {} {}.", v.valueMicros, v.currencyCode);
+            };
+            ev.onImpression = [] { spdlog::info("Interstitial ad recorded an impression."); };
+            ev.onClicked = [] { spdlog::info("Interstitial ad was clicked."); };
+            ev.onOpened = [self] {
+                spdlog::info("Interstitial ad full screen content opened.");
+                if (MobAdsNetwork* m = self.Get()) {
+                    m->SetPanel(false);
+                    m->isAdRunning = true;
+                }
+            };
+            ev.onClosed = [self] {
+                if (MobAdsNetwork* m = self.Get()) m->AfterInterstitialClosed();
+            };
+            ev.onFailedToOpen = [self](const AdError& e) {
+                if (MobAdsNetwork* m = self.Get()) m->isAdRunning = false;
+                spdlog::error("Interstitial ad failed to open full screen content with error : {}", e.message);
+            };
+        });
+}
+
+// ---------------------------------------------------------------- rewarded
+
+void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail,
+                                   const std::string& adLocation) {
+    try {
+        rewardedAdLocation = adLocation;
+        successAction = std::move(Success);
+        failAction = std::move(Fail);
+        if (isRewardedAdLoaded) {
+            if (rewardedAd && rewardedAd->CanShowAd()) {
+                Ref<MobAdsNetwork> self = this;
+                rewardedAd->Show([self](const platform::AdReward&) {
+                    if (MobAdsNetwork* me = self.Get(); me && me->successAction) me->successAction();
+                });
+                return;
+            }
+            if (RewardedInterstitialUsed) {
+                ShowRewardedInterstitialAd(successAction, failAction, rewardedAdLocation);
+                return;
+            }
+        } else if (RewardedInterstitialUsed) {
+            ShowRewardedInterstitialAd(successAction, failAction, adLocation);
+            return;
+        }
+        auto* ads = Ads();
+        if (ads && ads->secondNetwork.IsInitialized()) {
+            isAdClosed = true;
+            ShowSecondNetworkRewarded();
+        } else {
+            if (failAction) failAction();
+            CreateAndLoadRewardedAd();
+        }
+    } catch (const std::exception& e) {
+        spdlog::error("{}", e.what());
+    }
+}
+
+void MobAdsNetwork::ShowRewardedAd() {
+    if (rewardedAd && rewardedAd->CanShowAd()) rewardedAd->Show([](const platform::AdReward&) {});
+    else CreateAndLoadRewardedAd();
+}
+
+void MobAdsNetwork::ShowRewardedInterstitialAd(std::function<void()> Success, std::function<void()> Fail,
+                                               const std::string& adLocation) {
+    try {
+        rewardedAdLocation = adLocation;
+        successAction = std::move(Success);
+        failAction = std::move(Fail);
+        if (isRewardedInterstitialAdLoaded && rewardedInterstitialAd && rewardedInterstitialAd->CanShowAd()) {
+            Ref<MobAdsNetwork> self = this;
+            rewardedInterstitialAd->Show([self](const platform::AdReward&) {
+                if (MobAdsNetwork* me = self.Get(); me && me->successAction) me->successAction();
+            });
+            return;
+        }
+        auto* ads = Ads();
+        if (ads && ads->secondNetwork.IsInitialized()) {
+            isAdClosed = true;
+            ShowSecondNetworkRewarded();
+        } else {
+            if (failAction) failAction();
+            CreateAndLoadRewardedInterstitialAd();
+        }
+    } catch (const std::exception& e) {
+        spdlog::error("{}", e.what());
+    }
+}
+
+void MobAdsNetwork::ShowRewardedInterstitialAd() {
+    if (rewardedInterstitialAd && rewardedInterstitialAd->CanShowAd())
+        rewardedInterstitialAd->Show([](const platform::AdReward&) {});
+    else
+        CreateAndLoadRewardedInterstitialAd();
+}
+
+void MobAdsNetwork::HookRewarded() {
+    Ref<MobAdsNetwork> self = this;
+    auto& ev = rewardedAd->events;
+    ev.onPaid = [](const platform::AdValue& v) { spdlog::info("Rewarded ad paid {} {}.", v.valueMicros, v.currencyCode); };
+    ev.onImpression = [] { spdlog::info("Rewarded ad recorded an impression."); };
+    ev.onClicked = [] { spdlog::info("Rewarded ad was clicked."); };
+    ev.onOpened = [self] {
+        spdlog::info("Rewarded ad full screen content opened.");
+        if (MobAdsNetwork* m = self.Get()) m->isAdRunning = true;
+    };
+    ev.onClosed = [self] {
+        MobAdsNetwork* m = self.Get();
+        if (!m) return;
+        m->CreateAndLoadRewardedAd();
+        spdlog::info("Rewarded ad full screen content closed.");
+        m->isAdRunning = false;
+        m->isAdClosed = true;
+        GameAnalytics::SendAdEvent(true, m->rewardedAdLocation, "Rewarded", GameAnalytics::kPrimaryLabel);
+    };
+    ev.onFailedToOpen = [self](const AdError& e) {
+        if (MobAdsNetwork* m = self.Get()) m->isAdRunning = false;
+        spdlog::error("Rewarded ad failed to open full screen content with error : {}", e.message);
+    };
+}
+
+void MobAdsNetwork::HookRewardedInterstitial() {
+    Ref<MobAdsNetwork> self = this;
+    auto& ev = rewardedInterstitialAd->events;
+    ev.onPaid = [](const platform::AdValue& v) {
+        spdlog::info("Rewarded interstitial ad paid {} {}.", v.valueMicros, v.currencyCode);
+    };
+    ev.onImpression = [] { spdlog::info("Rewarded interstitial ad recorded an impression."); };
+    ev.onClicked = [] { spdlog::info("Rewarded interstitial ad was clicked."); };
+    ev.onOpened = [self] {
+        spdlog::info("Rewarded interstitial ad full screen content opened.");
+        if (MobAdsNetwork* m = self.Get()) m->isAdRunning = true;
+    };
+    ev.onClosed = [self] {
+        MobAdsNetwork* m = self.Get();
+        if (!m) return;
+        m->CreateAndLoadRewardedInterstitialAd();
+        spdlog::info("Rewarded interstitial ad full screen content closed.");
+        m->isAdRunning = false;
+        m->isAdClosed = true;
+        GameAnalytics::SendAdEvent(true, m->rewardedAdLocation, "RewardedInterstitial", GameAnalytics::kPrimaryLabel);
+    };
+    ev.onFailedToOpen = [self](const AdError& e) {
+        if (MobAdsNetwork* m = self.Get()) m->isAdRunning = false;
+        spdlog::error("Rewarded interstitial ad failed to open full screen content with error : {}", e.message);
+    };
+}
+
+void MobAdsNetwork::CreateAndLoadRewardedAd() {
+    auto* ads = Ads();
+    if (!ads) return;
+    if (rewardedAd) rewardedAd->Destroy();
+    Ref<MobAdsNetwork> self = this;
+    platform::RewardedAd::Load(ads->ads, RewardedUnitId, CreateAdRequest(),
+                               [self](std::unique_ptr<platform::RewardedAd> ad, std::optional<AdError> error) {
+                                   MobAdsNetwork* me = self.Get();
+                                   if (!me) return;
+                                   if (error || !ad) {
+                                       me->isAdRunning = false;
+                                       spdlog::error("Rewarded ad failed to load an ad with error : {}",
+                                                     error ? error->message : "");
+                                       me->isRewardedAdLoaded = false;
+                                       return;
+                                   }
+                                   spdlog::info("Rewarded ad loaded with response : {}", ad->ResponseDescription());
+                                   me->rewardedAd = std::move(ad);
+                                   me->isRewardedAdLoaded = true;
+                                   me->HookRewarded();
+                               });
+}
+
+void MobAdsNetwork::CreateAndLoadRewardedInterstitialAd() {
+    auto* ads = Ads();
+    if (!ads) return;
+    if (rewardedInterstitialAd) rewardedInterstitialAd->Destroy();
+    Ref<MobAdsNetwork> self = this;
+    platform::RewardedInterstitialAd::Load(
+        ads->ads, RewardedInterstitialUnitId, CreateAdRequest(),
+        [self](std::unique_ptr<platform::RewardedInterstitialAd> ad, std::optional<AdError> error) {
+            MobAdsNetwork* me = self.Get();
+            if (!me) return;
+            if (error || !ad) {
+                me->isAdRunning = false;
+                spdlog::error("rewarded interstitial ad failed to load an ad with error : {}",
+                              error ? error->message : "");
+                me->isRewardedInterstitialAdLoaded = false;
+                return;
+            }
+            spdlog::info("Rewarded interstitial ad loaded with response : {}", ad->ResponseDescription());
+            me->rewardedInterstitialAd = std::move(ad);
+            me->isRewardedInterstitialAdLoaded = true;
+            me->HookRewardedInterstitial();
+        });
+}
+
+// ---------------------------------------------------------------- app-open
+
+void MobAdsNetwork::LoadAppOpenAd() {
+    auto* ads = Ads();
+    if (!ads) return;
+    if (appOpenAd) appOpenAd->Destroy();
+    Ref<MobAdsNetwork> self = this;
+    platform::AppOpenAd::Load(
+        ads->ads, AppOpenUnitId, CreateAdRequest(),
+        [self](std::unique_ptr<platform::AppOpenAd> ad, std::optional<AdError> error) {
+            MobAdsNetwork* me = self.Get();
+            if (!me) return;
+            if (error || !ad) {
+                spdlog::error("app open ad failed to load an ad with error : {}", error ? error->message : "");
+                return;
+            }
+            spdlog::info("App open ad loaded with response : {}", ad->ResponseDescription());
+            me->appOpenAd = std::move(ad);
+            auto& ev = me->appOpenAd->events;
+            ev.onPaid = [](const platform::AdValue& v) {
+                spdlog::info("App open ad paid {} {}.", v.valueMicros, v.currencyCode);
+            };
+            ev.onImpression = [] { spdlog::info("App open ad recorded an impression."); };
+            ev.onClicked = [] { spdlog::info("App open ad was clicked."); };
+            ev.onOpened = [self] {
+                if (MobAdsNetwork* m = self.Get()) m->isAppOpenRunning = true;
+                spdlog::info("App open ad full screen content opened.");
+            };
+            ev.onClosed = [self] {
+                MobAdsNetwork* m = self.Get();
+                if (!m) return;
+                m->isAppOpenRunning = false;
+                spdlog::info("App open ad full screen content closed.");
+                m->LoadAppOpenAd();
+                if (GameAnalytics* ga = GameAnalytics::instance.Get()) ga->PrimaryOpenAppShown();
+            };
+            ev.onFailedToOpen = [](const AdError& e) {
+                spdlog::error("App open ad failed to open full screen content with error : {}", e.message);
+            };
+        });
+}
+
+void MobAdsNetwork::ShowAppOpenAd() {
+    RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
+    if (!rc || !rc->ReturnAppOpenState()) return;
+    if (!appOpenAd || isAppOpenRunning || !appOpenAd->CanShowAd()) {
+        LoadAppOpenAd();
+        return;
+    }
+    isAppOpenRunning = true;
+    spdlog::info("Showing app open ad.");
+    appOpenAd->Show();
+}
+
+void MobAdsNetwork::OnApplicationPause(bool paused) {
+    if (!IsPrimaryCopy() || !AppOpenRequiredOnAppPause || paused || isAdRunning) return;
+    if (isAdClosed) {
+        isAdClosed = false;
+        return;
+    }
+    if (!isAppOpenRunning) ShowAppOpenAd();
+}
+
+// ---------------------------------------------------------------- second network
+
+void MobAdsNetwork::LoadSecondNetworkInterstitial() {
+    if (auto* ads = Ads()) ads->secondNetwork.Load(InterstitialPlacementId, loadListener_.get());
+}
+
+void MobAdsNetwork::ShowSecondNetworkInterstitial() {
+    if (auto* ads = Ads()) ads->secondNetwork.Show(InterstitialPlacementId, showListener_.get());
+}
+
+void MobAdsNetwork::LoadSecondNetworkRewarded() {
+    if (auto* ads = Ads()) ads->secondNetwork.Load(RewardedPlacementId, loadListener_.get());
+}
+
+void MobAdsNetwork::ShowSecondNetworkRewarded() {
+    if (auto* ads = Ads()) ads->secondNetwork.Show(RewardedPlacementId, showListener_.get());
+}
+
+void MobAdsNetwork::InitListener::OnInitializationComplete() {
+    spdlog::debug("Second ad network: initialization complete");
+    m.LoadSecondNetworkInterstitial();
+    m.LoadSecondNetworkRewarded();
+}
+
+void MobAdsNetwork::InitListener::OnInitializationFailed(platform::SecondNetworkInitError, const std::string& msg) {
+    spdlog::debug("Second ad network: initialization failed: {}", msg);
+}
+
+void MobAdsNetwork::LoadListener::OnAdLoaded(const std::string& placement) {
+    spdlog::debug("Second ad network: placement loaded: {}", placement);
+}
+
+void MobAdsNetwork::LoadListener::OnAdFailedToLoad(const std::string& placement, platform::SecondNetworkLoadError,
+                                                   const std::string& msg) {
+    spdlog::debug("Second ad network: placement {} failed to load: {}", placement, msg);
+    m.SetPanel(false);
+    m.isAdLoad = false;
+}
+
+void MobAdsNetwork::ShowListener::OnShowFailure(const std::string& placement, platform::SecondNetworkShowError,
+                                                const std::string& msg) {
+    spdlog::debug("Second ad network: placement {} failed to show: {}", placement, msg);
+    m.isAdRunning = false;
+    if (placement == m.InterstitialPlacementId) {
+        m.SetPanel(false);
+        m.isAdLoad = false;
+        m.RequestInterstitial1();
+        m.LoadSecondNetworkInterstitial();
+    } else if (placement == m.RewardedPlacementId) {
+        if (m.failAction) m.failAction();
+        m.CreateAndLoadRewardedAd();
+        m.CreateAndLoadRewardedInterstitialAd();
+        m.LoadSecondNetworkRewarded();
+    }
+}
+
+void MobAdsNetwork::ShowListener::OnShowStart(const std::string& placement) {
+    spdlog::debug("Second ad network: placement {} started", placement);
+    m.isAdRunning = true;
+}
+
+void MobAdsNetwork::ShowListener::OnShowClick(const std::string& placement) {
+    spdlog::debug("Second ad network: placement {} clicked", placement);
+}
+
+void MobAdsNetwork::ShowListener::OnShowComplete(const std::string& placement, platform::SecondNetworkCompletion) {
+    if (placement == m.InterstitialPlacementId) {
+        m.LoadSecondNetworkInterstitial();
+        m.SetPanel(false);
+        m.isAdLoad = false;
+        GameAnalytics::SendAdEvent(false, m.interstitialAdLocation, "0", GameAnalytics::kSecondLabel);
+    } else if (placement == m.RewardedPlacementId) {
+        if (m.successAction) m.successAction();
+        m.LoadSecondNetworkRewarded();
+        GameAnalytics::SendAdEvent(true, m.rewardedAdLocation, "0", GameAnalytics::kSecondLabel);
+    }
+    m.isAdRunning = false;
+    m.isAdClosed = true;
+    spdlog::debug("Second ad network: placement {} complete", placement);
+}
+
+// ---------------------------------------------------------------- store page
+
+void MobAdsNetwork::RateUs() {
+    std::string url = "market://details?id=" + PackageName;
+    if (auto* browser = Services::Get().browser) browser->OpenUrl(url);
+    else spdlog::info("Would open {}", url);
+}
+
+}  // namespace sizzle

@@ -1,0 +1,46 @@
+// The game's sounds: short effects and music synthesised in code, voice lines from text.
+#include "game/Art/SoundCatalogue.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/core/Math.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+namespace {
+
+/// A tone sweep with an attack/decay envelope: the base of the clicks, pops and jingles.
+std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, float f0, float f1, float volume = 0.5f) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->sampleRate = 22050;
+    size_t n = static_cast<size_t>(seconds * clip->sampleRate);
+    clip->samples.resize(n);
+    double phase = 0;
+    for (size_t i = 0; i < n; ++i) {
+        float t = static_cast<float>(i) / n;
+        float f = f0 + (f1 - f0) * t;
+        phase += 2 * kPi * f / clip->sampleRate;
+        float env = std::min(1.0f, t * 40) * (1 - t);
+        clip->samples[i] = static_cast<float>(std::sin(phase)) * env * volume;
+    }
+    return clip;
+}
+
+}  // namespace
+
+AudioClipPtr MakeClip(const std::string& name) {
+    // Lengths matter: scene switches wait for the button sounds to finish.
+    static const std::map<std::string, std::pair<float, std::pair<float, float>>> tones = {
+        {"NormalBtnSound", {0.25f, {660, 880}}},  {"MakeBtnPressSound", {0.4f, {520, 1040}}},
+        {"NextBtnSound", {0.3f, {700, 1000}}},    {"LevelsBtnSound", {0.3f, {600, 900}}},
+    };
+    if (auto it = tones.find(name); it != tones.end())
+        return Tone(name, it->second.first, it->second.second.first, it->second.second.second);
+    return nullptr;
+}
+
+}  // namespace sizzle

@@ -1,0 +1,97 @@
+// One run of the game: the phone services, the stored state and the engine, wired together.
+#include "game/GameSession.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
+#include "game/SceneData/Scenes.h"
+#include "game/Services.h"
+#include "platform/ads/AdsServices.h"
+#include "platform/analytics/AnalyticsSdk.h"
+#include "platform/browser/Browser.h"
+#include "platform/common/MainThreadQueue.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/notifications/LocalNotifications.h"
+
+namespace sizzle {
+
+namespace {
+
+platform::AdsSimSettings LoadAdsSettings(const SessionOptions& o) {
+    platform::AdsSimSettings s = o.dataDir.empty() ? platform::AdsSimSettings{}
+                                                   : platform::AdsSimSettings::LoadFile(o.dataDir / "ads-sim.json");
+    s.seed = o.seed;
+    if (o.offline) s.offline = true;
+    for (auto& [key, value] : o.adsOverrides)
+        if (!s.ApplyOverride(key, value)) spdlog::warn("Unknown or bad ad simulator setting {}={}", key, value);
+    return s;
+}
+
+}  // namespace
+
+GameSession::GameSession(engine::Backend& backend, SessionOptions options) : options_(std::move(options)) {
+    ResetGameStatics();
+    if (!options_.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataDir, ec);
+        if (ec) spdlog::error("Cannot create the data folder {}: {}", options_.dataDir.string(), ec.message());
+    }
+    queue_ = std::make_unique<platform::MainThreadQueue>();
+    ads_ = std::make_unique<platform::AdsServices>(*queue_, LoadAdsSettings(options_));
+
+    platform::AnalyticsSettings analyticsSettings =
+        options_.dataDir.empty() ? platform::AnalyticsSettings{} : platform::AnalyticsSettings::InDataFolder(options_.dataDir);
+    if (!options_.remoteConfigFile.empty()) analyticsSettings.remoteConfig.file = options_.remoteConfigFile;
+    platform::NetworkReachability* network = &ads_->network;
+    analytics_ = std::make_unique<platform::AnalyticsSdk>(*queue_, [network] { return network->IsReachable(); },
+                                                          analyticsSettings);
+    haptics_ = std::make_unique<platform::Haptics>();
+    platform::NotificationSettings notificationSettings;
+    if (!options_.dataDir.empty()) notificationSettings.stateFile = options_.dataDir / "notifications.json";
+    notifications_ = std::make_unique<platform::LocalNotifications>(*queue_, notificationSettings);
+    browser_ = std::make_unique<platform::Browser>();
+
+    store_ = std::make_unique<engine::SettingsStore>(options_.dataDir.empty() ? std::filesystem::path{}
+                                                                              : options_.dataDir / "store.db");
+    engine_ = std::make_unique<engine::Engine>(backend);
+    engine_->SetStore(store_.get());
+
+    Services& s = Services::Get();
+    s.ads = ads_.get();
+    s.analytics = analytics_.get();
+    s.haptics = haptics_.get();
+    s.notifications = notifications_.get();
+    s.browser = browser_.get();
+
+    RegisterScenes(*engine_);
+}
+
+GameSession::~GameSession() {
+    Shutdown();
+    engine_.reset();
+    Services::Get() = Services{};
+}
+
+void GameSession::Start() { engine_->LoadScene("SplashScene"); }
+
+void GameSession::Frame(float dt) {
+    // The services' clock is the engine's real clock, so their latencies and the game's
+    // real-time waits agree.
+    queue_->Pump(engine_->time().realNow);
+    engine_->Frame(dt);
+}
+
+void GameSession::Run(float seconds, float dt) {
+    int frames = static_cast<int>(seconds / dt + 0.5f);
+    for (int i = 0; i < frames; ++i) Frame(dt);
+}
+
+void GameSession::Shutdown() {
+    if (shutDown_ || !engine_) return;
+    shutDown_ = true;
+    engine_->NotifyQuit();
+    if (!store_->Save()) spdlog::error("The player's progress could not be saved on quit");
+}
+
+}  // namespace sizzle

@@ -1,0 +1,80 @@
+// One run of the game: the phone services, the stored state and the engine, wired together.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Backend.h"
+
+namespace engine {
+class Engine;
+class SettingsStore;
+}  // namespace engine
+
+namespace platform {
+class MainThreadQueue;
+class AdsServices;
+class AnalyticsSdk;
+class Haptics;
+class LocalNotifications;
+class Browser;
+}  // namespace platform
+
+namespace sizzle {
+
+struct SessionOptions {
+    /// Where the store, logs, analytics events and simulator settings live. Empty keeps
+    /// everything in memory (tests that do not care about files).
+    std::filesystem::path dataDir;
+    /// Simulator settings given on the command line, applied over "ads-sim.json".
+    std::map<std::string, std::string> adsOverrides;
+    /// Remote configuration file; empty uses "remote-config.json" in the data folder.
+    std::filesystem::path remoteConfigFile;
+    bool offline = false;
+    unsigned seed = 1;
+};
+
+/// Owns everything a run needs. The backend is the caller's and must outlive the session.
+/// Construction registers the scenes and services; Start opens the start scene.
+class GameSession {
+public:
+    GameSession(engine::Backend& backend, SessionOptions options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    /// Loads "SplashScene".
+    void Start();
+    /// One frame of `dt` real seconds: the services' callbacks first, then the engine.
+    void Frame(float dt);
+    /// Frames of `dt` until `seconds` of real time have passed.
+    void Run(float seconds, float dt = 1.0f / 60);
+    /// Tells the game it is closing and saves the store.
+    void Shutdown();
+
+    engine::Engine& engine() { return *engine_; }
+    engine::SettingsStore& store() { return *store_; }
+    platform::MainThreadQueue& queue() { return *queue_; }
+    platform::AdsServices& ads() { return *ads_; }
+    platform::AnalyticsSdk& analytics() { return *analytics_; }
+    platform::Haptics& haptics() { return *haptics_; }
+    platform::LocalNotifications& notifications() { return *notifications_; }
+    platform::Browser& browser() { return *browser_; }
+    const SessionOptions& options() const { return options_; }
+
+private:
+    SessionOptions options_;
+    std::unique_ptr<platform::MainThreadQueue> queue_;
+    std::unique_ptr<platform::AdsServices> ads_;
+    std::unique_ptr<platform::AnalyticsSdk> analytics_;
+    std::unique_ptr<platform::Haptics> haptics_;
+    std::unique_ptr<platform::LocalNotifications> notifications_;
+    std::unique_ptr<platform::Browser> browser_;
+    std::unique_ptr<engine::SettingsStore> store_;
+    std::unique_ptr<engine::Engine> engine_;
+    bool shutDown_ = false;
+};
+
+}  // namespace sizzle

@@ -1,0 +1,46 @@
+// Small builders that scene data uses to lay out cameras, canvases, images, labels and buttons.
+#pragma once
+
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace sizzle::kit {
+
+/// The main camera at (0, 0, -10), tagged "MainCamera".
+engine::Camera& MakeCamera(float orthographicSize = 9.1f, engine::Color background = {0.12f, 0.1f, 0.14f, 1});
+
+/// A screen-space canvas root (1080 × 1920 reference) drawn in `sortingOrder`.
+engine::GameObject& MakeCanvas(const std::string& name, int sortingOrder = 0, engine::Transform* parent = nullptr);
+
+/// A UI element under `parent` centred at `pos` (canvas units from the parent's centre).
+engine::RectTransform& MakeRect(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                                engine::Vec2 size);
+/// A UI image; a null sprite draws a solid `color` rectangle.
+engine::Image& MakeImage(engine::GameObject& parent, const std::string& name, engine::SpritePtr sprite,
+                         engine::Vec2 pos, engine::Vec2 size, engine::Color color = engine::Color::White());
+engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text,
+                       engine::Vec2 pos, engine::Vec2 size, float fontSize = 48,
+                       engine::Color color = engine::Color::White());
+/// A button with an image (and a label when `label` is not empty).
+engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, engine::SpritePtr sprite,
+                           engine::Vec2 pos, engine::Vec2 size, const std::string& label = "",
+                           engine::Color color = engine::Color::White(), float fontSize = 44);
+/// A world sprite at `pos` drawn in `order`.
+engine::SpriteRenderer& MakeSprite(const std::string& name, engine::SpritePtr sprite, engine::Vec3 pos, int order = 0,
+                                   engine::Transform* parent = nullptr);
+
+/// A clip of `length` seconds, optionally with one track.
+engine::AnimationClipPtr Clip(const std::string& name, float length, bool loop = false,
+                              std::vector<engine::AnimTrack> tracks = {});
+engine::AnimTrack Track(engine::AnimTrack::Property property, std::vector<engine::AnimTrack::Key> keys,
+                        const std::string& path = "");
+
+}  // namespace sizzle::kit

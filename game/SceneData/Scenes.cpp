@@ -1,0 +1,39 @@
+// The game's build list: every scene by name, in build order, with the data that fills it.
+#include "game/SceneData/Scenes.h"
+
+#include "engine/core/Engine.h"
+#include "game/Art/ArtCatalogue.h"
+#include "game/SceneData/SceneKit.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+const std::vector<std::string>& SceneNames() {
+    static const std::vector<std::string> names = {
+        "SplashScene",   "0_MainMenu",           "1_LiveScreen",  "2_BurgerScene",
+        "3_PizzaScene",  "4_TanghuluCandyScene", "5_MalatangScene", "6_JuiceScene",
+        "FinalScene",    "7_LiveScreen",         "LoadingScene",
+    };
+    return names;
+}
+
+void BuildPlaceholderScene(Scene& scene) {
+    kit::MakeCamera();
+    auto& canvas = kit::MakeCanvas("Canvas");
+    kit::MakeText(canvas, "Title", scene.name(), {0, 0}, {1000, 200}, 72);
+}
+
+void RegisterScenes(Engine& engine) {
+    InstallArtCatalogue(engine.resources());
+    for (const std::string& name : SceneNames()) {
+        if (name == "SplashScene")
+            engine.RegisterScene(name, BuildSplashScene);
+        else if (name == "LoadingScene")
+            engine.RegisterScene(name, BuildLoadingScene);
+        else
+            engine.RegisterScene(name, BuildPlaceholderScene);
+    }
+}
+
+}  // namespace sizzle

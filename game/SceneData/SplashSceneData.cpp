@@ -1,0 +1,36 @@
+// The start scene: the long-lived services and the title card shown while they start.
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "game/Ads Resources/Scripts/GameAnalytics.h"
+#include "game/Ads Resources/Scripts/MobAdsNetwork.h"
+#include "game/Ads Resources/Scripts/RemoteAdConfig.h"
+#include "game/SceneData/SceneKit.h"
+#include "game/SceneData/Scenes.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+void BuildSplashScene(Scene&) {
+    kit::MakeCamera(9.6f, Color::Hex(0xF7B733));
+    auto& canvas = kit::MakeCanvas("SplashCanvas");
+    kit::MakeImage(canvas, "Logo", Resources::LoadSprite("UI/Logo"), {0, 160}, {640, 640});
+    kit::MakeText(canvas, "Title", "Sizzle", {0, -320}, {1000, 200}, 140, Color::Hex(0x5A1E0E)).bold = true;
+    kit::MakeText(canvas, "Subtitle", "Cooking live!", {0, -470}, {1000, 100}, 60, Color::Hex(0x5A1E0E));
+
+    // The ad manager carries its own overlay canvas, so the overlay lives as long as it does.
+    auto& adsObject = GameObject::Create("MobAdsNetwork");
+    auto& ads = adsObject.AddComponent<MobAdsNetwork>();
+    auto& overlay = kit::MakeCanvas("AdCanvas", 100, &adsObject.transform());
+    auto& panel = kit::MakeImage(overlay, "AdPanal", nullptr, {0, 0}, {1080, 1920}, {0, 0, 0, 0.85f});
+    auto& counter = kit::MakeText(panel.gameObject(), "TimeCounter", "", {0, 0}, {1000, 160}, 64);
+    panel.gameObject().SetActive(false);
+    ads.AdPanal = &panel.gameObject();
+    ads.TimeCounter = &counter;
+    ads.PackageName = "com.sizzle.cookinglive";
+
+    GameObject::Create("GameAnalytics").AddComponent<GameAnalytics>();
+    GameObject::Create("RemoteAdConfig").AddComponent<RemoteAdConfig>();
+}
+
+}  // namespace sizzle

@@ -1,0 +1,22 @@
+// The phone services the game talks to, set up by the app (or a test) before the first scene.
+#include "game/Services.h"
+
+#include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/Utils/CameraPropertiesCheck.h"
+#include "game/Scripts/Utils/GameManager.h"
+
+namespace sizzle {
+
+Services& Services::Get() {
+    static Services services;
+    return services;
+}
+
+void ResetGameStatics() {
+    LoadingScene::SceneName.clear();
+    LoadingScene::PreviousSceneName.clear();
+    CameraPropertiesCheck::cameraSize = 0;
+    GameManager::Reset();
+}
+
+}  // namespace sizzle

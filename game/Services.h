@@ -1,0 +1,31 @@
+// The phone services the game talks to, set up by the app (or a test) before the first scene.
+#pragma once
+
+namespace platform {
+class AdsServices;
+class AnalyticsSdk;
+class Haptics;
+class LocalNotifications;
+class Browser;
+}  // namespace platform
+
+namespace sizzle {
+
+/// Plain pointers owned by whoever made the services (the app's main, a test fixture);
+/// they outlive every scene. Any of them may be null: the game then skips that service
+/// with a log line, as it does when a real SDK is missing.
+struct Services {
+    platform::AdsServices* ads = nullptr;
+    platform::AnalyticsSdk* analytics = nullptr;
+    platform::Haptics* haptics = nullptr;
+    platform::LocalNotifications* notifications = nullptr;
+    platform::Browser* browser = nullptr;
+
+    static Services& Get();
+};
+
+/// Puts every static of the game (scene names passed between scenes, the camera size,
+/// the game manager) back to the state of a fresh process.
+void ResetGameStatics();
+
+}  // namespace sizzle
