@@ -7,7 +7,8 @@
 namespace engine {
 
 /// Sound plays on real time (pausing the game's time scale does not pause it). Voices
-/// stop when the source is destroyed.
+/// stop when the source is destroyed. Changes to `volume` and `mute` reach the playing
+/// voice at the end of the frame.
 class AudioSource : public Behaviour {
 public:
     AudioClipPtr clip;
@@ -27,10 +28,12 @@ public:
     float time() const;
 
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     uint32_t voice_ = 0;
+    float appliedVolume_ = -1;
 };
 
 }  // namespace engine

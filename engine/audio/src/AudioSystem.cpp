@@ -103,7 +103,16 @@ void AudioSource::Awake() {
 
 void AudioSource::Play() {
     if (voice_) Sys().Stop(voice_);
-    voice_ = clip ? Sys().Start(*this, clip, mute ? 0.0f : volume, loop, false) : 0;
+    appliedVolume_ = mute ? 0.0f : volume;
+    voice_ = clip ? Sys().Start(*this, clip, appliedVolume_, loop, false) : 0;
+}
+
+void AudioSource::LateUpdate() {
+    float wanted = mute ? 0.0f : volume;
+    if (voice_ && wanted != appliedVolume_) {
+        Sys().SetVolume(voice_, wanted);
+        appliedVolume_ = wanted;
+    }
 }
 
 void AudioSource::Stop() {
