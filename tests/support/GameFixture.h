@@ -1,0 +1,95 @@
+// A whole game run for a test: services, store and engine on a fresh temporary data folder.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameSession.h"
+
+namespace testing_support {
+
+/// A unique empty folder that is removed again when the test ends.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() /
+                ("sizzle-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class GameFixture : public ::testing::Test {
+protected:
+    TempDir dir;
+    engine::LogCapture log;
+    engine::NullBackend backend{{1080, 1920}};
+    std::unique_ptr<sizzle::GameSession> session;
+
+    /// Options a test may change before StartGame.
+    sizzle::SessionOptions options;
+
+    void TearDown() override { session.reset(); }
+
+    /// Makes the session (with `options`, data in the temp folder) and opens the splash.
+    void StartGame() {
+        options.dataDir = dir.path();
+        if (!options.adsOverrides.count("consentStatus")) options.adsOverrides["consentStatus"] = "3";
+        session = std::make_unique<sizzle::GameSession>(backend, options);
+        session->Start();
+    }
+    engine::Engine& engine() { return session->engine(); }
+    engine::SettingsStore& store() { return session->store(); }
+    const std::string& Scene() { return engine().ActiveSceneName(); }
+
+    void Run(float seconds) { session->Run(seconds); }
+    /// Runs until `scene` is active or `timeout` seconds have passed; true when reached.
+    bool RunUntilScene(const std::string& scene, float timeout = 30) {
+        for (int i = 0; i < static_cast<int>(timeout * 60); ++i) {
+            if (Scene() == scene) return true;
+            session->Frame(1.0f / 60);
+        }
+        return Scene() == scene;
+    }
+
+    /// Presses the active button named `name` with a pointer down and up at its centre.
+    bool Press(const std::string& name) {
+        engine::GameObject* obj = nullptr;
+        for (engine::GameObject* o : engine().AllObjects())
+            if (o->name == name && o->GetComponent<engine::Button>()) obj = o;
+        if (!obj) return false;
+        auto* rt = obj->GetComponent<engine::RectTransform>();
+        auto* canvas = rt ? rt->canvas() : nullptr;
+        if (!canvas) return false;
+        engine::Vec2 screen = canvas->CanvasToScreen(rt->CanvasCenter());
+        Tap(screen);
+        return true;
+    }
+    void Tap(engine::Vec2 screen) {
+        engine().input().Inject({engine::InputEvent::Kind::PointerDown, 0, screen});
+        session->Frame(1.0f / 60);
+        engine().input().Inject({engine::InputEvent::Kind::PointerUp, 0, screen});
+        session->Frame(1.0f / 60);
+    }
+};
+
+}  // namespace testing_support
