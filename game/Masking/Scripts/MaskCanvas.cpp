@@ -151,9 +151,9 @@ void MaskCanvas::ResizeCanvas(int width, int height) {
     const std::size_t n = static_cast<std::size_t>(width) * height;
     colour_.resize(n);
     alpha_.resize(n);
-    dirtyX0_ = 0;
-    dirtyY0_ = 0;
-    dirtyX1_ = -1;
+    dirtyLo_.assign(static_cast<std::size_t>(height), INT_MAX);
+    dirtyHi_.assign(static_cast<std::size_t>(height), -1);
+    dirtyY0_ = INT_MAX;
     dirtyY1_ = -1;
 }
 
@@ -227,22 +227,21 @@ float MaskCanvas::CountCoverage() const {
 }
 
 void MaskCanvas::MarkDirty(int x0, int y0, int x1, int y1) {
-    if (dirtyX0_ > dirtyX1_) {
-        dirtyX0_ = x0;
-        dirtyY0_ = y0;
-        dirtyX1_ = x1;
-        dirtyY1_ = y1;
-    } else {
-        dirtyX0_ = std::min(dirtyX0_, x0);
-        dirtyY0_ = std::min(dirtyY0_, y0);
-        dirtyX1_ = std::max(dirtyX1_, x1);
-        dirtyY1_ = std::max(dirtyY1_, y1);
-    }
+    for (int y = y0; y <= y1; ++y) MarkRowDirty(y, x0, x1);
     textureNeedsUpdate_ = true;
 }
 
 void MaskCanvas::MarkAllDirty() {
     if (texWidth_ > 0 && texHeight_ > 0) MarkDirty(0, 0, texWidth_ - 1, texHeight_ - 1);
+}
+
+void MaskCanvas::ClearDirtyRows() {
+    for (int y = dirtyY0_; y <= dirtyY1_; ++y) {
+        dirtyLo_[y] = INT_MAX;
+        dirtyHi_[y] = -1;
+    }
+    dirtyY0_ = INT_MAX;
+    dirtyY1_ = -1;
 }
 
 bool MaskCanvas::UpdateTexture(float now) {
@@ -255,22 +254,23 @@ bool MaskCanvas::UpdateTexture(float now) {
 
 bool MaskCanvas::FlushToTexture() {
     textureNeedsUpdate_ = false;
-    if (dirtyX0_ > dirtyX1_ || !drawingTexture_) return false;
+    if (dirtyY0_ > dirtyY1_ || !drawingTexture_) return false;
     engine::Texture& tex = *drawingTexture_;
-    if (tex.Width() != texWidth_ || tex.Height() != texHeight_) return false;
+    if (tex.Width() != texWidth_ || tex.Height() != texHeight_) {
+        ClearDirtyRows();
+        return false;
+    }
     uint8_t* dst = tex.Pixels().data();
     const std::size_t w = static_cast<std::size_t>(texWidth_);
-    const std::size_t runLength = static_cast<std::size_t>(dirtyX1_ - dirtyX0_ + 1);
     for (int y = dirtyY0_; y <= dirtyY1_; ++y) {
-        const std::size_t src = static_cast<std::size_t>(y) * w + dirtyX0_;
-        const std::size_t out = (static_cast<std::size_t>(texHeight_ - 1 - y) * w + dirtyX0_) * 4;
-        PackRgba(colour_.data() + src, alpha_.data() + src, dst + out, runLength);
+        const int lo = dirtyLo_[y], hi = dirtyHi_[y];
+        if (lo > hi) continue;
+        const std::size_t src = static_cast<std::size_t>(y) * w + lo;
+        const std::size_t out = (static_cast<std::size_t>(texHeight_ - 1 - y) * w + lo) * 4;
+        PackRgba(colour_.data() + src, alpha_.data() + src, dst + out, static_cast<std::size_t>(hi - lo + 1));
     }
     tex.MarkDirty();
-    dirtyX0_ = 0;
-    dirtyY0_ = 0;
-    dirtyX1_ = -1;
-    dirtyY1_ = -1;
+    ClearDirtyRows();
     return true;
 }
 

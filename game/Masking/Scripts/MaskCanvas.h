@@ -1,7 +1,9 @@
 // The paint mask canvas's pixels: brush stamps, joined strokes, the line tool and coverage reports.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -34,6 +36,13 @@ public:
     static constexpr int kFingerCount = 20;        ///< finger ids 0..19
     static constexpr int kStampsPerReport = 30;    ///< coverage is counted every 30th stamp
     static constexpr int kMaxCanvasSide = 8192;    ///< screen-derived sizes are clamped to this
+
+    MaskCanvas() = default;
+    /// Not copyable: a copy would share the drawing texture and the listeners' captures.
+    MaskCanvas(const MaskCanvas&) = delete;
+    MaskCanvas& operator=(const MaskCanvas&) = delete;
+    MaskCanvas(MaskCanvas&&) = default;
+    MaskCanvas& operator=(MaskCanvas&&) = default;
 
     // Settings, set by scene data; read at the next call that uses them unless noted.
     bool connectBrushStokes = true;           ///< join successive stamps with a line of stamps
@@ -200,7 +209,14 @@ private:
     void FinishTouchLine();
     void SetRadius(int radius);
     void MarkDirty(int x0, int y0, int x1, int y1);
+    void MarkRowDirty(int y, int x0, int x1) {
+        dirtyLo_[y] = std::min(dirtyLo_[y], x0);
+        dirtyHi_[y] = std::max(dirtyHi_[y], x1);
+        dirtyY0_ = std::min(dirtyY0_, y);
+        dirtyY1_ = std::max(dirtyY1_, y);
+    }
     void MarkAllDirty();
+    void ClearDirtyRows();
     void ResizeCanvas(int width, int height);
     std::size_t PixelCount() const { return alpha_.size(); }
 
@@ -238,8 +254,11 @@ private:
 
     int checkAlphaValue_ = kStampsPerReport;
 
-    // Rows and columns changed since the last flush (inclusive); empty when x0 > x1.
-    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = -1, dirtyY1_ = -1;
+    // Per row, the columns changed since the last flush (inclusive, lo > hi when clean),
+    // and the band of rows that have any: a stroke across the canvas then uploads the
+    // pixels along it, not its whole bounding box.
+    std::vector<int> dirtyLo_, dirtyHi_;
+    int dirtyY0_ = INT_MAX, dirtyY1_ = -1;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -29,7 +28,6 @@ void MaskCanvas::WriteCircle(int cx, int cy, CircleWrite how) {
     const auto rows = spans_.Rows();
     const uint8_t paintAlpha = paintColor.a;
     const bool restoreAlpha = paintAlpha == 255;
-    long long minX = LLONG_MAX, maxX = LLONG_MIN;
     for (long long dy = dyLo; dy <= dyHi; ++dy) {
         const CircleSpans::Span span = rows[static_cast<std::size_t>(dy + r)];
         const long long x0 = std::max<long long>(static_cast<long long>(cx) + span.lo, 0);
@@ -47,12 +45,8 @@ void MaskCanvas::WriteCircle(int cx, int cy, CircleWrite how) {
         } else {
             std::memset(&alpha_[at], paintAlpha, n);
         }
-        minX = std::min(minX, x0);
-        maxX = std::max(maxX, x1);
-    }
-    if (minX <= maxX) {
-        MarkDirty(static_cast<int>(minX), static_cast<int>(cy + dyLo), static_cast<int>(maxX),
-                  static_cast<int>(cy + dyHi));
+        MarkRowDirty(static_cast<int>(cy + dy), static_cast<int>(x0), static_cast<int>(x1));
+        textureNeedsUpdate_ = true;
     }
 }
 

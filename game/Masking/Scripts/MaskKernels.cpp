@@ -32,6 +32,11 @@ std::size_t CountZeroBytes(const uint8_t* data, std::size_t n) {
             a1 = _mm_sub_epi8(a1, _mm_cmpeq_epi8(_mm_loadu_si128(p + 1), zero));
             a2 = _mm_sub_epi8(a2, _mm_cmpeq_epi8(_mm_loadu_si128(p + 2), zero));
             a3 = _mm_sub_epi8(a3, _mm_cmpeq_epi8(_mm_loadu_si128(p + 3), zero));
+#if defined(__GNUC__)
+            // Pins the accumulators to their registers: without it GCC 12 copies all four
+            // every step, which makes the loop front-end bound well below read speed.
+            asm("" : "+x"(a0), "+x"(a1), "+x"(a2), "+x"(a3));
+#endif
         }
         __m128i sum = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(a0, zero), _mm_sad_epu8(a1, zero)),
                                     _mm_add_epi64(_mm_sad_epu8(a2, zero), _mm_sad_epu8(a3, zero)));
@@ -69,6 +74,7 @@ void PackRgba(const uint32_t* colour, const uint8_t* alpha, uint8_t* dst, std::s
 }
 
 void SplitRgba(const uint8_t* src, uint32_t* colour, uint8_t* alpha, std::size_t n) {
+    if (n == 0) return;  // empty buffers may have null data, which memcpy must not see
     std::memcpy(colour, src, 4 * n);
     for (std::size_t i = 0; i < n; ++i) alpha[i] = src[4 * i + 3];
 }
