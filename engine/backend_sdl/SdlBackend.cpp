@@ -19,9 +19,10 @@ namespace {
 // the sweep itself runs once a second.
 constexpr uint64_t kCacheMaxAge = 180;
 constexpr uint64_t kCacheSweepEvery = 60;
-// Presents timed to tell real vsync from a driver that ignores it.
+// Presents timed to tell real vsync from a driver that ignores it: with vsync the median
+// frame lasts about one refresh period; a frame much shorter than that was not held back.
 constexpr size_t kPacingSamples = 40;
-constexpr double kVsyncMinInterval = 0.003;
+constexpr double kVsyncShare = 0.75;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
@@ -273,10 +274,15 @@ void SdlBackend::MeasurePacing() {
     }
     std::nth_element(intervals.begin(), intervals.begin() + intervals.size() / 2, intervals.end());
     const double median = intervals[intervals.size() / 2];
-    if (median < kVsyncMinInterval) {
+    SDL_DisplayMode mode{};
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    const int refresh = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0
+                            ? mode.refresh_rate
+                            : 60;
+    if (median < kVsyncShare / refresh) {
         pacesFrames_ = false;
-        spdlog::info("SdlBackend: vsync is on but presents take {:.2f} ms; the loop paces frames itself",
-                     median * 1000);
+        spdlog::info("SdlBackend: vsync is on but frames last {:.2f} ms at {} Hz; the loop paces frames itself",
+                     median * 1000, refresh);
     }
 }
 
