@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/backend_sdl/SdlAudioOutput.h"
-#include "engine/backend_sdl/SdlBackend.h"
+#include "SdlTestSupport.h"
 
 namespace engine {
 namespace {
@@ -19,6 +19,7 @@ AudioClipPtr Tone(float seconds, int rate = 22050) {
 }
 
 TEST(SdlAudioOutput, StartsPausesAndStopsVoicesOnTheDevice) {
+    test::UseDummyDrivers();
     SdlAudioOutput out;
     if (!out.IsOpen()) GTEST_SKIP() << "no audio device, not even the dummy one";
     auto music = Tone(2.0f);
@@ -42,6 +43,7 @@ TEST(SdlAudioOutput, StartsPausesAndStopsVoicesOnTheDevice) {
 }
 
 TEST(SdlAudioOutput, BackendHandsOutItsOutputAndASilentOneWhenAskedTo) {
+    test::UseDummyDrivers();
     SdlBackend withSound(SdlBackendOptions{.offscreen = true, .width = 90, .height = 160});
     withSound.Audio().Start(1, Tone(0.2f), 0, 1, false);
     EXPECT_NE(dynamic_cast<SdlAudioOutput*>(&withSound.Audio()), nullptr);

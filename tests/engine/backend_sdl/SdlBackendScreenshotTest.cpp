@@ -138,6 +138,7 @@ TEST(SdlBackendEvents, QueuedEventsArriveInViewportPixelsAndQuitOnce) {
 }
 
 TEST(SdlBackendWindow, WindowOnTheDummyDriverDrawsResizesAndReadsBack) {
+    UseDummyDrivers();
     SdlBackend backend(SdlBackendOptions{.audio = false});
     if (!backend.HasWindow()) GTEST_SKIP() << "no video driver here";
     EXPECT_EQ(backend.ScreenSize(), (Vec2{540, 960}));

@@ -65,6 +65,13 @@ inline DrawList BlackList(Vec2 screen = {540, 960}) {
     return list;
 }
 
+/// Tests never open a real window or sound card; a driver chosen by the caller's
+/// environment still wins.
+inline void UseDummyDrivers() {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
 inline SdlBackendOptions Offscreen(int w = 540, int h = 960) {
     return SdlBackendOptions{.offscreen = true, .width = w, .height = h, .audio = false};
 }
