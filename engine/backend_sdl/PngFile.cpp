@@ -19,6 +19,8 @@ bool WritePngFile(const std::filesystem::path& file, int width, int height, cons
         spdlog::error("WritePngFile: nothing to write to {} ({}x{})", file.string(), width, height);
         return false;
     }
+    // Screenshots are taken mid-game: a light compression keeps the frame hitch short.
+    stbi_write_png_compression_level = 2;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (!stbi_write_png(file.string().c_str(), width, height, 4, rgba, width * 4)) {

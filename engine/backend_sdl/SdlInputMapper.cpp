@@ -95,6 +95,7 @@ void SdlInputMapper::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
             return;
         }
         case SDL_FINGERDOWN: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, already reported
             const Vec2 p = FromTouch(e.tfinger.x, e.tfinger.y);
             if (!Inside(p) || FingerSlot(e.tfinger.fingerId) >= 0) return;
             for (int i = 0; i < kMaxFingers; ++i) {

@@ -23,7 +23,8 @@ struct ViewGeometry {
 /// owns which pointer id. Rules: a press outside the viewport is dropped (and so are that
 /// pointer's later moves and its release); moves and releases of a held pointer are clamped
 /// to the viewport; hover moves outside it are dropped. Mouse events that SDL synthesises
-/// from touches are ignored, so a finger is never reported twice. Focus events are reported
+/// from touches (and touches it synthesises from the mouse) are ignored, so one press is
+/// never reported twice. Focus events are reported
 /// only when the focus really changes, and losing focus releases every held pointer.
 class SdlInputMapper {
 public:

@@ -8,6 +8,43 @@
 
 namespace engine {
 
+namespace {
+
+/// Answers "does the mask let the sprite through at this target pixel centre?" with the
+/// mask's rotation worked out once rather than per pixel.
+class MaskSampler {
+public:
+    explicit MaskSampler(const MaskShape& m) : m_(m) {
+        const float a = m.rotation * kDegToRad;
+        cos_ = std::cos(a);
+        sin_ = std::sin(a);
+        usable_ = m.size.x > 0 && m.size.y > 0;
+    }
+
+    bool Passes(float x, float y) const {
+        if (!usable_) return !m_.inside;
+        const float dx = x - m_.center.x, dy = y - m_.center.y;
+        // Undo the mask's clockwise (y-down) rotation to reach its own axes.
+        const float u = (dx * cos_ + dy * sin_) / m_.size.x + 0.5f;
+        const float v = (-dx * sin_ + dy * cos_) / m_.size.y + 0.5f;
+        bool covered = u >= 0 && u < 1 && v >= 0 && v < 1;
+        if (covered && m_.texture) {
+            const float tu = m_.src.x + u * m_.src.w, tv = m_.src.y + v * m_.src.h;
+            const int tx = static_cast<int>(std::floor(tu * m_.texture->Width()));
+            const int ty = static_cast<int>(std::floor(tv * m_.texture->Height()));
+            covered = m_.texture->AlphaAt(tx, ty) > 0;
+        }
+        return covered == m_.inside;
+    }
+
+private:
+    const MaskShape& m_;
+    float cos_ = 1, sin_ = 0;
+    bool usable_ = false;
+};
+
+}  // namespace
+
 SdlMaskCompositor::~SdlMaskCompositor() {
     if (scratch_) SDL_DestroyTexture(scratch_);
     if (result_) SDL_DestroyTexture(result_);
@@ -40,25 +77,6 @@ bool SdlMaskCompositor::EnsureScratch(int w, int h) {
     return true;
 }
 
-bool SdlMaskCompositor::Passes(const MaskShape& mask, float x, float y) {
-    if (!(mask.size.x > 0 && mask.size.y > 0)) return !mask.inside;
-    const float a = mask.rotation * kDegToRad;
-    const float c = std::cos(a), s = std::sin(a);
-    const float dx = x - mask.center.x, dy = y - mask.center.y;
-    // Undo the mask's clockwise (y-down) rotation to reach its own axes.
-    const float lx = dx * c + dy * s;
-    const float ly = -dx * s + dy * c;
-    const float u = lx / mask.size.x + 0.5f, v = ly / mask.size.y + 0.5f;
-    bool covered = u >= 0 && u < 1 && v >= 0 && v < 1;
-    if (covered && mask.texture) {
-        const float tu = mask.src.x + u * mask.src.w, tv = mask.src.y + v * mask.src.h;
-        const int tx = static_cast<int>(std::floor(tu * mask.texture->Width()));
-        const int ty = static_cast<int>(std::floor(tv * mask.texture->Height()));
-        covered = mask.texture->AlphaAt(tx, ty) > 0;
-    }
-    return covered == mask.inside;
-}
-
 bool SdlMaskCompositor::Draw(SDL_Texture* target, PixelRect region, const MaskShape& mask,
                              const std::function<void(float dx, float dy)>& draw) {
     if (region.w <= 0 || region.h <= 0) return true;
@@ -82,13 +100,14 @@ bool SdlMaskCompositor::Draw(SDL_Texture* target, PixelRect region, const MaskSh
         return false;
     }
 
+    const MaskSampler sampler(mask);
     for (int y = 0; y < region.h; ++y) {
         uint8_t* row = pixels_.data() + static_cast<size_t>(y) * region.w * 4;
         for (int x = 0; x < region.w; ++x) {
             uint8_t* p = row + x * 4;
             const uint8_t alpha = p[3];
             if (alpha == 0) continue;
-            if (!Passes(mask, region.x + x + 0.5f, region.y + y + 0.5f)) {
+            if (!sampler.Passes(region.x + x + 0.5f, region.y + y + 0.5f)) {
                 p[0] = p[1] = p[2] = p[3] = 0;
                 continue;
             }

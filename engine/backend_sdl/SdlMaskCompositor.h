@@ -42,9 +42,6 @@ public:
     bool Draw(SDL_Texture* target, PixelRect region, const MaskShape& mask,
               const std::function<void(float dx, float dy)>& draw);
 
-    /// True when the mask lets the sprite through at this target pixel centre.
-    static bool Passes(const MaskShape& mask, float x, float y);
-
 private:
     bool EnsureScratch(int w, int h);
 

@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "SdlTestSupport.h"
 
@@ -155,6 +157,24 @@ TEST(SdlBackendWindow, WindowOnTheDummyDriverDrawsResizesAndReadsBack) {
     px = backend.ReadPixels();
     ASSERT_EQ(px.size(), 540u * 960 * 4);
     EXPECT_PRED2(Near, PixelAt(px, 540, 100, 200), (Rgba{255, 0, 0}));
+}
+
+TEST(SdlBackendWindow, WithoutAVideoDriverItDrawsOffscreenInstead) {
+    const char* before = SDL_getenv("SDL_VIDEODRIVER");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    SDL_setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    {
+        SdlBackend backend(SdlBackendOptions{.width = 90, .height = 160, .audio = false});
+        EXPECT_FALSE(backend.HasWindow());
+        ASSERT_TRUE(backend.CanDraw());
+        backend.Present(RedSquareOnBlue());
+        EXPECT_EQ(backend.ReadPixels().size(), 90u * 160 * 4);
+    }
+    if (saved) {
+        SDL_setenv("SDL_VIDEODRIVER", saved->c_str(), 1);
+    } else {
+        ::unsetenv("SDL_VIDEODRIVER");
+    }
 }
 
 }  // namespace

@@ -100,6 +100,9 @@ TEST_F(SdlInputMapperTest, FingersTakeTheLowestFreePointerId) {
     ExpectPointer(Feed(Finger(SDL_FINGERUP, 77, 0.99f, 0.5f)), Kind::PointerUp, 0, {539, 480});
     ExpectPointer(Feed(Finger(SDL_FINGERDOWN, 5, 0.4f, 0.5f)), Kind::PointerDown, 0, {142, 480});
     ExpectPointer(Feed(Finger(SDL_FINGERMOTION, 12, 0.6f, 0.5f)), Kind::PointerMove, 1, {398, 480});
+    SDL_Event fromMouse = Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f);
+    fromMouse.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    EXPECT_TRUE(Feed(fromMouse).empty());
     // A finger landing on a bar never becomes a pointer.
     EXPECT_TRUE(Feed(Finger(SDL_FINGERDOWN, 9, 0.1f, 0.5f)).empty());
     EXPECT_TRUE(Feed(Finger(SDL_FINGERMOTION, 9, 0.5f, 0.5f)).empty());
