@@ -1,9 +1,9 @@
 // Plays the engine's voices on the default SDL2 audio device.
 #include "engine/backend_sdl/SdlAudioOutput.h"
 
-#include <algorithm>
-
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -23,8 +23,9 @@ SdlAudioOutput::SdlAudioOutput(const SdlAudioOptions& options) {
     SDL_AudioSpec have{};
     // The format stays float (SDL converts if the hardware wants another); rate and
     // channel count are taken as the device gives them and the mixer adapts.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    device_ =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device_ == 0) {
         spdlog::warn("SdlAudioOutput: no audio device opened ({}); sound is off", SDL_GetError());
         return;

@@ -19,13 +19,14 @@ struct SdlAudioOptions {
 /// a no-op. The device thread mixes under SDL's device lock, which every call takes
 /// briefly. Clips are shared, so a clip lives as long as a voice still plays it.
 class SdlAudioOutput final : public AudioOutput {
-public:
+  public:
     explicit SdlAudioOutput(const SdlAudioOptions& options = {});
     ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
-    void Start(uint32_t voice, AudioClipPtr clip, float offsetSeconds, float volume, bool loop) override;
+    void Start(uint32_t voice, AudioClipPtr clip, float offsetSeconds, float volume,
+               bool loop) override;
     void Stop(uint32_t voice) override;
     void SetPaused(uint32_t voice, bool paused) override;
     void SetVolume(uint32_t voice, float volume) override;
@@ -37,7 +38,7 @@ public:
     /// Voices still sounding or paused (finished voices drop out as the device plays on).
     int ActiveVoices() const;
 
-private:
+  private:
     static void Callback(void* self, Uint8* stream, int bytes);
 
     SDL_AudioDeviceID device_ = 0;

@@ -1,10 +1,10 @@
 // The SDL2 backend: a window (or an offscreen software surface), input, drawing and sound.
 #include "engine/backend_sdl/SdlBackend.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <spdlog/spdlog.h>
 
 #include "engine/backend_sdl/PngFile.h"
 #include "engine/backend_sdl/SdlAudioOutput.h"
@@ -24,11 +24,17 @@ constexpr uint64_t kCacheSweepEvery = 60;
 constexpr size_t kPacingSamples = 40;
 constexpr double kVsyncShare = 0.75;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
 
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
 
-bool Finite(float v) { return std::isfinite(v); }
+bool Finite(float v) {
+    return std::isfinite(v);
+}
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect r{};
@@ -47,20 +53,23 @@ SDL_Rect Covering(float x, float y, float w, float h) {
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
     if (options_.width <= 0 || options_.height <= 0) {
-        spdlog::warn("SdlBackend: size {}x{} is not usable; using 540x960", options_.width, options_.height);
+        spdlog::warn("SdlBackend: size {}x{} is not usable; using 540x960", options_.width,
+                     options_.height);
         options_.width = 540;
         options_.height = 960;
     }
     eventsSubsystem_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
-    if (!eventsSubsystem_) spdlog::error("SdlBackend: no SDL events ({}); input is off", SDL_GetError());
+    if (!eventsSubsystem_)
+        spdlog::error("SdlBackend: no SDL events ({}); input is off", SDL_GetError());
     ttf_ = TTF_Init() == 0;
-    if (!ttf_) spdlog::error("SdlBackend: SDL_ttf did not start ({}); text is not drawn", TTF_GetError());
+    if (!ttf_)
+        spdlog::error("SdlBackend: SDL_ttf did not start ({}); text is not drawn", TTF_GetError());
 
     if (!options_.offscreen) {
         videoSubsystem_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (videoSubsystem_) {
-            window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options_.width, options_.height,
+            window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         }
         if (window_) {
@@ -87,7 +96,8 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
         pacesFrames_ = window_ && options_.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         spdlog::info("SdlBackend: renderer {}{}{}", info.name ? info.name : "?",
                      window_ ? ", windowed" : ", offscreen", pacesFrames_ ? ", vsync" : "");
-        white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        white_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
         if (white_) {
             const uint32_t white = 0xFFFFFFFFu;
             SDL_UpdateTexture(white_, nullptr, &white, 4);
@@ -125,8 +135,8 @@ void SdlBackend::MakeOffscreen(int width, int height) {
     // turned sprites draw about a third faster onto it than onto RGBA.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
-        spdlog::error("SdlBackend: no {}x{} offscreen surface ({}); nothing is drawn", width, height,
-                      SDL_GetError());
+        spdlog::error("SdlBackend: no {}x{} offscreen surface ({}); nothing is drawn", width,
+                      height, SDL_GetError());
         return;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -199,7 +209,8 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
 std::filesystem::path SdlBackend::NextScreenshotPath() const {
     std::error_code ec;
     for (;; ++screenshotCounter_) {
-        auto path = options_.screenshotDir / ("screenshot-" + std::to_string(screenshotCounter_) + ".png");
+        auto path =
+            options_.screenshotDir / ("screenshot-" + std::to_string(screenshotCounter_) + ".png");
         if (!std::filesystem::exists(path, ec)) return path;
     }
 }
@@ -212,9 +223,11 @@ void SdlBackend::EnsureFrameTexture() {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
     if (!SDL_RenderTargetSupported(renderer_) || drawableW_ <= 0 || drawableH_ <= 0) return;
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, drawableW_, drawableH_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                               drawableW_, drawableH_);
     if (!frame_) {
-        spdlog::warn("SdlBackend: no frame texture ({}); screenshots may come out blank", SDL_GetError());
+        spdlog::warn("SdlBackend: no frame texture ({}); screenshots may come out blank",
+                     SDL_GetError());
         return;
     }
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
@@ -282,21 +295,25 @@ void SdlBackend::MeasurePacing() {
     const double median = intervals[intervals.size() / 2];
     SDL_DisplayMode mode{};
     const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
-    const int refresh = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0
-                            ? mode.refresh_rate
-                            : 60;
+    const int refresh =
+        SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : 60;
     if (median < kVsyncShare / refresh) {
         pacesFrames_ = false;
-        spdlog::info("SdlBackend: vsync is on but frames last {:.2f} ms at {} Hz; the loop paces frames itself",
-                     median * 1000, refresh);
+        spdlog::info(
+            "SdlBackend: vsync is on but frames last {:.2f} ms at {} Hz; the loop paces frames "
+            "itself",
+            median * 1000, refresh);
     }
 }
 
 void SdlBackend::DrawOne(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& viewport) {
     SDL_Rect clip = viewport;
     if (c.clip) {
-        clip = Intersect(clip, Covering(origin.x + c.clip->x * scale.x, origin.y + c.clip->y * scale.y,
-                                        c.clip->w * scale.x, c.clip->h * scale.y));
+        clip =
+            Intersect(clip, Covering(origin.x + c.clip->x * scale.x, origin.y + c.clip->y * scale.y,
+                                     c.clip->w * scale.x, c.clip->h * scale.y));
     }
     if (clip.w <= 0 || clip.h <= 0) return;
     Placement p;
@@ -320,12 +337,13 @@ void SdlBackend::DrawOne(const DrawCommand& c, Vec2 origin, Vec2 scale, const SD
         const SDL_Rect r = Intersect(clip, Covering(minX, minY, maxX - minX, maxY - minY));
         if (r.w <= 0 || r.h <= 0) return;
         const DrawMask& m = *c.mask;
-        const MaskShape shape{.texture = m.texture.get(),
-                              .src = m.src,
-                              .center = {origin.x + m.center.x * scale.x, origin.y + m.center.y * scale.y},
-                              .size = {m.size.x * scale.x, m.size.y * scale.y},
-                              .rotation = m.rotation,
-                              .inside = m.inside};
+        const MaskShape shape{
+            .texture = m.texture.get(),
+            .src = m.src,
+            .center = {origin.x + m.center.x * scale.x, origin.y + m.center.y * scale.y},
+            .size = {m.size.x * scale.x, m.size.y * scale.y},
+            .rotation = m.rotation,
+            .inside = m.inside};
         const bool done = masks_->Draw(frame_, {r.x, r.y, r.w, r.h}, shape,
                                        [&](float dx, float dy) { Draw(p, dx, dy); });
         if (done) return;
@@ -338,14 +356,16 @@ void SdlBackend::DrawOne(const DrawCommand& c, Vec2 origin, Vec2 scale, const SD
 bool SdlBackend::Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement& out) {
     const Vec2 center{origin.x + c.center.x * scale.x, origin.y + c.center.y * scale.y};
     float w = c.size.x * scale.x, h = c.size.y * scale.y;
-    if (!Finite(center.x) || !Finite(center.y) || !Finite(w) || !Finite(h) || !Finite(c.rotation)) return false;
+    if (!Finite(center.x) || !Finite(center.y) || !Finite(w) || !Finite(h) || !Finite(c.rotation))
+        return false;
     out.angle = c.rotation;
     out.color = ToSdl(c.color);
     if (out.color.a == 0) return false;
 
     if (c.kind == DrawCommand::Kind::Text) {
         if (!text_) return false;
-        const TextBlock* block = text_->Get(c.lines, c.fontSize * scale.y, c.align, c.bold, std::abs(w), frameCount_);
+        const TextBlock* block =
+            text_->Get(c.lines, c.fontSize * scale.y, c.align, c.bold, std::abs(w), frameCount_);
         if (!block) return false;
         const float left = center.x - std::abs(w) * 0.5f;
         float x = c.align == TextAlign::Left    ? left
@@ -363,8 +383,14 @@ bool SdlBackend::Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement&
 
     // A negative size is a mirrored sprite (a parent scaled by -1).
     bool flipX = c.flipX, flipY = c.flipY;
-    if (w < 0) { w = -w; flipX = !flipX; }
-    if (h < 0) { h = -h; flipY = !flipY; }
+    if (w < 0) {
+        w = -w;
+        flipX = !flipX;
+    }
+    if (h < 0) {
+        h = -h;
+        flipY = !flipY;
+    }
     if (w <= 0 || h <= 0) return false;
     out.dst = {center.x - w * 0.5f, center.y - h * 0.5f, w, h};
     out.pivot = {w * 0.5f, h * 0.5f};
@@ -374,8 +400,16 @@ bool SdlBackend::Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement&
         if (!out.texture) return false;
         const int tw = c.texture->Width(), th = c.texture->Height();
         Rect s = c.src;
-        if (s.w < 0) { s.x += s.w; s.w = -s.w; flipX = !flipX; }
-        if (s.h < 0) { s.y += s.h; s.h = -s.h; flipY = !flipY; }
+        if (s.w < 0) {
+            s.x += s.w;
+            s.w = -s.w;
+            flipX = !flipX;
+        }
+        if (s.h < 0) {
+            s.y += s.h;
+            s.h = -s.h;
+            flipY = !flipY;
+        }
         const int x0 = std::clamp(static_cast<int>(std::lround(s.x * tw)), 0, tw - 1);
         const int y0 = std::clamp(static_cast<int>(std::lround(s.y * th)), 0, th - 1);
         const int x1 = std::clamp(static_cast<int>(std::lround((s.x + s.w) * tw)), x0 + 1, tw);
@@ -383,7 +417,8 @@ bool SdlBackend::Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement&
         out.wholeTexture = x0 == 0 && y0 == 0 && x1 == tw && y1 == th;
         out.src = {x0, y0, x1 - x0, y1 - y0};
     }
-    out.flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    out.flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                             (flipY ? SDL_FLIP_VERTICAL : 0));
     return true;
 }
 
@@ -413,7 +448,8 @@ std::vector<uint8_t> SdlBackend::ReadPixels() {
     std::vector<uint8_t> pixels(static_cast<size_t>(v.w) * v.h * 4);
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     const SDL_Rect r{v.x, v.y, v.w, v.h};
-    const int rc = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, pixels.data(), v.w * 4);
+    const int rc =
+        SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, pixels.data(), v.w * 4);
     if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
     if (rc != 0) {
         spdlog::error("SdlBackend: cannot read the frame back ({})", SDL_GetError());
@@ -431,8 +467,12 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
     return WritePngFile(file, presentedViewport_.w, presentedViewport_.h, pixels.data());
 }
 
-size_t SdlBackend::CachedTextures() const { return textures_ ? textures_->Size() : 0; }
+size_t SdlBackend::CachedTextures() const {
+    return textures_ ? textures_->Size() : 0;
+}
 
-uint64_t SdlBackend::TextureUploads() const { return textures_ ? textures_->Uploads() : 0; }
+uint64_t SdlBackend::TextureUploads() const {
+    return textures_ ? textures_->Uploads() : 0;
+}
 
 }  // namespace engine

@@ -23,7 +23,7 @@ struct SdlBackendOptions {
     /// No window: a software renderer draws into a surface of width x height pixels, which
     /// works with SDL's dummy video driver and without any display.
     bool offscreen = false;
-    int width = 540;   // window size in points, or the offscreen surface in pixels
+    int width = 540;  // window size in points, or the offscreen surface in pixels
     int height = 960;
     std::string title = "Sizzle";
     bool vsync = true;                    // windowed only
@@ -34,12 +34,15 @@ struct SdlBackendOptions {
 
 /// Draws the draw list letterboxed to 9:16 inside the drawable (bars black). Input
 /// positions and ScreenSize() are in pixels of that viewport; a draw list made for another
-/// screen size is scaled to it. When the window or its renderer cannot be made the
-/// backend logs it and draws offscreen instead (HasWindow() false); when nothing at all
-/// can be made it draws nothing and SaveScreenshot fails. Not copyable; one per process
-/// is the intended use, though tests make several in turn.
+/// screen size is scaled to it. Text: the line box is `fontSize` list pixels high, and a
+/// line wider than the command's width wraps at spaces (a width of 0 never wraps). Each
+/// masked command costs a read-back, so masks belong only on the sprites that need them.
+/// When the window or its renderer cannot be made the backend logs it and draws offscreen
+/// instead (HasWindow() false); when nothing at all can be made it draws nothing and
+/// SaveScreenshot fails. Not copyable; one per process is the intended use, though tests
+/// make several in turn.
 class SdlBackend final : public Backend {
-public:
+  public:
     explicit SdlBackend(const SdlBackendOptions& options = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -71,7 +74,7 @@ public:
     uint64_t TextureUploads() const;
     const SdlTextCache* Text() const { return text_.get(); }
 
-private:
+  private:
     void MakeOffscreen(int width, int height);
     void UpdateGeometry();
     /// How one command lands on the target: what to copy where, after scaling.
@@ -95,10 +98,11 @@ private:
     SdlBackendOptions options_;
     bool videoSubsystem_ = false, eventsSubsystem_ = false, ttf_ = false;
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;   // offscreen target
+    SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;     // windowed: the frame is drawn here so it can be read back later
-    SDL_Texture* white_ = nullptr;     // 1x1 white for rotated solid quads
+    SDL_Texture* frame_ =
+        nullptr;  // windowed: the frame is drawn here so it can be read back later
+    SDL_Texture* white_ = nullptr;  // 1x1 white for rotated solid quads
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<SdlTextCache> text_;
     std::unique_ptr<SdlMaskCompositor> masks_;

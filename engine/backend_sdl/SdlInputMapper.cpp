@@ -11,7 +11,9 @@ InputEvent Pointer(InputEvent::Kind kind, int id, Vec2 p) {
     return InputEvent{.kind = kind, .pointerId = id, .position = p};
 }
 
-InputEvent Plain(InputEvent::Kind kind) { return InputEvent{.kind = kind}; }
+InputEvent Plain(InputEvent::Kind kind) {
+    return InputEvent{.kind = kind};
+}
 
 }  // namespace
 
@@ -68,7 +70,8 @@ void SdlInputMapper::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-            const Vec2 p = FromWindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            const Vec2 p =
+                FromWindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             if (!Inside(p) || mouseHeld_) return;
             mouseHeld_ = true;
             mouseLast_ = p;
@@ -77,7 +80,8 @@ void SdlInputMapper::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            const Vec2 p = FromWindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            const Vec2 p =
+                FromWindowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             if (mouseHeld_) {
                 mouseLast_ = Clamped(p);
                 out.push_back(Pointer(Kind::PointerMove, 0, mouseLast_));
@@ -90,7 +94,8 @@ void SdlInputMapper::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
             if (!mouseHeld_) return;
             mouseHeld_ = false;
-            mouseLast_ = Clamped(FromWindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            mouseLast_ = Clamped(
+                FromWindowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             out.push_back(Pointer(Kind::PointerUp, 0, mouseLast_));
             return;
         }
@@ -104,7 +109,8 @@ void SdlInputMapper::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
                 out.push_back(Pointer(Kind::PointerDown, i, p));
                 return;
             }
-            spdlog::debug("SdlInputMapper: more than {} fingers down; extra finger ignored", kMaxFingers);
+            spdlog::debug("SdlInputMapper: more than {} fingers down; extra finger ignored",
+                          kMaxFingers);
             return;
         }
         case SDL_FINGERMOTION:
@@ -134,14 +140,26 @@ void SdlInputMapper::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
             return;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: out.push_back(Plain(Kind::Quit)); return;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Focus(false, out); return;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true, out); return;
-                default: return;
+                case SDL_WINDOWEVENT_CLOSE:
+                    out.push_back(Plain(Kind::Quit));
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Focus(false, out);
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Focus(true, out);
+                    return;
+                default:
+                    return;
             }
-        case SDL_APP_WILLENTERBACKGROUND: Focus(false, out); return;
-        case SDL_APP_DIDENTERFOREGROUND: Focus(true, out); return;
-        default: return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Focus(false, out);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Focus(true, out);
+            return;
+        default:
+            return;
     }
 }
 

@@ -27,7 +27,7 @@ struct ViewGeometry {
 /// never reported twice. Focus events are reported
 /// only when the focus really changes, and losing focus releases every held pointer.
 class SdlInputMapper {
-public:
+  public:
     static constexpr int kMaxFingers = 10;
 
     void SetGeometry(const ViewGeometry& geometry) { geometry_ = geometry; }
@@ -41,7 +41,7 @@ public:
     /// Viewport pixel position of a normalised (0..1) touch position, unclamped.
     Vec2 FromTouch(float x, float y) const;
 
-private:
+  private:
     struct Finger {
         bool used = false;
         SDL_FingerID id = 0;

@@ -1,10 +1,10 @@
 // Draws a sprite through a sprite mask: visible only where the mask's alpha allows.
 #include "engine/backend_sdl/SdlMaskCompositor.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <spdlog/spdlog.h>
 
 namespace engine {
 
@@ -13,7 +13,7 @@ namespace {
 /// Answers "does the mask let the sprite through at this target pixel centre?" with the
 /// mask's rotation worked out once rather than per pixel.
 class MaskSampler {
-public:
+  public:
     explicit MaskSampler(const MaskShape& m) : m_(m) {
         const float a = m.rotation * kDegToRad;
         cos_ = std::cos(a);
@@ -37,7 +37,7 @@ public:
         return covered == m_.inside;
     }
 
-private:
+  private:
     const MaskShape& m_;
     float cos_ = 1, sin_ = 0;
     bool usable_ = false;
@@ -59,12 +59,15 @@ bool SdlMaskCompositor::EnsureScratch(int w, int h) {
     scratchH_ = std::max({h, scratchH_, 64});
     scratchW_ = (scratchW_ + 63) / 64 * 64;
     scratchH_ = (scratchH_ + 63) / 64 * 64;
-    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
-    result_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
+    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                 scratchW_, scratchH_);
+    result_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                scratchW_, scratchH_);
     if (!scratch_ || !result_) {
         if (!failed_) {
-            spdlog::error("SdlMaskCompositor: no {}x{} scratch textures ({}); masks are not applied",
-                          scratchW_, scratchH_, SDL_GetError());
+            spdlog::error(
+                "SdlMaskCompositor: no {}x{} scratch textures ({}); masks are not applied",
+                scratchW_, scratchH_, SDL_GetError());
         }
         failed_ = true;
         if (scratch_) SDL_DestroyTexture(scratch_);
@@ -95,7 +98,9 @@ bool SdlMaskCompositor::Draw(SDL_Texture* target, PixelRect region, const MaskSh
                                            region.w * 4) == 0;
     SDL_SetRenderTarget(renderer_, target);
     if (!read) {
-        if (!failed_) spdlog::error("SdlMaskCompositor: read-back failed ({}); masks are not applied", SDL_GetError());
+        if (!failed_)
+            spdlog::error("SdlMaskCompositor: read-back failed ({}); masks are not applied",
+                          SDL_GetError());
         failed_ = true;
         return false;
     }
@@ -114,7 +119,8 @@ bool SdlMaskCompositor::Draw(SDL_Texture* target, PixelRect region, const MaskSh
             // Blending onto the clear scratch left the colour multiplied by alpha; undo
             // that so the final blend does not darken soft edges twice.
             if (alpha < 255) {
-                for (int ch = 0; ch < 3; ++ch) p[ch] = static_cast<uint8_t>(std::min(255, p[ch] * 255 / alpha));
+                for (int ch = 0; ch < 3; ++ch)
+                    p[ch] = static_cast<uint8_t>(std::min(255, p[ch] * 255 / alpha));
             }
         }
     }

@@ -29,7 +29,7 @@ struct MaskShape {
 /// per pixel and blended onto the frame. Exact on every renderer; slower than a plain
 /// draw, so only masked commands take this path. The renderer must outlive it.
 class SdlMaskCompositor {
-public:
+  public:
     explicit SdlMaskCompositor(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlMaskCompositor();
     SdlMaskCompositor(const SdlMaskCompositor&) = delete;
@@ -42,7 +42,7 @@ public:
     bool Draw(SDL_Texture* target, PixelRect region, const MaskShape& mask,
               const std::function<void(float dx, float dy)>& draw);
 
-private:
+  private:
     bool EnsureScratch(int w, int h);
 
     SDL_Renderer* renderer_;

@@ -1,10 +1,10 @@
 // Renders the draw list's text with SDL2_ttf into cached textures, one per text block.
 #include "engine/backend_sdl/SdlTextCache.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <spdlog/spdlog.h>
 
 namespace engine {
 
@@ -23,8 +23,8 @@ SDL_Color ToSdl(Color c) {
 struct Token {
     std::string text;
     SDL_Color color;
-    int width = 0;       // with the trailing spaces
-    int inkWidth = 0;    // without them
+    int width = 0;     // with the trailing spaces
+    int inkWidth = 0;  // without them
 };
 
 struct LaidLine {
@@ -108,7 +108,8 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const TextFonts& fonts) : ren
     if (std::filesystem::exists(fonts.bold, ec)) {
         fontPath_[1] = fonts.bold;
     } else {
-        spdlog::info("SdlTextCache: bold font {} not found; using the regular face", fonts.bold.string());
+        spdlog::info("SdlTextCache: bold font {} not found; using the regular face",
+                     fonts.bold.string());
         fontPath_[1] = fontPath_[0];
     }
     // The face's own ratio of line height to point size turns a line height into a size.
@@ -148,21 +149,24 @@ TTF_Font* SdlTextCache::Font(bool bold, int pointSize) {
 const TextBlock* SdlTextCache::Get(const std::vector<TextLine>& lines, float linePixels,
                                    TextAlign align, bool bold, float wrapWidth, uint64_t frame) {
     if (!HasFont() || lines.empty() || !(linePixels >= 1)) return nullptr;
-    const int points = std::clamp(static_cast<int>(std::lround(linePixels / heightPerPoint_[bold ? 1 : 0])),
-                                  kMinPoints, kMaxPoints);
+    const int points =
+        std::clamp(static_cast<int>(std::lround(linePixels / heightPerPoint_[bold ? 1 : 0])),
+                   kMinPoints, kMaxPoints);
     const std::string key = CacheKey(lines, points, linePixels, align, bold, wrapWidth);
     auto it = blocks_.find(key);
     if (it == blocks_.end()) {
-        it = blocks_.emplace(key, Entry{.block = Render(lines, linePixels, align, bold, wrapWidth)}).first;
+        it = blocks_.emplace(key, Entry{.block = Render(lines, linePixels, align, bold, wrapWidth)})
+                 .first;
     }
     it->second.lastUsed = frame;
     return it->second.block.texture ? &it->second.block : nullptr;
 }
 
-TextBlock SdlTextCache::Render(const std::vector<TextLine>& lines, float linePixels, TextAlign align,
-                               bool bold, float wrapWidth) {
-    const int points = std::clamp(static_cast<int>(std::lround(linePixels / heightPerPoint_[bold ? 1 : 0])),
-                                  kMinPoints, kMaxPoints);
+TextBlock SdlTextCache::Render(const std::vector<TextLine>& lines, float linePixels,
+                               TextAlign align, bool bold, float wrapWidth) {
+    const int points =
+        std::clamp(static_cast<int>(std::lround(linePixels / heightPerPoint_[bold ? 1 : 0])),
+                   kMinPoints, kMaxPoints);
     TTF_Font* font = Font(bold, points);
     if (!font) return {};
     ++renders_;
@@ -173,7 +177,8 @@ TextBlock SdlTextCache::Render(const std::vector<TextLine>& lines, float linePix
     const int height = static_cast<int>(std::ceil((laid.size() - 1) * linePixels)) + fontHeight;
     if (width <= 0 || height <= 0) return {};
 
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) {
         spdlog::error("SdlTextCache: no {}x{} surface for text: {}", width, height, SDL_GetError());
         return {};
@@ -181,7 +186,7 @@ TextBlock SdlTextCache::Render(const std::vector<TextLine>& lines, float linePix
     SDL_FillRect(block, nullptr, 0);
     for (size_t li = 0; li < laid.size(); ++li) {
         const LaidLine& line = laid[li];
-        int x = align == TextAlign::Left ? 0
+        int x = align == TextAlign::Left    ? 0
                 : align == TextAlign::Right ? width - line.width
                                             : (width - line.width) / 2;
         const int y = static_cast<int>(std::lround(li * linePixels));
@@ -214,10 +219,13 @@ TextBlock SdlTextCache::Render(const std::vector<TextLine>& lines, float linePix
             t = u;
         }
     }
-    TextBlock out{.texture = SDL_CreateTextureFromSurface(renderer_, block), .width = width, .height = height};
+    TextBlock out{.texture = SDL_CreateTextureFromSurface(renderer_, block),
+                  .width = width,
+                  .height = height};
     SDL_FreeSurface(block);
     if (!out.texture) {
-        spdlog::error("SdlTextCache: cannot upload a {}x{} text block: {}", width, height, SDL_GetError());
+        spdlog::error("SdlTextCache: cannot upload a {}x{} text block: {}", width, height,
+                      SDL_GetError());
         return {};
     }
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);

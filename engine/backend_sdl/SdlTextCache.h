@@ -34,7 +34,7 @@ struct TextFonts {
 /// Without the regular font nothing is drawn (logged once); without the bold one the
 /// regular face stands in. Needs TTF_Init done by the caller; the renderer must outlive it.
 class SdlTextCache {
-public:
+  public:
     SdlTextCache(SDL_Renderer* renderer, const TextFonts& fonts = {});
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
@@ -52,7 +52,7 @@ public:
     size_t Size() const { return blocks_.size(); }
     uint64_t Renders() const { return renders_; }
 
-private:
+  private:
     struct Entry {
         TextBlock block;
         uint64_t lastUsed = 0;
@@ -65,7 +65,7 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path fontPath_[2];  // regular, bold
     float heightPerPoint_[2] = {1.164f, 1.164f};
-    std::map<int, TTF_Font*> fonts_;     // key: bold * 10000 + point size
+    std::map<int, TTF_Font*> fonts_;  // key: bold * 10000 + point size
     std::unordered_map<std::string, Entry> blocks_;
     uint64_t renders_ = 0;
 };

@@ -26,7 +26,8 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, uint64_t frame) {
         }
     }
     if (!e.texture) {
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        e.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!e.texture) {
             spdlog::error("SdlTextureCache: cannot make a {}x{} texture for '{}': {}", w, h,
                           texture.Name(), SDL_GetError());

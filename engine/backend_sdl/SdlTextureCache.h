@@ -14,7 +14,7 @@ namespace engine {
 /// texture the game drops is released here once it has gone unused for a while (Evict).
 /// The renderer must outlive the cache.
 class SdlTextureCache {
-public:
+  public:
     explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlTextureCache() { Clear(); }
     SdlTextureCache(const SdlTextureCache&) = delete;
@@ -31,7 +31,7 @@ public:
     /// Uploads done so far (new textures and re-uploads).
     uint64_t Uploads() const { return uploads_; }
 
-private:
+  private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;

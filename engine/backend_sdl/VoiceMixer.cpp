@@ -1,10 +1,10 @@
 // Mixes the engine's playing voices into device frames; knows nothing of the device.
 #include "engine/backend_sdl/VoiceMixer.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <spdlog/spdlog.h>
 
 namespace engine {
 
@@ -22,22 +22,31 @@ const VoiceMixer::Voice* VoiceMixer::Find(uint32_t id) const {
     return const_cast<VoiceMixer*>(this)->Find(id);
 }
 
-void VoiceMixer::Start(uint32_t id, AudioClipPtr clip, float offsetSeconds, float volume, bool loop) {
+void VoiceMixer::Start(uint32_t id, AudioClipPtr clip, float offsetSeconds, float volume,
+                       bool loop) {
     Voice* slot = Find(id);
     if (!slot) {
         for (auto& v : voices_) {
-            if (!v.clip) { slot = &v; break; }
+            if (!v.clip) {
+                slot = &v;
+                break;
+            }
         }
     }
     if (!slot) {
         for (auto& v : voices_) {
-            if (!v.active) { slot = &v; break; }
+            if (!v.active) {
+                slot = &v;
+                break;
+            }
         }
     }
     if (!slot) {
-        slot = &*std::min_element(voices_.begin(), voices_.end(),
-                                  [](const Voice& a, const Voice& b) { return a.serial < b.serial; });
-        spdlog::debug("VoiceMixer: all {} voices busy; voice {} replaces the oldest", kMaxVoices, id);
+        slot =
+            &*std::min_element(voices_.begin(), voices_.end(),
+                               [](const Voice& a, const Voice& b) { return a.serial < b.serial; });
+        spdlog::debug("VoiceMixer: all {} voices busy; voice {} replaces the oldest", kMaxVoices,
+                      id);
     }
     *slot = Voice{};
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
@@ -76,8 +85,8 @@ void VoiceMixer::Collect() {
 }
 
 int VoiceMixer::ActiveVoices() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                          [](const Voice& v) { return v.active; }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
 }
 
 bool VoiceMixer::IsPlaying(uint32_t id) const {

@@ -14,7 +14,7 @@ namespace engine {
 /// clip (a voice that ends keeps its clip until the next Start, Stop or Collect on the
 /// owner's thread), so the audio thread never runs a destructor.
 class VoiceMixer {
-public:
+  public:
     static constexpr int kMaxVoices = 32;
 
     explicit VoiceMixer(int deviceRate = 44100, int channels = 2);
@@ -39,7 +39,7 @@ public:
     int ActiveVoices() const;
     bool IsPlaying(uint32_t id) const;
 
-private:
+  private:
     struct Voice {
         bool active = false;
         uint32_t id = 0;

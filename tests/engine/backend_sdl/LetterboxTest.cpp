@@ -19,7 +19,7 @@ TEST(Letterbox, LargestCentredPortraitViewport) {
         {540, 1200, {0, 120, 540, 960}},     // taller phone: bars top and bottom
         {1170, 2532, {0, 226, 1170, 2080}},  // a modern phone
         {100, 100, {22, 0, 56, 100}},
-        {0, 960, {0, 0, 0, 0}},              // minimised
+        {0, 960, {0, 0, 0, 0}},  // minimised
         {-5, 10, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/backend_sdl/SdlAudioOutput.h"
 #include "SdlTestSupport.h"
+#include "engine/backend_sdl/SdlAudioOutput.h"
 
 namespace engine {
 namespace {
@@ -48,7 +48,8 @@ TEST(SdlAudioOutput, BackendHandsOutItsOutputAndASilentOneWhenAskedTo) {
     withSound.Audio().Start(1, Tone(0.2f), 0, 1, false);
     EXPECT_NE(dynamic_cast<SdlAudioOutput*>(&withSound.Audio()), nullptr);
 
-    SdlBackend silent(SdlBackendOptions{.offscreen = true, .width = 90, .height = 160, .audio = false});
+    SdlBackend silent(
+        SdlBackendOptions{.offscreen = true, .width = 90, .height = 160, .audio = false});
     EXPECT_NE(dynamic_cast<NullAudioOutput*>(&silent.Audio()), nullptr);
     silent.Audio().Start(1, Tone(0.2f), 0, 1, false);
 }

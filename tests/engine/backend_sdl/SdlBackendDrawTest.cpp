@@ -14,7 +14,7 @@ const Color kRedColor{1, 0, 0, 1};
 const Color kBlueColor{0, 0, 1, 1};
 
 class SdlBackendDraw : public ::testing::Test {
-protected:
+  protected:
     Rgba At(int x, int y) { return PixelAt(pixels_, width_, x, y); }
     void Present(const DrawList& list) {
         backend_.Present(list);
@@ -33,9 +33,11 @@ TEST_F(SdlBackendDraw, SolidAndTexturedQuadsLandOnTheirPixelsLaterOnTop) {
     DrawList list = BlackList();
     list.clearColor = Color{0, 0, 1, 1};
     list.commands.push_back(Quad({100, 100}, {60, 40}, kRedColor));
-    list.commands.push_back(Quad({300, 500}, {100, 100}, Color::White(), SolidTexture(4, 4, 0, 255, 0)));
+    list.commands.push_back(
+        Quad({300, 500}, {100, 100}, Color::White(), SolidTexture(4, 4, 0, 255, 0)));
     // Overlaps the right part of the red quad: drawn later, so it wins there.
-    list.commands.push_back(Quad({130, 100}, {20, 20}, Color::White(), SolidTexture(2, 2, 0, 255, 0)));
+    list.commands.push_back(
+        Quad({130, 100}, {20, 20}, Color::White(), SolidTexture(2, 2, 0, 255, 0)));
     Present(list);
 
     EXPECT_PRED2(Near, At(80, 100), kRed);
@@ -56,7 +58,8 @@ TEST_F(SdlBackendDraw, TintMultipliesTheTextureAndAlphaBlends) {
     DrawList list = BlackList();
     auto white = SolidTexture(2, 2, 255, 255, 255);
     list.commands.push_back(Quad({100, 100}, {50, 50}, Color{0.5f, 1, 0.25f, 1}, white));
-    list.commands.push_back(Quad({200, 100}, {50, 50}, Color{1, 1, 1, 0.5f}, SolidTexture(2, 2, 255, 0, 0)));
+    list.commands.push_back(
+        Quad({200, 100}, {50, 50}, Color{1, 1, 1, 0.5f}, SolidTexture(2, 2, 255, 0, 0)));
     list.commands.push_back(Quad({300, 100}, {50, 50}, Color{0, 1, 0, 0.5f}));
     Present(list);
     EXPECT_PRED2(Near, At(100, 100), (Rgba{128, 255, 64}));
@@ -142,8 +145,11 @@ TEST_F(SdlBackendDraw, MaskShowsTheSpriteOnlyWhereItsAlphaSays) {
         SCOPED_TRACE(tc.name);
         DrawList list = BlackList();
         DrawCommand c = Quad({270, 480}, {300, 300}, kBlueColor);
-        c.mask = DrawMask{.texture = maskTexture, .center = {270, 480}, .size = {200, 200},
-                          .rotation = tc.rotation, .inside = tc.inside};
+        c.mask = DrawMask{.texture = maskTexture,
+                          .center = {270, 480},
+                          .size = {200, 200},
+                          .rotation = tc.rotation,
+                          .inside = tc.inside};
         list.commands.push_back(c);
         // A sprite drawn after it without a mask is untouched by the mask.
         list.commands.push_back(Quad({50, 50}, {20, 20}, kRedColor));
@@ -161,7 +167,8 @@ TEST_F(SdlBackendDraw, MaskedSoftEdgesKeepTheirColour) {
     // Half-transparent white through an inside mask over black: mid grey, not darker.
     DrawList list = BlackList();
     DrawCommand c = Quad({270, 480}, {100, 100}, Color{1, 1, 1, 0.5f});
-    c.mask = DrawMask{.texture = SolidTexture(1, 1, 0, 0, 0, 255), .center = {270, 480}, .size = {200, 200}};
+    c.mask = DrawMask{
+        .texture = SolidTexture(1, 1, 0, 0, 0, 255), .center = {270, 480}, .size = {200, 200}};
     list.commands.push_back(c);
     Present(list);
     EXPECT_PRED2(Near, At(270, 480), (Rgba{128, 128, 128}));
@@ -206,7 +213,8 @@ TEST(SdlBackendTextures, ChangedPixelsAreUploadedAgainOnlyAfterMarkDirty) {
     EXPECT_PRED2(Near, centre(), kRed);
     const uint64_t uploads = backend.TextureUploads();
 
-    for (size_t i = 0; i < texture->Pixels().size(); i += 4) texture->Pixels()[i] = 0, texture->Pixels()[i + 2] = 255;
+    for (size_t i = 0; i < texture->Pixels().size(); i += 4)
+        texture->Pixels()[i] = 0, texture->Pixels()[i + 2] = 255;
     EXPECT_PRED2(Near, centre(), kRed) << "no MarkDirty: the device copy stands";
     EXPECT_EQ(backend.TextureUploads(), uploads);
 
@@ -218,7 +226,8 @@ TEST(SdlBackendTextures, ChangedPixelsAreUploadedAgainOnlyAfterMarkDirty) {
 TEST(SdlBackendTextures, UnusedTexturesAreReleasedAfterAFewSeconds) {
     SdlBackend backend(Offscreen(90, 160));
     DrawList used = BlackList({90, 160});
-    used.commands.push_back(Quad({45, 80}, {40, 40}, Color::White(), SolidTexture(1, 1, 255, 0, 0)));
+    used.commands.push_back(
+        Quad({45, 80}, {40, 40}, Color::White(), SolidTexture(1, 1, 255, 0, 0)));
     auto kept = SolidTexture(1, 1, 0, 255, 0);
     used.commands.push_back(Quad({10, 10}, {4, 4}, Color::White(), kept));
     backend.Present(used);

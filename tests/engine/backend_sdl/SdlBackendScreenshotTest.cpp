@@ -1,5 +1,6 @@
 // Screenshots, F12, events through SDL's queue and the windowed path on the dummy driver.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -22,17 +23,17 @@ namespace {
 namespace fs = std::filesystem;
 
 class ScratchFolder {
-public:
+  public:
     ScratchFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() / (std::string("sizzle-sdl-") + info->name() + "-" +
-                                             std::to_string(::getpid()));
+        path_ = fs::temp_directory_path() /
+                (std::string("sizzle-sdl-") + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(path_);
     }
     ~ScratchFolder() { fs::remove_all(path_); }
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -161,7 +162,8 @@ TEST(SdlBackendWindow, WindowOnTheDummyDriverDrawsResizesAndReadsBack) {
 
 TEST(SdlBackendWindow, WithoutAVideoDriverItDrawsOffscreenInstead) {
     const char* before = SDL_getenv("SDL_VIDEODRIVER");
-    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    const std::optional<std::string> saved =
+        before ? std::optional<std::string>(before) : std::nullopt;
     SDL_setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     {
         SdlBackend backend(SdlBackendOptions{.width = 90, .height = 160, .audio = false});

@@ -17,9 +17,9 @@ struct Ink {
 };
 
 class SdlBackendText : public ::testing::Test {
-protected:
-    static DrawCommand Text(std::vector<TextLine> lines, Vec2 center, Vec2 size, float fontSize = 40,
-                            TextAlign align = TextAlign::Center) {
+  protected:
+    static DrawCommand Text(std::vector<TextLine> lines, Vec2 center, Vec2 size,
+                            float fontSize = 40, TextAlign align = TextAlign::Center) {
         DrawCommand c;
         c.kind = DrawCommand::Kind::Text;
         c.lines = std::move(lines);
@@ -90,12 +90,13 @@ TEST_F(SdlBackendText, TypographicPunctuationIsOneGlyphEach) {
     EXPECT_NEAR(curly.Width(), straight.Width(), 6);
     const Ink dash = Draw(Text(Plain("\u2014"), {270, 300}, {500, 100}));
     EXPECT_GT(dash.count, 20);
-    EXPECT_GT(dash.Width(), 25);   // an em dash is about one em wide
-    EXPECT_LT(dash.Height(), 8);   // and one stroke high
+    EXPECT_GT(dash.Width(), 25);  // an em dash is about one em wide
+    EXPECT_LT(dash.Height(), 8);  // and one stroke high
 }
 
 TEST_F(SdlBackendText, RunsKeepTheirColoursAndLinesStack) {
-    std::vector<TextLine> lines = {TextLine{{TextRun{"Red ", Color{1, 0, 0, 1}}, TextRun{"green", Color{0, 1, 0, 1}}}}};
+    std::vector<TextLine> lines = {
+        TextLine{{TextRun{"Red ", Color{1, 0, 0, 1}}, TextRun{"green", Color{0, 1, 0, 1}}}}};
     const Ink one = Draw(Text(lines, {270, 300}, {500, 200}));
     EXPECT_GT(one.reddish, 50);
     EXPECT_GT(one.greenish, 50);

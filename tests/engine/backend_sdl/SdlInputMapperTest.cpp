@@ -10,10 +10,13 @@ using Kind = InputEvent::Kind;
 
 /// A 640x480-point window on a 2x screen: drawable 1280x960, viewport 540x960 at x 370.
 class SdlInputMapperTest : public ::testing::Test {
-protected:
+  protected:
     SdlInputMapperTest() {
-        mapper_.SetGeometry({.windowWidth = 640, .windowHeight = 480, .drawableWidth = 1280,
-                             .drawableHeight = 960, .viewport = {370, 0, 540, 960}});
+        mapper_.SetGeometry({.windowWidth = 640,
+                             .windowHeight = 480,
+                             .drawableWidth = 1280,
+                             .drawableHeight = 960,
+                             .viewport = {370, 0, 540, 960}});
     }
 
     std::vector<InputEvent> Feed(const SDL_Event& e) {
@@ -88,7 +91,8 @@ TEST_F(SdlInputMapperTest, PressOutsideTheViewportIsDroppedWithItsRelease) {
     EXPECT_TRUE(Feed(Button(SDL_MOUSEBUTTONDOWN, 20, 100)).empty());  // on the left bar
     EXPECT_TRUE(Feed(Button(SDL_MOUSEBUTTONUP, 300, 100)).empty());
     EXPECT_TRUE(Feed(Button(SDL_MOUSEBUTTONDOWN, 300, 100, SDL_BUTTON_RIGHT)).empty());
-    EXPECT_TRUE(Feed(Button(SDL_MOUSEBUTTONDOWN, 300, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)).empty());
+    EXPECT_TRUE(
+        Feed(Button(SDL_MOUSEBUTTONDOWN, 300, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)).empty());
     EXPECT_TRUE(Feed(Motion(300, 100, SDL_TOUCH_MOUSEID)).empty());
 }
 
@@ -96,7 +100,8 @@ TEST_F(SdlInputMapperTest, FingersTakeTheLowestFreePointerId) {
     // Touch positions are normalised to the drawable: x 0.5 is pixel 640, viewport 270.
     ExpectPointer(Feed(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f)), Kind::PointerDown, 0, {270, 480});
     ExpectPointer(Feed(Finger(SDL_FINGERDOWN, 12, 0.6f, 0.25f)), Kind::PointerDown, 1, {398, 240});
-    ExpectPointer(Feed(Finger(SDL_FINGERMOTION, 77, 0.55f, 0.5f)), Kind::PointerMove, 0, {334, 480});
+    ExpectPointer(Feed(Finger(SDL_FINGERMOTION, 77, 0.55f, 0.5f)), Kind::PointerMove, 0,
+                  {334, 480});
     ExpectPointer(Feed(Finger(SDL_FINGERUP, 77, 0.99f, 0.5f)), Kind::PointerUp, 0, {539, 480});
     ExpectPointer(Feed(Finger(SDL_FINGERDOWN, 5, 0.4f, 0.5f)), Kind::PointerDown, 0, {142, 480});
     ExpectPointer(Feed(Finger(SDL_FINGERMOTION, 12, 0.6f, 0.5f)), Kind::PointerMove, 1, {398, 480});
