@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Math.h"
+#include "game/Art/VoiceLines.h"
 
 namespace sizzle {
 
@@ -33,6 +34,7 @@ std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, float f0
 }  // namespace
 
 AudioClipPtr MakeClip(const std::string& name) {
+    if (auto voice = LoadVoiceLine(name)) return voice;
     // Lengths matter: scene switches wait for the button sounds to finish.
     static const std::map<std::string, std::pair<float, std::pair<float, float>>> tones = {
         {"NormalBtnSound", {0.25f, {660, 880}}},  {"MakeBtnPressSound", {0.4f, {520, 1040}}},
