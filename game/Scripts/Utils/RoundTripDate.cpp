@@ -59,7 +59,9 @@ std::optional<WallTime> ParseRoundTrip(std::string_view s) {
         !Digits(s, 8, 2, d) || (s[10] != 'T' && s[10] != ' ') || !Digits(s, 11, 2, h) || s[13] != ':' ||
         !Digits(s, 14, 2, mi) || s[16] != ':' || !Digits(s, 17, 2, se))
         return std::nullopt;
-    if (y < 1 || h > 23 || mi > 59 || se > 59) return std::nullopt;
+    // The clock counts nanoseconds from 1970 in 64 bits (about ±292 years): a year outside
+    // 1700..2200 would overflow it, so such a text is no usable date.
+    if (y < 1700 || y > 2200 || h > 23 || mi > 59 || se > 59) return std::nullopt;
     year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok()) return std::nullopt;
     size_t pos = 19;

@@ -16,7 +16,8 @@ std::string FormatRoundTrip(WallTime t, int offsetMinutes);
 
 /// Parses the round-trip format and its common shorter forms ("…Z", no fraction, fewer
 /// fraction digits, no zone = UTC). Returns nothing for anything else, including
-/// impossible dates (month 13, February 30) and years outside 1..9999.
+/// impossible dates (month 13, February 30) and years outside 1700..2200 (which the clock
+/// cannot hold).
 std::optional<WallTime> ParseRoundTrip(std::string_view text);
 
 /// The local zone's offset from UTC at `t`, in minutes.

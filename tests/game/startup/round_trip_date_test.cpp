@@ -27,7 +27,8 @@ TEST(RoundTripDate, AcceptsShortFormsAndRefusesGarbage) {
                    Case{"None", false}, Case{"garbage", false}, Case{"2026-13-01T00:00:00Z", false},
                    Case{"2026-02-30T00:00:00Z", false}, Case{"2026-01-02T24:00:00Z", false},
                    Case{"2026-01-02T03:04:05.Z", false}, Case{"2026-01-02T03:04:05+2:00", false},
-                   Case{"2026-01-02T03:04:05Zjunk", false}, Case{"0000-01-01T00:00:00Z", false}}) {
+                   Case{"2026-01-02T03:04:05Zjunk", false}, Case{"0000-01-01T00:00:00Z", false},
+                   Case{"1111-07-11T11:11:31", false}, Case{"2290-10-11T22:22:22", false}, Case{"2199-12-31T23:59:59Z", true}}) {
         EXPECT_EQ(ParseRoundTrip(c.text).has_value(), c.ok) << c.text;
     }
 }
