@@ -39,7 +39,7 @@ public:
     }
     void AfterFrame(engine::Backend& backend) {
         if (pending_.empty() || --framesLeft_ > 0) return;
-        char prefix[8];
+        char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
         auto file = dir_ / (prefix + pending_ + ".png");
         if (backend.SaveScreenshot(file)) spdlog::info("Screenshot of {} written to {}", pending_, file.string());

@@ -146,7 +146,7 @@ TEST_F(AnalyticsSdkTest, AnUnwritableLogKeepsEventsInMemoryAndSaysSoOnce) {
     auto& analytics = Make(settings);
     analyticstest::LogCapture log;
     analytics.Initialize();
-    for (int i = 0; i < 3; ++i) analytics.CustomEvent("E" + std::to_string(i));
+    for (const char* name : {"E0", "E1", "E2"}) analytics.CustomEvent(name);
     EXPECT_EQ(analytics.Events().size(), 3u);
     EXPECT_EQ(log.Count("cannot open event log"), 1u);
 }
