@@ -1,0 +1,113 @@
+// The game killed at any moment, mid-Save included, never loses a Save that returned nor half-applies one.
+#include <fcntl.h>
+#include <poll.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "StoreTestSupport.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SettingsStore;
+using namespace storetest;
+
+constexpr int keysPerSave = 20;
+
+// Several pages per Save: a 3 KB string spills into overflow pages.
+std::string Blob(int seq) { return std::to_string(seq) + std::string(3000, static_cast<char>('a' + seq % 26)); }
+
+// Saves sequence numbers forever; reports each one through `reportFd` only after its Save
+// returned true, as the game would only then consider it safe.
+[[noreturn]] void RunWriter(const fs::path& file, int reportFd) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    spdlog::set_level(spdlog::level::off);
+    SettingsStore store(file);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int seq = store.GetInt("Seq") + 1; std::chrono::steady_clock::now() < giveUp; ++seq) {
+        store.SetInt("Seq", seq);
+        for (int k = 0; k < keysPerSave; ++k) store.SetInt("Key" + std::to_string(k), seq);
+        store.SetString("Blob", Blob(seq));
+        store.SetFloat("Ratio", static_cast<float>(seq) * 0.25f);
+        if (store.Save() && write(reportFd, &seq, sizeof seq) != sizeof seq) break;
+    }
+    _exit(1);
+}
+
+TEST(SettingsStoreCrash, EverySaveThatReturnedSurvivesSigkill) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "player.db";
+    int report[2] = {-1, -1};
+    ASSERT_EQ(pipe(report), 0);
+    fcntl(report[0], F_SETFL, O_NONBLOCK);
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> delayMicros(0, 4000);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    int kills = 0;
+    int saved = 0;  // the sequence number in the file, which the next writer continues from
+    int savesReturned = 0;
+    while (kills < 250 && std::chrono::steady_clock::now() < deadline) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(report[0]);
+            RunWriter(file, report[1]);
+        }
+        // Every other writer is first let through one Save, so that kills also land in the
+        // middle of later Saves however slow the disk is today.
+        if (kills % 2 == 1) {
+            pollfd ready{report[0], POLLIN, 0};
+            ASSERT_EQ(poll(&ready, 1, 5000), 1) << "the writer saved nothing within 5 s";
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+        ++kills;
+
+        // Highest number whose Save returned true, as far as anyone was told.
+        int known = saved;
+        for (int seq = 0; read(report[0], &seq, sizeof seq) == sizeof seq;) {
+            known = seq;
+            ++savesReturned;
+        }
+
+        LogCapture log;
+        const SettingsStore store(file);
+        ASSERT_TRUE(log.Problems().empty()) << "after kill " << kills << ": " << log.Problems()[0];
+        saved = store.GetInt("Seq");
+        ASSERT_GE(saved, known) << "after kill " << kills << " a returned Save was lost";
+        // The writer may have been killed after Save returned but before it could report.
+        ASSERT_LE(saved, known + 1) << "after kill " << kills;
+        for (int k = 0; k < keysPerSave; ++k) {
+            ASSERT_EQ(store.GetInt("Key" + std::to_string(k)), saved)
+                << "after kill " << kills << " a Save was half applied";
+        }
+        ASSERT_EQ(store.GetString("Blob"), saved > 0 ? Blob(saved) : "");
+        ASSERT_EQ(store.GetFloat("Ratio"), static_cast<float>(saved) * 0.25f);
+    }
+    close(report[0]);
+    close(report[1]);
+    EXPECT_GE(kills, 200);
+    EXPECT_GE(savesReturned, kills / 2);
+    RecordProperty("kills", kills);
+    RecordProperty("saves", savesReturned);
+    std::printf("%d kills, %d saves returned, %d in the file\n", kills, savesReturned, saved);
+}
+
+}  // namespace
