@@ -87,7 +87,8 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
     if (!db_->ReadAll(keep, skipped)) {
         // The checks at open passed but a page further in is bad.
         values_.clear();
-        if (!Connect(why, db_->Error())) {
+        const std::string damage = db_->Error();
+        if (!Connect(why, damage)) {
             spdlog::warn("SettingsStore: cannot open '{}' ({}); starting from defaults",
                          file_.string(), why);
             return;
@@ -198,20 +199,30 @@ bool SettingsStore::Save() {
     }
     if (!replaceAll && dirty_.empty()) return true;
 
-    std::vector<StoreFile::Change> changes;
-    if (replaceAll) {
-        changes.reserve(values_.size());
-        for (const auto& [key, value] : values_) changes.push_back({key, &value});
-    } else {
+    const auto changesFor = [this](bool all) {
+        std::vector<StoreFile::Change> changes;
+        if (all) {
+            changes.reserve(values_.size());
+            for (const auto& [key, value] : values_) changes.push_back({key, &value});
+            return changes;
+        }
         changes.reserve(dirty_.size());
         for (const std::string& key : dirty_) {
             const auto it = values_.find(key);
             changes.push_back({key, it == values_.end() ? nullptr : &it->second});
         }
+        return changes;
+    };
+    bool committed = db_->Commit(changesFor(replaceAll), replaceAll);
+    // The checks at open do not see every kind of damage; a write that runs into it moves the
+    // file aside as an open would, and writes every key to a new one.
+    if (!committed && db_->ErrorIsDamage()) {
+        const std::string damage = db_->Error();
+        if (Connect(why, damage)) committed = db_->Commit(changesFor(true), true);
     }
-    if (!db_->Commit(changes, replaceAll)) {
+    if (!committed) {
         spdlog::error("SettingsStore: saving '{}' failed ({}); {} unsaved change(s) kept in memory",
-                      file_.string(), db_->Error(), dirty_.size());
+                      file_.string(), db_ ? db_->Error() : why, dirty_.size());
         // Reopen next time: the connection may be read-only or point at a removed file, and a
         // fresh open also rolls back whatever a failed commit left in the journal.
         db_.reset();

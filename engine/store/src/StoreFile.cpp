@@ -61,9 +61,29 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
                 : std::string_view();
 }
 
+// These come from the disk, the folder, memory or another program holding the file. Our
+// statements are fixed and valid, so any other failure comes from what is in the file
+// ("file is not a database", "malformed", "unsupported file format", a broken schema...).
 bool IsDamage(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+    switch (code & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+        case SQLITE_TOOBIG:
+            return false;
+        default:
+            return true;
+    }
 }
 
 // SQLite reports an unreadable file and a missing folder alike; only the first is a bad file
@@ -88,18 +108,23 @@ void StoreFile::Close() {
     }
 }
 
-bool StoreFile::Exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+bool StoreFile::Fail() {
     error_ = sqlite3_errmsg(db_);
     if (const int err = sqlite3_system_errno(db_); err != 0) {
         error_ += " (" + std::error_code(err, std::generic_category()).message() + ")";
     }
+    damaged_ = IsDamage(sqlite3_extended_errcode(db_));
     return false;
+}
+
+bool StoreFile::Exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK || Fail();
 }
 
 StoreFile::OpenResult StoreFile::Open(const fs::path& file) {
     Close();
     error_.clear();
+    damaged_ = false;
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (fs::is_directory(status)) {
@@ -122,38 +147,41 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file) {
     if (result == OpenResult::Ready) return result;
     const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
     Close();
-    if (result == OpenResult::Unavailable && (code & 0xff) == SQLITE_CANTOPEN &&
-        ExistsButUnreadable(file)) {
-        error_ = "cannot be read";
-        return OpenResult::Damaged;
+    if (result == OpenResult::Unavailable && (code & 0xff) == SQLITE_CANTOPEN) {
+        if (ExistsButUnreadable(file)) {
+            error_ = "cannot be read";
+            return OpenResult::Damaged;
+        }
+        const fs::path folder = file.parent_path();
+        if (!folder.empty() && !fs::is_directory(folder, ec)) error_ = "its folder does not exist";
     }
     return result;
 }
 
 StoreFile::OpenResult StoreFile::Check() {
+    // Not damage: for example a hot journal left by a crash that cannot be rolled back while
+    // the folder is read-only.
     auto failed = [this] {
-        if (IsDamage(sqlite3_extended_errcode(db_))) return OpenResult::Damaged;
-        // A hot journal left by a crash needs the folder to be writable to be rolled back.
-        return OpenResult::Unavailable;
+        Fail();
+        return damaged_ ? OpenResult::Damaged : OpenResult::Unavailable;
     };
     sqlite3_busy_timeout(db_, 2000);
     // The rollback journal (not WAL) so a read-only folder fails a Save instead of writing
     // into a log that could not be folded back; EXTRA also syncs the folder after the
     // journal is deleted, which is the commit point, so a Save that returned true survives a
     // power cut.
-    if (!Exec("PRAGMA journal_mode=DELETE") || !Exec("PRAGMA synchronous=EXTRA")) return failed();
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA", nullptr,
+                     nullptr, nullptr) != SQLITE_OK) {
+        return failed();
+    }
 
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &raw, nullptr) != SQLITE_OK) {
-        error_ = sqlite3_errmsg(db_);
         return failed();
     }
     Statement check(raw);
     const int checkRc = sqlite3_step(check.get());
-    if (checkRc != SQLITE_ROW) {
-        error_ = sqlite3_errmsg(db_);
-        return failed();
-    }
+    if (checkRc != SQLITE_ROW) return failed();
     if (ColumnText(check.get(), 0) != "ok") {
         // The report spans lines; the log wants one.
         std::string report(ColumnText(check.get(), 0).substr(0, 300));
@@ -165,7 +193,6 @@ StoreFile::OpenResult StoreFile::Check() {
 
     if (sqlite3_prepare_v2(db_, "SELECT type, name FROM sqlite_schema", -1, &raw, nullptr) !=
         SQLITE_OK) {
-        error_ = sqlite3_errmsg(db_);
         return failed();
     }
     Statement schema(raw);
@@ -177,14 +204,13 @@ StoreFile::OpenResult StoreFile::Check() {
         hasTable = hasTable || (ColumnText(schema.get(), 0) == "table" &&
                                 ColumnText(schema.get(), 1) == "kv");
     }
-    if (rc != SQLITE_DONE) {
-        error_ = sqlite3_errmsg(db_);
-        return failed();
-    }
+    if (rc != SQLITE_DONE) return failed();
     schema.reset();
     if (objects == 0) {
         // A new or zero-byte file.
-        return Exec(createTable) ? OpenResult::Ready : failed();
+        return sqlite3_exec(db_, createTable, nullptr, nullptr, nullptr) == SQLITE_OK
+                   ? OpenResult::Ready
+                   : failed();
     }
     // Extra tables, indexes or triggers mean another program's database, and a trigger could
     // make every Save fail.
@@ -195,7 +221,6 @@ StoreFile::OpenResult StoreFile::Check() {
 
     if (sqlite3_prepare_v2(db_, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('kv')",
                            -1, &raw, nullptr) != SQLITE_OK) {
-        error_ = sqlite3_errmsg(db_);
         return failed();
     }
     Statement columns(raw);
@@ -212,10 +237,7 @@ StoreFile::OpenResult StoreFile::Check() {
                   sqlite3_column_int(columns.get(), 2) == want.notNull &&
                   sqlite3_column_int(columns.get(), 3) == want.primaryKey;
     }
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        error_ = sqlite3_errmsg(db_);
-        return failed();
-    }
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) return failed();
     if (!matches || index != expectedColumns.size()) {
         error_ = "its kv table has other columns";
         return OpenResult::Damaged;
@@ -229,8 +251,7 @@ bool StoreFile::ReadAll(const std::function<void(std::string key, Value value)>&
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, type, ivalue, svalue FROM kv", -1, &raw, nullptr) !=
         SQLITE_OK) {
-        error_ = sqlite3_errmsg(db_);
-        return false;
+        return Fail();
     }
     Statement select(raw);
     int rc = SQLITE_ROW;
@@ -263,22 +284,18 @@ bool StoreFile::ReadAll(const std::function<void(std::string key, Value value)>&
         }
         ++skipped;
     }
-    if (rc != SQLITE_DONE) {
-        error_ = sqlite3_errmsg(db_);
-        return false;
-    }
-    return true;
+    return rc == SQLITE_DONE || Fail();
 }
 
 bool StoreFile::Commit(const std::vector<Change>& changes, bool replaceAll) {
+    damaged_ = false;
     if (!db_) {
         error_ = "not open";
         return false;
     }
-    sqlite3_stmt* raw = nullptr;
-    auto prepare = [&](const char* sql) {
-        raw = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr) != SQLITE_OK) error_ = sqlite3_errmsg(db_);
+    auto prepare = [this](const char* sql) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr) != SQLITE_OK) Fail();
         return Statement(raw);
     };
     Statement upsert = prepare(
@@ -290,14 +307,10 @@ bool StoreFile::Commit(const std::vector<Change>& changes, bool replaceAll) {
 
     auto run = [this](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_DONE) Fail();
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        if (rc == SQLITE_DONE) return true;
-        error_ = sqlite3_errmsg(db_);
-        if (const int err = sqlite3_system_errno(db_); err != 0) {
-            error_ += " (" + std::error_code(err, std::generic_category()).message() + ")";
-        }
-        return false;
+        return rc == SQLITE_DONE;
     };
     // A failed bind leaves NULL behind, which would be written silently.
     auto bound = [this](sqlite3_stmt* statement, int rc) {
@@ -339,8 +352,10 @@ bool StoreFile::Commit(const std::vector<Change>& changes, bool replaceAll) {
     ok = ok && Exec("COMMIT");
     if (!ok && !sqlite3_get_autocommit(db_)) {
         const std::string why = error_;
+        const bool damaged = damaged_;
         Exec("ROLLBACK");
         error_ = why;
+        damaged_ = damaged;
     }
     return ok;
 }

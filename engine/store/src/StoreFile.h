@@ -41,14 +41,19 @@ public:
     /// All or nothing; false (Error() set) when anything failed.
     bool Commit(const std::vector<Change>& changes, bool replaceAll);
     const std::string& Error() const { return error_; }
+    /// The last failure came from damage inside the file (not from the disk or the folder).
+    bool ErrorIsDamage() const { return damaged_; }
 
 private:
     OpenResult Check();
     bool Exec(const char* sql);
+    /// Takes the connection's last error into error_ and damaged_; always false.
+    bool Fail();
     void Close();
 
     sqlite3* db_ = nullptr;
     std::string error_;
+    bool damaged_ = false;
 };
 
 }  // namespace engine

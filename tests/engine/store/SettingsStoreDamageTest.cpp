@@ -101,6 +101,13 @@ const DamageCase damageCases[] = {
          bytes.replace(bytes.size() / 2 / 4096 * 4096, junk.size(), junk);
          WriteBytes(f, bytes);
      }},
+    {"a store from a newer format",
+     [](const fs::path& f) {
+         WriteFullStore(f);
+         std::string bytes = ReadBytes(f);
+         bytes.replace(44, 4, "\xff\xff\xff\xff");  // schema format number
+         WriteBytes(f, bytes);
+     }},
     {"another program's database",
      [](const fs::path& f) {
          RunSql(f, "CREATE TABLE scores(name TEXT, points INTEGER); "
