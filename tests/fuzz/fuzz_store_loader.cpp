@@ -1,8 +1,8 @@
-// Fuzz entry point for the store loader: whatever bytes the player's store file holds, the game opens, plays on and saves.
+// Fuzz entry point for the store loader: any bytes in the store file open, play on and save.
 //
-// Built by the fuzzing setup, not by the regular build, e.g. from the repository root:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. tests/fuzz/fuzz_store_loader.cpp
-//       engine/store/src/*.cpp -lsqlite3 -lspdlog -lfmt -o fuzz_store_loader
+// Built by the fuzzing setup, not by the regular build; from the repository root, e.g.
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. -o fuzz_store_loader
+//       tests/fuzz/fuzz_store_loader.cpp engine/store/src/*.cpp -lsqlite3 -lspdlog -lfmt
 // A saved store file makes a good seed: the fuzzer rarely finds SQLite's format from scratch.
 #include <spdlog/spdlog.h>
 #include <stdlib.h>

@@ -144,10 +144,16 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
     return value ? *value : std::string(fallback);
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SettingsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
-void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
@@ -177,7 +183,9 @@ void SettingsStore::DeleteKey(std::string_view key) {
     dirty_.emplace(key);
 }
 
-bool SettingsStore::HasUnsavedChanges() const { return !dirty_.empty(); }
+bool SettingsStore::HasUnsavedChanges() const {
+    return !dirty_.empty();
+}
 
 bool SettingsStore::Save() {
     if (file_.empty()) {

@@ -57,7 +57,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+    return text ? std::string_view(text,
+                                   static_cast<size_t>(sqlite3_column_bytes(statement, column)))
                 : std::string_view();
 }
 
@@ -99,7 +100,9 @@ bool ExistsButUnreadable(const fs::path& file) {
 
 }  // namespace
 
-StoreFile::~StoreFile() { Close(); }
+StoreFile::~StoreFile() {
+    Close();
+}
 
 void StoreFile::Close() {
     if (db_) {
@@ -136,8 +139,8 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file) {
         error_ = "not a regular file";
         return OpenResult::Damaged;
     }
-    const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     OpenResult result = OpenResult::Unavailable;
     if (rc != SQLITE_OK) {
         error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -170,8 +173,8 @@ StoreFile::OpenResult StoreFile::Check() {
     // into a log that could not be folded back; EXTRA also syncs the folder after the
     // journal is deleted, which is the commit point, so a Save that returned true survives a
     // power cut.
-    if (sqlite3_exec(db_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA", nullptr,
-                     nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=EXTRA", nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
         return failed();
     }
 
@@ -201,8 +204,8 @@ StoreFile::OpenResult StoreFile::Check() {
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
         ++objects;
-        hasTable = hasTable || (ColumnText(schema.get(), 0) == "table" &&
-                                ColumnText(schema.get(), 1) == "kv");
+        hasTable = hasTable ||
+                   (ColumnText(schema.get(), 0) == "table" && ColumnText(schema.get(), 1) == "kv");
     }
     if (rc != SQLITE_DONE) return failed();
     schema.reset();

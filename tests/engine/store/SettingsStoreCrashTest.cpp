@@ -1,7 +1,7 @@
-// The game killed at any moment, mid-Save included, never loses a Save that returned nor half-applies one.
+// Killed at any moment, mid-Save too, the game never loses a returned Save nor half-applies one.
 #include <fcntl.h>
-#include <poll.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -25,7 +25,9 @@ using namespace storetest;
 constexpr int keysPerSave = 20;
 
 // Several pages per Save: a 3 KB string spills into overflow pages.
-std::string Blob(int seq) { return std::to_string(seq) + std::string(3000, static_cast<char>('a' + seq % 26)); }
+std::string Blob(int seq) {
+    return std::to_string(seq) + std::string(3000, static_cast<char>('a' + seq % 26));
+}
 
 // Saves sequence numbers forever; reports each one through `reportFd` only after its Save
 // returned true, as the game would only then consider it safe.

@@ -1,4 +1,4 @@
-// A damaged or foreign store file is kept aside, logged once, and the game starts from its defaults.
+// A damaged or foreign store file is kept aside, logged once, and the game starts from defaults.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -28,7 +28,8 @@ std::string RandomBytes(size_t count, unsigned seed) {
 void WriteFullStore(const fs::path& file) {
     SettingsStore store(file);
     for (int i = 0; i < 300; ++i) {
-        store.SetString("Key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+        store.SetString("Key" + std::to_string(i),
+                        std::string(200, static_cast<char>('a' + i % 26)));
     }
     ASSERT_TRUE(store.Save());
 }
@@ -110,19 +111,22 @@ const DamageCase damageCases[] = {
      }},
     {"another program's database",
      [](const fs::path& f) {
-         RunSql(f, "CREATE TABLE scores(name TEXT, points INTEGER); "
-                   "INSERT INTO scores VALUES('ana', 12)");
+         RunSql(f,
+                "CREATE TABLE scores(name TEXT, points INTEGER); "
+                "INSERT INTO scores VALUES('ana', 12)");
      }},
     {"a kv table with other columns",
      [](const fs::path& f) {
-         RunSql(f, "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID; "
-                   "INSERT INTO kv VALUES('PlayerCoins', '500')");
+         RunSql(f,
+                "CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID; "
+                "INSERT INTO kv VALUES('PlayerCoins', '500')");
      }},
     {"our table plus a trigger",
      [](const fs::path& f) {
          WriteFullStore(f);
-         RunSql(f, "CREATE TRIGGER no_writes BEFORE INSERT ON kv BEGIN "
-                   "SELECT RAISE(ABORT, 'read only'); END");
+         RunSql(f,
+                "CREATE TRIGGER no_writes BEFORE INSERT ON kv BEGIN "
+                "SELECT RAISE(ABORT, 'read only'); END");
      }},
     {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
 };

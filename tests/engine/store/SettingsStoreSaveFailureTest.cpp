@@ -1,4 +1,4 @@
-// A Save that cannot reach the disk fails loudly, keeps the player's values and succeeds once the disk is back.
+// A Save that cannot reach the disk fails loudly, keeps the values and succeeds once it is back.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -49,8 +49,7 @@ TEST(SettingsStoreSaveFailure, FailedSaveKeepsValuesAndALaterSaveWritesThem) {
     std::optional<ObeyFileModes> obey;
     std::optional<DiskFull> full;
     const std::vector<Fault> faults = {
-        {"folder removed",
-         [](const fs::path& folder) { return fs::remove_all(folder) > 0; },
+        {"folder removed", [](const fs::path& folder) { return fs::remove_all(folder) > 0; },
          [](const fs::path& folder) { fs::create_directories(folder); }},
         {"folder read-only",
          [&](const fs::path& folder) {

@@ -1,6 +1,4 @@
-// The player's saved keys: values, types and order as the game reads them, before and after a restart.
-#include "engine/store/SettingsStore.h"
-
+// The player's saved keys: values, types and order as the game reads them, across restarts.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "engine/store/SettingsStore.h"
 
 namespace {
 
@@ -73,7 +72,9 @@ TEST_F(SettingsStoreTest, ExtremeValuesComeBackBitForBit) {
     };
     {
         SettingsStore store(file);
-        for (size_t i = 0; i < floats.size(); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < floats.size(); ++i) {
+            store.SetFloat("f" + std::to_string(i), floats[i]);
+        }
         for (size_t i = 0; i < ints.size(); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
         for (size_t i = 0; i < strings.size(); ++i) {
             store.SetString("s" + std::to_string(i), strings[i]);
@@ -123,7 +124,11 @@ TEST_F(SettingsStoreTest, ReadsOfAnotherTypeOrCaseGiveTheFallback) {
          [](const SettingsStore& s) {
              return s.GetInt("music", 0) == 0 && s.GetInt("MUSIC", 0) == 0 && !s.HasKey("music");
          }},
-        {"retyped key", [](SettingsStore& s) { s.SetInt("Volume", 1); s.SetString("Volume", "on"); },
+        {"retyped key",
+         [](SettingsStore& s) {
+             s.SetInt("Volume", 1);
+             s.SetString("Volume", "on");
+         },
          [](const SettingsStore& s) {
              return s.GetInt("Volume", 9) == 9 && s.GetString("Volume") == "on";
          }},
@@ -207,9 +212,12 @@ TEST_F(SettingsStoreTest, AllListsEveryKeySortedWithTypeAndText) {
     std::vector<std::string> rows;
     for (const SettingsStore::Entry& e : all) rows.push_back(e.key + "|" + e.type + "|" + e.value);
     const std::vector<std::string> expected = {
-        "|string|empty key",          "CameraSize|float|0.1",
-        "Inf|float|inf",              "LastClaimTime|string|2024-03-01",
-        "PlayerCoins|int|-35",        "Third|float|0.33333334",
+        "|string|empty key",
+        "CameraSize|float|0.1",
+        "Inf|float|inf",
+        "LastClaimTime|string|2024-03-01",
+        "PlayerCoins|int|-35",
+        "Third|float|0.33333334",
         "juiceIndicationShake|int|1",
     };
     EXPECT_EQ(rows, expected);

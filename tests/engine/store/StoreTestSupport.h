@@ -1,4 +1,4 @@
-// Small helpers for the store tests: a scratch folder, a log recorder and a way to make root obey file modes.
+// Helpers for the store tests: a scratch folder, a log recorder, root made to obey file modes.
 #pragma once
 
 #include <linux/capability.h>
