@@ -179,7 +179,7 @@ StoreFile::OpenResult StoreFile::Check() {
     }
 
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &raw, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &raw, nullptr) != SQLITE_OK) {
         return failed();
     }
     Statement check(raw);

@@ -102,6 +102,13 @@ const DamageCase damageCases[] = {
          bytes.replace(bytes.size() / 2 / 4096 * 4096, junk.size(), junk);
          WriteBytes(f, bytes);
      }},
+    {"a store with its keys out of order",
+     [](const fs::path& f) {
+         WriteFullStore(f);
+         std::string bytes = ReadBytes(f);
+         bytes.replace(bytes.find("Key150"), 6, "zzz150");
+         WriteBytes(f, bytes);
+     }},
     {"a store from a newer format",
      [](const fs::path& f) {
          WriteFullStore(f);
