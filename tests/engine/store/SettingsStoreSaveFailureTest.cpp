@@ -96,9 +96,12 @@ TEST(SettingsStoreSaveFailure, FailedSaveKeepsValuesAndALaterSaveWritesThem) {
                 LogCapture log;
                 EXPECT_FALSE(store.Save());
                 EXPECT_FALSE(store.Save()) << "still broken: the retry fails as well";
+                // No ASSERT while the fault is on: it must always be ended below.
                 const std::vector<std::string> problems = log.Problems();
-                ASSERT_EQ(problems.size(), 2u) << "one error line per failed Save";
-                EXPECT_NE(problems[0].find(file.string()), std::string::npos) << problems[0];
+                EXPECT_EQ(problems.size(), 2u) << "one error line per failed Save";
+                for (const std::string& line : problems) {
+                    EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+                }
             }
             EXPECT_TRUE(store.HasUnsavedChanges());
             EXPECT_EQ(store.GetInt("PlayerCoins"), 350);
