@@ -46,8 +46,18 @@ std::string Blob(int seq) {
     _exit(1);
 }
 
+// A kill ends the process, not the machine, so what reached the page cache survives it either
+// way; on a memory file system the waits for the disk drop out, the test's pace no longer
+// depends on how busy the disk is, and kills land all over the Save code instead of mostly
+// inside fsync.
+fs::path KillTestBase() {
+    const fs::path memory = "/dev/shm";
+    std::error_code ec;
+    return fs::is_directory(memory, ec) && CanCreateIn(memory) ? memory : fs::temp_directory_path();
+}
+
 TEST(SettingsStoreCrash, EverySaveThatReturnedSurvivesSigkill) {
-    TempFolder folder;
+    TempFolder folder(KillTestBase());
     const fs::path file = folder.Path() / "player.db";
     int report[2] = {-1, -1};
     ASSERT_EQ(pipe(report), 0);
@@ -69,9 +79,9 @@ TEST(SettingsStoreCrash, EverySaveThatReturnedSurvivesSigkill) {
             close(report[0]);
             RunWriter(file, report[1]);
         }
-        // Every other writer is first let through one Save, so that kills also land in the
-        // middle of later Saves however slow the disk is today.
-        if (kills % 2 == 1) {
+        // Every fifth writer is first let through one Save, so that some Saves return and
+        // kills also land in later ones, however slow the disk is today.
+        if (kills % 5 == 4) {
             pollfd ready{report[0], POLLIN, 0};
             ASSERT_EQ(poll(&ready, 1, 5000), 1) << "the writer saved nothing within 5 s";
         }
@@ -106,7 +116,7 @@ TEST(SettingsStoreCrash, EverySaveThatReturnedSurvivesSigkill) {
     close(report[0]);
     close(report[1]);
     EXPECT_GE(kills, 200);
-    EXPECT_GE(savesReturned, kills / 2);
+    EXPECT_GE(savesReturned, kills / 5);
     RecordProperty("kills", kills);
     RecordProperty("saves", savesReturned);
     std::printf("%d kills, %d saves returned, %d in the file\n", kills, savesReturned, saved);

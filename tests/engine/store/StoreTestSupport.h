@@ -22,11 +22,12 @@ namespace storetest {
 
 namespace fs = std::filesystem;
 
-/// A fresh folder under the system temp folder, removed with everything in it at the end.
+/// A fresh folder under `base` (the system temp folder by default), removed with everything
+/// in it at the end.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "sizzle-store-XXXXXX").string();
+    explicit TempFolder(const fs::path& base = fs::temp_directory_path()) {
+        std::string pattern = (base / "sizzle-store-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~TempFolder() {
