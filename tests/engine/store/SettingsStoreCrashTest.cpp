@@ -24,9 +24,10 @@ using namespace storetest;
 
 constexpr int keysPerSave = 20;
 
-// Several pages per Save: a 3 KB string spills into overflow pages.
+// Many pages per Save: a 64 KB string fills some sixteen overflow pages, so a commit is many
+// writes and a kill can land between them.
 std::string Blob(int seq) {
-    return std::to_string(seq) + std::string(3000, static_cast<char>('a' + seq % 26));
+    return std::to_string(seq) + std::string(64000, static_cast<char>('a' + seq % 26));
 }
 
 // Saves sequence numbers forever; reports each one through `reportFd` only after its Save
