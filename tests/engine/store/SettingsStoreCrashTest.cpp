@@ -47,6 +47,74 @@ std::string Blob(int seq) {
     _exit(1);
 }
 
+// Starts and kills writers from a small helper process forked before the test has done any
+// work. Forking the test process itself gets slow once it has grown (under AddressSanitizer
+// its quarantine of freed memory alone reaches 256 MB), since a fork copies the page tables of
+// the process it copies, and ending that copy is as slow.
+class WriterSpawner {
+public:
+    WriterSpawner(const fs::path& file, int reportFd) {
+        int commands[2] = {-1, -1};
+        int answers[2] = {-1, -1};
+        if (pipe(commands) != 0 || pipe(answers) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(commands[1]);
+            close(answers[0]);
+            Serve(file, reportFd, commands[0], answers[1]);
+        }
+        close(commands[0]);
+        close(answers[1]);
+        commands_ = commands[1];
+        answers_ = answers[0];
+    }
+    ~WriterSpawner() {
+        close(commands_);  // the helper ends when its command pipe closes
+        close(answers_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    WriterSpawner(const WriterSpawner&) = delete;
+    WriterSpawner& operator=(const WriterSpawner&) = delete;
+
+    bool Start() { return Ask('s') == 0; }
+    /// Returns once the writer is gone: true when it was running until SIGKILL ended it.
+    bool Kill() {
+        const int status = Ask('k');
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+private:
+    int Ask(char command) {
+        int answer = -1;
+        if (pid_ <= 0 || write(commands_, &command, 1) != 1 ||
+            read(answers_, &answer, sizeof answer) != sizeof answer) {
+            return -1;
+        }
+        return answer;
+    }
+    [[noreturn]] static void Serve(const fs::path& file, int reportFd, int in, int out) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        pid_t writer = -1;
+        for (char command = 0; read(in, &command, 1) == 1;) {
+            int answer = 0;
+            if (command == 's') {
+                writer = fork();
+                if (writer == 0) RunWriter(file, reportFd);
+                answer = writer > 0 ? 0 : -1;
+            } else {
+                kill(writer, SIGKILL);
+                waitpid(writer, &answer, 0);
+            }
+            if (write(out, &answer, sizeof answer) != sizeof answer) break;
+        }
+        _exit(0);
+    }
+
+    pid_t pid_ = -1;
+    int commands_ = -1;
+    int answers_ = -1;
+};
+
 // A kill ends the process, not the machine, so what reached the page cache survives it either
 // way; on a memory file system the waits for the disk drop out, the test's pace no longer
 // depends on how busy the disk is, and kills land all over the Save code instead of mostly
@@ -64,6 +132,8 @@ TEST(SettingsStoreCrash, EverySaveThatReturnedSurvivesSigkill) {
     ASSERT_EQ(pipe(report), 0);
     fcntl(report[0], F_SETFL, O_NONBLOCK);
 
+    WriterSpawner writers(file, report[1]);
+
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
@@ -74,12 +144,7 @@ TEST(SettingsStoreCrash, EverySaveThatReturnedSurvivesSigkill) {
     int saved = 0;  // the sequence number in the file, which the next writer continues from
     int savesReturned = 0;
     while (kills < 250 && std::chrono::steady_clock::now() < deadline) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(report[0]);
-            RunWriter(file, report[1]);
-        }
+        ASSERT_TRUE(writers.Start());
         // Every fifth writer is first let through one Save, so that some Saves return and
         // kills also land in later ones, however slow the disk is today.
         if (kills % 5 == 4) {
@@ -87,10 +152,7 @@ TEST(SettingsStoreCrash, EverySaveThatReturnedSurvivesSigkill) {
             ASSERT_EQ(poll(&ready, 1, 5000), 1) << "the writer saved nothing within 5 s";
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+        ASSERT_TRUE(writers.Kill()) << "the writer stopped by itself";
         ++kills;
 
         // Highest number whose Save returned true, as far as anyone was told.
