@@ -137,7 +137,7 @@ TEST(SettingsStoreCrash, EverySaveThatReturnedSurvivesSigkill) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> delayMicros(0, 4000);
+    std::uniform_int_distribution<int> delayMicros(0, 3000);
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     int kills = 0;
