@@ -22,14 +22,23 @@ namespace {
 namespace fs = std::filesystem;
 
 // One scratch folder per fuzzing process, emptied after every input so files moved aside do
-// not pile up.
+// not pile up, and removed at exit. In memory when the machine has a memory file system: every
+// Save syncs, and a real disk would cut the runs per second tenfold.
 const fs::path& ScratchFolder() {
     static const fs::path folder = [] {
         spdlog::set_level(spdlog::level::off);
-        std::string pattern = (fs::temp_directory_path() / "sizzle-fuzz-store-XXXXXX").string();
+        std::error_code ec;
+        const fs::path base =
+            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string pattern = (base / "sizzle-fuzz-store-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         return fs::path(pattern);
     }();
+    static const bool removeAtExit = std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }) == 0;
+    (void)removeAtExit;
     return folder;
 }
 
