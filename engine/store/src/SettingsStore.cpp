@@ -1,0 +1,264 @@
+// The game's persistent key-value store of ints, floats and strings, kept in one SQLite file.
+#include "engine/store/SettingsStore.h"
+
+#include <spdlog/spdlog.h>
+#include <sys/stat.h>
+
+#include <bit>
+#include <charconv>
+#include <ctime>
+#include <system_error>
+
+#include "engine/store/src/StoreFile.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// Renames the damaged file (and SQLite's side files, whose stale journal could otherwise be
+// played into the new database) so the player's old data is kept for a later look.
+std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
+    std::error_code ec;
+    const std::string base = file.string() + ".damaged-" + Timestamp();
+    fs::path target = base;
+    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) {
+        target = base + "-" + std::to_string(n);
+    }
+    fs::rename(file, target, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const fs::path side = file.string() + suffix;
+        if (fs::exists(fs::symlink_status(side, ec))) {
+            fs::rename(side, target.string() + suffix, ec);
+        }
+    }
+    return target;
+}
+
+// Opens the file again after moving the damaged one aside; logs the one warn line for it.
+StoreFile::OpenResult ReplaceDamaged(StoreFile& db, const fs::path& file, const std::string& why,
+                                     std::string& error) {
+    const std::optional<fs::path> target = MoveAside(file, error);
+    if (!target) {
+        error = "it is damaged (" + why + ") and could not be moved aside: " + error;
+        return StoreFile::OpenResult::Unavailable;
+    }
+    spdlog::warn("SettingsStore: '{}' is damaged ({}); moved it aside to '{}' and started anew",
+                 file.string(), why, target->string());
+    const StoreFile::OpenResult result = db.Open(file);
+    error = db.Error();
+    return result;
+}
+
+template <typename T>
+const T* Find(const auto& values, std::string_view key) {
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
+    if (file_.empty()) return;
+    std::string why;
+    if (!Connect(why)) {
+        spdlog::warn("SettingsStore: cannot open '{}' ({}); starting from defaults", file_.string(),
+                     why);
+        return;
+    }
+    int skipped = 0;
+    const auto keep = [this](std::string key, Value value) {
+        values_.insert_or_assign(std::move(key), std::move(value));
+    };
+    if (!db_->ReadAll(keep, skipped)) {
+        // The checks at open passed but a page further in is bad.
+        values_.clear();
+        const std::string damage = db_->Error();
+        if (!Connect(why, damage)) {
+            spdlog::warn("SettingsStore: cannot open '{}' ({}); starting from defaults",
+                         file_.string(), why);
+            return;
+        }
+    }
+    if (skipped > 0) {
+        spdlog::warn("SettingsStore: ignored {} malformed entries in '{}'", skipped,
+                     file_.string());
+    }
+}
+
+SettingsStore::~SettingsStore() {
+    if (HasUnsavedChanges()) Save();
+}
+
+std::optional<SettingsStore::FileIdentity> SettingsStore::IdentityOf(const fs::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
+}
+
+bool SettingsStore::Connect(std::string& why, const std::string& damage) {
+    db_.reset();
+    auto db = std::make_unique<StoreFile>();
+    StoreFile::OpenResult result = StoreFile::OpenResult::Damaged;
+    why = damage;
+    if (damage.empty()) {
+        result = db->Open(file_);
+        why = db->Error();
+    }
+    if (result == StoreFile::OpenResult::Damaged) {
+        const std::string reason = why;
+        result = ReplaceDamaged(*db, file_, reason, why);
+    }
+    if (result != StoreFile::OpenResult::Ready) return false;
+    db_ = std::move(db);
+    openFile_ = IdentityOf(file_);
+    return true;
+}
+
+int SettingsStore::GetInt(std::string_view key, int fallback) const {
+    const int* value = Find<int>(values_, key);
+    return value ? *value : fallback;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+    const float* value = Find<float>(values_, key);
+    return value ? *value : fallback;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    const std::string* value = Find<std::string>(values_, key);
+    return value ? *value : std::string(fallback);
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void SettingsStore::Set(std::string_view key, Value value) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) {
+        const Value& old = it->second;
+        // Bits, not ==, so that NaN equals itself and -0 differs from 0.
+        const bool same = old.index() == value.index() &&
+                          (std::holds_alternative<float>(old)
+                               ? std::bit_cast<uint32_t>(std::get<float>(old)) ==
+                                     std::bit_cast<uint32_t>(std::get<float>(value))
+                               : old == value);
+        if (same) return;
+        it->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    dirty_.emplace(key);
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_.emplace(key);
+}
+
+bool SettingsStore::HasUnsavedChanges() const {
+    return !dirty_.empty();
+}
+
+bool SettingsStore::Save() {
+    if (file_.empty()) {
+        dirty_.clear();
+        return true;
+    }
+    // While the connection is open the file it holds cannot be reused, so a different file
+    // at the path means ours was removed or replaced and no longer holds earlier Saves.
+    const bool lost = db_ && IdentityOf(file_) != openFile_;
+    if (lost) db_.reset();
+    // A new connection may be to a new file, or to one that failed mid-commit: write every
+    // key, not just the changed ones.
+    const bool replaceAll = !db_;
+    std::string why;
+    if (!db_ && !Connect(why)) {
+        spdlog::error("SettingsStore: saving '{}' failed ({}); {} unsaved change(s) kept in memory",
+                      file_.string(), why, dirty_.size());
+        return false;
+    }
+    if (!replaceAll && dirty_.empty()) return true;
+
+    const auto changesFor = [this](bool all) {
+        std::vector<StoreFile::Change> changes;
+        if (all) {
+            changes.reserve(values_.size());
+            for (const auto& [key, value] : values_) changes.push_back({key, &value});
+            return changes;
+        }
+        changes.reserve(dirty_.size());
+        for (const std::string& key : dirty_) {
+            const auto it = values_.find(key);
+            changes.push_back({key, it == values_.end() ? nullptr : &it->second});
+        }
+        return changes;
+    };
+    bool committed = db_->Commit(changesFor(replaceAll), replaceAll);
+    // The checks at open do not see every kind of damage; a write that runs into it moves the
+    // file aside as an open would, and writes every key to a new one.
+    if (!committed && db_->ErrorIsDamage()) {
+        const std::string damage = db_->Error();
+        if (Connect(why, damage)) committed = db_->Commit(changesFor(true), true);
+    }
+    if (!committed) {
+        spdlog::error("SettingsStore: saving '{}' failed ({}); {} unsaved change(s) kept in memory",
+                      file_.string(), db_ ? db_->Error() : why, dirty_.size());
+        // Reopen next time: the connection may be read-only or point at a removed file, and a
+        // fresh open also rolls back whatever a failed commit left in the journal.
+        db_.reset();
+        return false;
+    }
+    if (lost) {
+        spdlog::warn("SettingsStore: '{}' was removed or replaced; wrote all {} keys anew",
+                     file_.string(), values_.size());
+    }
+    dirty_.clear();
+    return true;
+}
+
+std::vector<SettingsStore::Entry> SettingsStore::All() const {
+    std::vector<Entry> entries;
+    entries.reserve(values_.size());
+    for (const auto& [key, value] : values_) {
+        if (const int* i = std::get_if<int>(&value)) {
+            entries.push_back({key, "int", std::to_string(*i)});
+        } else if (const float* f = std::get_if<float>(&value)) {
+            char text[32] = {};
+            const auto end = std::to_chars(text, text + sizeof text, *f).ptr;
+            entries.push_back({key, "float", std::string(text, end)});
+        } else {
+            entries.push_back({key, "string", std::get<std::string>(value)});
+        }
+    }
+    return entries;
+}
+
+}  // namespace engine

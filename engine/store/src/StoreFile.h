@@ -1,0 +1,59 @@
+// The SQLite database file behind SettingsStore: opening and checking it, reading it, committing.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+/// One connection to a store database. Knows the table layout and nothing of dirty keys or
+/// what to do about a bad file; SettingsStore decides that.
+class StoreFile {
+public:
+    using Value = std::variant<int, float, std::string>;
+    enum class OpenResult {
+        Ready,        ///< a store database (a new or empty file gets the table)
+        Damaged,      ///< exists but is not a readable store database: move it aside
+        Unavailable,  ///< cannot be opened now (folder missing, not writable): try later
+    };
+    struct Change {
+        std::string_view key;
+        const Value* value = nullptr;  ///< null removes the key
+    };
+
+    StoreFile() = default;
+    ~StoreFile();
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+
+    /// On anything but Ready the connection is closed again and Error() says why.
+    OpenResult Open(const std::filesystem::path& file);
+    /// Calls `row` for every well-formed row; returns false (Error() set) when the file cannot
+    /// be read to the end. `skipped` counts rows whose type or value makes no sense.
+    bool ReadAll(const std::function<void(std::string key, Value value)>& row, int& skipped);
+    /// Applies `changes` in one transaction, after emptying the table when `replaceAll`.
+    /// All or nothing; false (Error() set) when anything failed.
+    bool Commit(const std::vector<Change>& changes, bool replaceAll);
+    const std::string& Error() const { return error_; }
+    /// The last failure came from damage inside the file (not from the disk or the folder).
+    bool ErrorIsDamage() const { return damaged_; }
+
+private:
+    OpenResult Check();
+    bool Exec(const char* sql);
+    /// Takes the connection's last error into error_ and damaged_; always false.
+    bool Fail();
+    void Close();
+
+    sqlite3* db_ = nullptr;
+    std::string error_;
+    bool damaged_ = false;
+};
+
+}  // namespace engine

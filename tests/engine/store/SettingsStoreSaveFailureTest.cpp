@@ -1,0 +1,162 @@
+// A Save that cannot reach the disk fails loudly, keeps the values and succeeds once it is back.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "StoreTestSupport.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SettingsStore;
+using namespace storetest;
+
+// Puts a limit on file sizes as a full disk would; SIGXFSZ is ignored meanwhile so the write
+// fails with an error instead of ending the test.
+class DiskFull {
+public:
+    explicit DiskFull(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~DiskFull() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+struct Fault {
+    const char* name;
+    /// Breaks the disk under `folder`; false when this machine cannot show the fault.
+    std::function<bool(const fs::path& folder)> start;
+    std::function<void(const fs::path& folder)> end;
+};
+
+TEST(SettingsStoreSaveFailure, FailedSaveKeepsValuesAndALaterSaveWritesThem) {
+    std::optional<ObeyFileModes> obey;
+    std::optional<DiskFull> full;
+    const std::vector<Fault> faults = {
+        {"folder removed", [](const fs::path& folder) { return fs::remove_all(folder) > 0; },
+         [](const fs::path& folder) { fs::create_directories(folder); }},
+        {"folder read-only",
+         [&](const fs::path& folder) {
+             obey.emplace();
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+             return !CanCreateIn(folder);
+         },
+         [&](const fs::path& folder) {
+             fs::permissions(folder, fs::perms::owner_all);
+             obey.reset();
+         }},
+        {"disk full",
+         [&](const fs::path&) {
+             full.emplace(32 * 1024);
+             return true;
+         },
+         [&](const fs::path&) { full.reset(); }},
+    };
+    // Bigger than the disk-full limit, so that fault really stops the write.
+    const std::string bigValue(100'000, 'q');
+
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        TempFolder temp;
+        const fs::path folder = temp.Path() / "data";
+        fs::create_directories(folder);
+        const fs::path file = folder / "player.db";
+        {
+            SettingsStore store(file);
+            store.SetInt("Foods", 3);
+            store.SetString("LastClaimTime", "2024-03-01");
+            store.SetInt("PlayerCoins", 200);
+            ASSERT_TRUE(store.Save());
+
+            if (!fault.start(folder)) {
+                fault.end(folder);
+                ADD_FAILURE() << "could not set up the fault on this machine";
+                continue;
+            }
+            store.SetInt("PlayerCoins", 350);
+            store.SetString("RewardLog", bigValue);
+            store.DeleteKey("LastClaimTime");
+            {
+                LogCapture log;
+                EXPECT_FALSE(store.Save());
+                EXPECT_FALSE(store.Save()) << "still broken: the retry fails as well";
+                // No ASSERT while the fault is on: it must always be ended below.
+                const std::vector<std::string> problems = log.Problems();
+                EXPECT_EQ(problems.size(), 2u) << "one error line per failed Save";
+                for (const std::string& line : problems) {
+                    EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+                }
+            }
+            EXPECT_TRUE(store.HasUnsavedChanges());
+            EXPECT_EQ(store.GetInt("PlayerCoins"), 350);
+            EXPECT_EQ(store.GetString("RewardLog"), bigValue);
+            EXPECT_FALSE(store.HasKey("LastClaimTime"));
+
+            fault.end(folder);
+            EXPECT_TRUE(store.Save());
+            EXPECT_FALSE(store.HasUnsavedChanges());
+        }
+        LogCapture log;
+        const SettingsStore reopened(file);
+        EXPECT_TRUE(log.Problems().empty());
+        EXPECT_EQ(reopened.GetInt("PlayerCoins"), 350);
+        EXPECT_EQ(reopened.GetString("RewardLog"), bigValue);
+        EXPECT_FALSE(reopened.HasKey("LastClaimTime"));
+        EXPECT_EQ(reopened.GetInt("Foods"), 3) << "keys saved before the fault are still there";
+    }
+}
+
+TEST(SettingsStoreSaveFailure, RemovedFileIsWrittenAnewWithEveryKey) {
+    TempFolder temp;
+    const fs::path file = temp.Path() / "player.db";
+    {
+        SettingsStore store(file);
+        store.SetInt("Foods", 3);
+        store.SetInt("PlayerCoins", 200);
+        ASSERT_TRUE(store.Save());
+        fs::remove(file);
+        store.SetInt("PlayerCoins", 260);
+        LogCapture log;
+        EXPECT_TRUE(store.Save());
+        const std::vector<std::string> problems = log.Problems();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find("removed"), std::string::npos) << problems[0];
+    }
+    const SettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("PlayerCoins"), 260);
+    EXPECT_EQ(reopened.GetInt("Foods"), 3) << "an unchanged key must be written again too";
+}
+
+TEST(SettingsStoreSaveFailure, MissingFolderAtOpenStartsEmptyAndSavesOnceItExists) {
+    TempFolder temp;
+    const fs::path folder = temp.Path() / "not-yet";
+    const fs::path file = folder / "player.db";
+    {
+        LogCapture log;
+        SettingsStore store(file);
+        EXPECT_EQ(log.Problems().size(), 1u);
+        store.SetInt("PlayerCoins", 200);
+        EXPECT_FALSE(store.Save());
+        fs::create_directories(folder);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(SettingsStore(file).GetInt("PlayerCoins"), 200);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// Helpers for the store tests: a scratch folder, a log recorder, root made to obey file modes.
+#pragma once
+
+#include <linux/capability.h>
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/spdlog.h>
+#include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace storetest {
+
+namespace fs = std::filesystem;
+
+/// A fresh folder under `base` (the system temp folder by default), removed with everything
+/// in it at the end.
+class TempFolder {
+public:
+    explicit TempFolder(const fs::path& base = fs::temp_directory_path()) {
+        std::string pattern = (base / "sizzle-store-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~TempFolder() {
+        // A test that failed half-way may have left a folder read-only.
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (auto it = fs::recursive_directory_iterator(path_, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_directory(ec) && !it->is_symlink(ec)) {
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+            }
+        }
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+/// Records every line sent to the default logger while it lives.
+class LogCapture {
+public:
+    struct Line {
+        spdlog::level::level_enum level;
+        std::string text;
+    };
+
+    LogCapture() : previous_(spdlog::default_logger()), sink_(std::make_shared<Sink>()) {
+        auto logger = std::make_shared<spdlog::logger>("store-test", sink_);
+        logger->set_level(spdlog::level::trace);
+        spdlog::set_default_logger(logger);
+    }
+    ~LogCapture() { spdlog::set_default_logger(previous_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<Line> Lines() const {
+        std::lock_guard lock(sink_->linesMutex);
+        return sink_->lines;
+    }
+    /// Lines at warn level or above.
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> texts;
+        for (const Line& line : Lines()) {
+            if (line.level >= spdlog::level::warn) texts.push_back(line.text);
+        }
+        return texts;
+    }
+
+private:
+    struct Sink : spdlog::sinks::base_sink<std::mutex> {
+        std::mutex linesMutex;
+        std::vector<Line> lines;
+        void sink_it_(const spdlog::details::log_msg& msg) override {
+            std::lock_guard lock(linesMutex);
+            lines.push_back({msg.level, std::string(msg.payload.data(), msg.payload.size())});
+        }
+        void flush_() override {}
+    };
+    std::shared_ptr<spdlog::logger> previous_;
+    std::shared_ptr<Sink> sink_;
+};
+
+/// Root ignores file modes, so a read-only folder would not be read-only to the tests when
+/// they run as root (as CI does). While this lives, the calling thread does without the two
+/// capabilities that bypass modes; they are given back at the end.
+class ObeyFileModes {
+public:
+    ObeyFileModes() {
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        constexpr unsigned mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        reduced[0].effective &= ~mask;
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        active_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~ObeyFileModes() {
+        if (!active_) return;
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        syscall(SYS_capset, &header_, saved_);
+    }
+    ObeyFileModes(const ObeyFileModes&) = delete;
+    ObeyFileModes& operator=(const ObeyFileModes&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+    bool active_ = false;
+};
+
+/// True when a new file can be created in `folder` right now.
+inline bool CanCreateIn(const fs::path& folder) {
+    const fs::path probe = folder / ".probe";
+    std::ofstream out(probe);
+    const bool created = out.is_open();
+    out.close();
+    std::error_code ec;
+    fs::remove(probe, ec);
+    return created;
+}
+
+inline std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Files in the folder of `file` named "<file name>.damaged-...".
+inline std::vector<fs::path> MovedAside(const fs::path& file) {
+    std::vector<fs::path> found;
+    const std::string prefix = file.filename().string() + ".damaged-";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && name.find("-journal") == std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+}  // namespace storetest
