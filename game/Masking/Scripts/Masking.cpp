@@ -17,9 +17,12 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec3 kOutOfSight{PreviewLine::kOutOfSight, PreviewLine::kOutOfSight, PreviewLine::kOutOfSight};
+constexpr Vec3 kOutOfSight{PreviewLine::kOutOfSight, PreviewLine::kOutOfSight,
+                           PreviewLine::kOutOfSight};
 
-Color ToColor(Rgba8 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+Color ToColor(Rgba8 c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
 
 void LogMissingSlot(const std::string& slot) {
     spdlog::error("Fatal error: Current shader doesn't have a property: '" + slot + "'");
@@ -38,16 +41,21 @@ void Masking::Awake() {
 
 void Masking::Validate() {
     if (!cam_) {
-        spdlog::error("Masking on '{}': no main camera; the scene needs one active camera tagged \"MainCamera\"",
-                      gameObject().name);
+        spdlog::error(
+            "Masking on '{}': no main camera; the scene needs one active camera tagged "
+            "\"MainCamera\"",
+            gameObject().name);
     }
     const Material* material = quad_ && quad_->material ? quad_->material.get() : nullptr;
     if (!material || !material->HasTexture(targetTexture)) LogMissingSlot(targetTexture);
     if (paintLayerMask == 0) {
-        spdlog::warn("paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is");
+        spdlog::warn(
+            "paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is");
     } else if ((paintLayerMask & (1 << kCanvasLayer)) == 0) {
-        spdlog::warn("paintLayerMask {:#x} leaves out layer {}, where the canvas is; the paint ray will miss it",
-                     paintLayerMask, kCanvasLayer);
+        spdlog::warn(
+            "paintLayerMask {:#x} leaves out layer {}, where the canvas is; the paint ray will "
+            "miss it",
+            paintLayerMask, kCanvasLayer);
     }
     ValidateSettings();
 }
@@ -59,18 +67,22 @@ void Masking::InitializeEverything() {
     HideLinePreview();
 
     if (!quad_ || !(quad_->size.x > 0 && quad_->size.y > 0)) {
-        spdlog::error("Masking on '{}' has no QuadRenderer of positive size, so the paint ray cannot hit the canvas",
-                      gameObject().name);
+        spdlog::error(
+            "Masking on '{}' has no QuadRenderer of positive size, so the paint ray cannot hit the "
+            "canvas",
+            gameObject().name);
     }
     const MaterialPtr material = quad_ ? quad_->material : nullptr;
     if (!material) {
-        spdlog::warn("Masking on '{}' has no QuadRenderer with a material, so the canvas cannot be seen",
-                     gameObject().name);
+        spdlog::warn(
+            "Masking on '{}' has no QuadRenderer with a material, so the canvas cannot be seen",
+            gameObject().name);
     }
     // Keep the source alive through the rebuild: it may be our own previous texture.
     const TexturePtr source = material ? material->GetTexture(targetTexture) : nullptr;
     MaskCanvas::InitializeEverything(Engine::Current().backend().ScreenSize(), source.get());
-    if (material && material->HasTexture(targetTexture)) material->SetTexture(targetTexture, DrawingTexture());
+    if (material && material->HasTexture(targetTexture))
+        material->SetTexture(targetTexture, DrawingTexture());
     RefreshLinePreviewLook();
 }
 
@@ -104,7 +116,8 @@ std::optional<Vec2> Masking::CastPaintRay(Vec2 screen) const {
     // The camera looks straight down z, so the ray meets the quad where the screen point's
     // world position lies.
     const Vec3 world = cam_->ScreenToWorldPoint({screen.x, screen.y, 0});
-    const std::optional<Vec2> uv = quad_->RaycastUV({world.x, world.y, quad_->transform().position().z});
+    const std::optional<Vec2> uv =
+        quad_->RaycastUV({world.x, world.y, quad_->transform().position().z});
     if (!uv) return std::nullopt;
     return UvToPixel(*uv);
 }
@@ -160,8 +173,10 @@ void Masking::RefreshLinePreviewLook() {
     auto undo = [](float s, float p) { return std::abs(p) > 1e-6f ? s / p : s; };
     for (GameObject* marker : {previewLineCircleStart_.Get(), previewLineCircleEnd_.Get()}) {
         if (!marker) continue;
-        marker->transform().localScale = {undo(scale, parent.x), undo(scale, parent.y), undo(scale, parent.z)};
-        if (auto* sprite = marker->GetComponent<SpriteRenderer>()) sprite->color = ToColor(paintColor);
+        marker->transform().localScale = {undo(scale, parent.x), undo(scale, parent.y),
+                                          undo(scale, parent.z)};
+        if (auto* sprite = marker->GetComponent<SpriteRenderer>())
+            sprite->color = ToColor(paintColor);
     }
 }
 
@@ -169,7 +184,8 @@ void Masking::PlaceLinePreview() {
     if (!line_) return;
     const ShapeLinePreview& p = LinePreview();
     const Vec3 start = p.started ? PixelToWorld({float(p.startX), float(p.startY)}) : kOutOfSight;
-    const Vec3 end = p.started && p.hasEnd ? PixelToWorld({float(p.endX), float(p.endY)}) : kOutOfSight;
+    const Vec3 end =
+        p.started && p.hasEnd ? PixelToWorld({float(p.endX), float(p.endY)}) : kOutOfSight;
     line_->positions = {start, end};
     if (GameObject* m = previewLineCircleStart_.Get()) m->transform().SetPosition(start);
     if (GameObject* m = previewLineCircleEnd_.Get()) m->transform().SetPosition(end);
@@ -179,7 +195,8 @@ void Masking::PlaceLinePreview() {
 
 TexturePtr Masking::GetScreenshot() const {
     if (!cam_ || !quad_) {
-        spdlog::warn("Masking on '{}' needs a camera and a quad for a screenshot", gameObject().name);
+        spdlog::warn("Masking on '{}' needs a camera and a quad for a screenshot",
+                     gameObject().name);
         return nullptr;
     }
     Engine& engine = Engine::Current();
@@ -201,8 +218,8 @@ TexturePtr Masking::GetScreenshot() const {
 
 void Masking::OnDestroy() {
     // The drawing texture goes with the canvas: a material that still shows it shows nothing.
-    if (QuadRenderer* quad = quad_.Get(); quad && quad->material &&
-                                          quad->material->GetTexture(targetTexture) == DrawingTexture()) {
+    if (QuadRenderer* quad = quad_.Get();
+        quad && quad->material && quad->material->GetTexture(targetTexture) == DrawingTexture()) {
         quad->material->SetTexture(targetTexture, nullptr);
     }
 }

@@ -35,14 +35,14 @@ using MarkerTemplate = std::function<engine::GameObject&(engine::GameObject& par
 /// realTimeTexUpdate). Set-up problems (no camera, no quad, no texture slot, an empty
 /// paintLayerMask) are logged at creation and painting then simply misses.
 class Masking : public engine::Behaviour, public MaskCanvas {
-public:
+  public:
     /// The engine has no object layers: every object, the canvas too, is on this one.
     static constexpr int kCanvasLayer = 0;
 
-    bool enableTouch = false;           ///< multi-touch (true) or the single pointer
-    bool stopTouch = false;             ///< ignore all input (and hold uploads)
+    bool enableTouch = false;                ///< multi-touch (true) or the single pointer
+    bool stopTouch = false;                  ///< ignore all input (and hold uploads)
     int paintLayerMask = 1 << kCanvasLayer;  ///< layers the paint ray hits
-    bool isFollowObject = false;        ///< single pointer: aim at objectToFollow instead
+    bool isFollowObject = false;             ///< single pointer: aim at objectToFollow instead
     engine::Ref<engine::GameObject> objectToFollow;
     std::string targetTexture = "_MainTex";  ///< the material slot the canvas replaces
     /// Kept for scene data; engine textures have no sampling mode of their own (every
@@ -84,7 +84,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Validate();
     void HideLinePreview();
     void RefreshLinePreviewLook();

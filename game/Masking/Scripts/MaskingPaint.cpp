@@ -11,7 +11,8 @@ namespace sizzle {
 
 using namespace engine;
 
-static_assert(MaskCanvas::kFingerCount == Input::kMaxPointers, "one finger slot per engine pointer");
+static_assert(MaskCanvas::kFingerCount == Input::kMaxPointers,
+              "one finger slot per engine pointer");
 
 void Masking::Update() {
     if (stopTouch) return;
@@ -36,15 +37,18 @@ bool Masking::UIBlocks(const std::vector<int>& pointers) const {
 
 void Masking::PaintWithPointer() {
     if (UIBlocks({0})) return;
-    MaskPointer pointer{.pressed = Input::PointerDown(0), .held = Input::PointerHeld(0), .released = Input::PointerUp(0)};
+    MaskPointer pointer{.pressed = Input::PointerDown(0),
+                        .held = Input::PointerHeld(0),
+                        .released = Input::PointerUp(0)};
     if (pointer.pressed || pointer.held) {
         Vec2 aim = Input::Position(0);
         if (isFollowObject) {
             if (GameObject* target = objectToFollow.Get()) {
                 aim = cam_->WorldToScreenPoint(target->transform().position()).xy();
             } else if (!followMissingLogged_) {
-                spdlog::warn("Masking on '{}' follows an object but has none; aiming at the pointer",
-                             gameObject().name);
+                spdlog::warn(
+                    "Masking on '{}' follows an object but has none; aiming at the pointer",
+                    gameObject().name);
                 followMissingLogged_ = true;
             }
         }
@@ -66,10 +70,12 @@ void Masking::PaintWithTouches() {
         } else if (Input::PointerUp(id)) {
             touch.phase = TouchPhase::Ended;
         } else {
-            touch.phase = at == touchPositions_[static_cast<std::size_t>(id)] ? TouchPhase::Stationary
-                                                                              : TouchPhase::Moved;
+            touch.phase = at == touchPositions_[static_cast<std::size_t>(id)]
+                              ? TouchPhase::Stationary
+                              : TouchPhase::Moved;
         }
-        if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved) touch.hit = CastPaintRay(at);
+        if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved)
+            touch.hit = CastPaintRay(at);
         touchPositions_[static_cast<std::size_t>(id)] = at;
         touches.push_back(touch);
     }

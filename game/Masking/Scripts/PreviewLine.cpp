@@ -19,7 +19,9 @@ bool Parked(Vec3 p) {
              std::abs(p.z) < PreviewLine::kOutOfSight);
 }
 
-float SafeDiv(float v, float by) { return std::abs(by) > 1e-6f ? v / std::abs(by) : v; }
+float SafeDiv(float v, float by) {
+    return std::abs(by) > 1e-6f ? v / std::abs(by) : v;
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ void PreviewLine::SetPosition(int index, Vec3 world) {
     positions[static_cast<std::size_t>(index)] = world;
 }
 
-bool PreviewLine::Shown() const { return !Parked(positions[0]) && !Parked(positions[1]); }
+bool PreviewLine::Shown() const {
+    return !Parked(positions[0]) && !Parked(positions[1]);
+}
 
 QuadRenderer* PreviewLine::Strip() {
     if (!strip_) {

@@ -15,7 +15,7 @@ namespace sizzle {
 /// (any coordinate at or beyond kOutOfSight) hides the whole line, so a line whose end is
 /// not placed yet never streaks across the screen.
 class PreviewLine : public engine::Behaviour {
-public:
+  public:
     static constexpr float kOutOfSight = 99999.0f;
 
     std::array<engine::Vec3, 2> positions{engine::Vec3{kOutOfSight, kOutOfSight, kOutOfSight},
@@ -33,7 +33,7 @@ public:
 
     void LateUpdate() override;
 
-private:
+  private:
     engine::Ref<engine::QuadRenderer> strip_;
 };
 

@@ -28,8 +28,10 @@ bool Local(Vec2 p, Vec2 center, Vec2 size, float rotationDeg, Vec2& uv) {
 }
 
 Rgbaf Sample(const Texture& tex, Rect src, Vec2 uv) {
-    const int x = std::clamp(static_cast<int>((src.x + uv.x * src.w) * tex.Width()), 0, tex.Width() - 1);
-    const int y = std::clamp(static_cast<int>((src.y + uv.y * src.h) * tex.Height()), 0, tex.Height() - 1);
+    const int x =
+        std::clamp(static_cast<int>((src.x + uv.x * src.w) * tex.Width()), 0, tex.Width() - 1);
+    const int y =
+        std::clamp(static_cast<int>((src.y + uv.y * src.h) * tex.Height()), 0, tex.Height() - 1);
     const uint8_t* p = &tex.Pixels()[(static_cast<std::size_t>(y) * tex.Width() + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
@@ -55,7 +57,9 @@ Rgbaf Shade(const DrawCommand& c, Vec2 p) {
     return {t.r * c.color.r, t.g * c.color.g, t.b * c.color.b, t.a * c.color.a};
 }
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
@@ -71,7 +75,8 @@ TexturePtr ReadScreenArea(const DrawList& list, Rect area) {
             for (const DrawCommand& cmd : list.commands) {
                 const Rgbaf s = Shade(cmd, p);
                 if (s.a <= 0) continue;
-                c = {s.r * s.a + c.r * (1 - s.a), s.g * s.a + c.g * (1 - s.a), s.b * s.a + c.b * (1 - s.a), 1};
+                c = {s.r * s.a + c.r * (1 - s.a), s.g * s.a + c.g * (1 - s.a),
+                     s.b * s.a + c.b * (1 - s.a), 1};
             }
             uint8_t* px = dst + (static_cast<std::size_t>(y) * w + x) * 4;
             px[0] = Byte(c.r);

@@ -15,13 +15,15 @@ void MaskingHandler::OnEnable() {
                      gameObject().name);
         return;
     }
-    subscription_ = masking_->OnPrecentageAlphaChange.Subscribe([this](float percent) { value = percent; });
+    subscription_ =
+        masking_->OnPrecentageAlphaChange.Subscribe([this](float percent) { value = percent; });
 }
 
 void MaskingHandler::OnDisable() {
     spdlog::debug("disable");
     // The canvas may already be gone when the whole object is torn down.
-    if (Masking* masking = masking_.Get()) masking->OnPrecentageAlphaChange.Unsubscribe(subscription_);
+    if (Masking* masking = masking_.Get())
+        masking->OnPrecentageAlphaChange.Unsubscribe(subscription_);
     subscription_ = 0;
     masking_.Reset();
 }

@@ -11,7 +11,7 @@ namespace sizzle {
 /// each coverage report lands in `value`; disabling unsubscribes (logging "disable").
 /// Without a Masking on the object it logs a warning and `value` stays as it is.
 class MaskingHandler : public engine::Behaviour {
-public:
+  public:
     /// The last coverage reported, −100 (all painted) .. +100 (all transparent). The
     /// pizza station sets it to 100 when a sauce is chosen.
     float value = 0;
@@ -19,7 +19,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     engine::Ref<Masking> masking_;
     AlphaChangeEvent::Handle subscription_ = 0;
 };

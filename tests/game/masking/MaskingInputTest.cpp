@@ -1,4 +1,5 @@
-// The paint canvas component in a running scene: strokes through the engine's input, uploads, blocked input.
+// The paint canvas component in a running scene: strokes through the engine's input, uploads,
+// blocked input.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,7 +28,8 @@ TEST_F(MaskingInput, DragPaintsUnderTheFingerAndTheMaterialShowsIt) {
         EXPECT_EQ(masking->AlphaAt(x, 32), 255) << x;
         EXPECT_EQ(ShownAlpha(x, 32), 255) << x;
     }
-    EXPECT_EQ(masking->PixelAt(30, 32), (Rgba8{30 * 7, uint8_t(32 * 13), 62, 255})) << "the sauce's own colour";
+    EXPECT_EQ(masking->PixelAt(30, 32), (Rgba8{30 * 7, uint8_t(32 * 13), 62, 255}))
+        << "the sauce's own colour";
     // Nothing beyond the brush radius from the drag.
     EXPECT_EQ(PaintedIn(*masking, 0, 0, 63, 28), 0);
     EXPECT_EQ(PaintedIn(*masking, 0, 36, 63, 63), 0);
@@ -60,13 +62,15 @@ TEST_F(MaskingInput, UploadsAtMostOncePerFrameOrPerUpdateInterval) {
             if (tex->Version() != before) uploads.push_back(engine::Time::time());
         }
         ASSERT_GE(uploads.size(), c.realTime ? 40u : 5u);
-        for (std::size_t i = 1; i < uploads.size(); ++i) EXPECT_GE(uploads[i] - uploads[i - 1], c.minGap - 1e-4);
+        for (std::size_t i = 1; i < uploads.size(); ++i)
+            EXPECT_GE(uploads[i] - uploads[i - 1], c.minGap - 1e-4);
         EXPECT_EQ(tex->Pixels(), [&] {  // the last upload holds the whole picture
             Frames(10);
             std::vector<uint8_t> flipped(tex->Pixels().size());
             const std::vector<uint8_t> rows = masking->CopyPixels();
             for (int y = 0; y < kSide; ++y)
-                std::copy_n(&rows[std::size_t(y) * kSide * 4], kSide * 4, &flipped[std::size_t(kSide - 1 - y) * kSide * 4]);
+                std::copy_n(&rows[std::size_t(y) * kSide * 4], kSide * 4,
+                            &flipped[std::size_t(kSide - 1 - y) * kSide * 4]);
             return flipped;
         }());
     }
@@ -77,7 +81,8 @@ TEST_F(MaskingInput, MaterialWithoutTheTextureSlotIsLoggedAndNothingIsPainted) {
     const engine::TexturePtr other = SauceTexture(8, 8);
     material->SetTexture("_BaseMap", other);
     Build({}, /*withSlot=*/false);
-    EXPECT_TRUE(log.Has("Fatal error: Current shader doesn't have a property: '_MainTex'", spdlog::level::err));
+    EXPECT_TRUE(log.Has("Fatal error: Current shader doesn't have a property: '_MainTex'",
+                        spdlog::level::err));
     const uint64_t version = masking->DrawingTexture()->Version();
     const int before = Painted();
     Drag({12, 32}, {52, 32});
@@ -91,7 +96,8 @@ TEST_F(MaskingInput, FingerIdsOutside0To19AreLoggedAndIgnored) {
     LogCapture log;
     Build([](Masking& m) { m.enableTouch = true; });
     for (int id : {20, 25, -1}) Drag({12, 20}, {52, 20}, 4, id);
-    EXPECT_TRUE(log.Has("pointer id 20 is outside 0..19, its touch is ignored", spdlog::level::warn));
+    EXPECT_TRUE(
+        log.Has("pointer id 20 is outside 0..19, its touch is ignored", spdlog::level::warn));
     EXPECT_TRUE(log.Has("pointer id -1 is outside 0..19", spdlog::level::warn));
     EXPECT_EQ(Painted(), 0);
     Drag({12, 20}, {52, 20}, 4, 19);  // the last valid finger paints
@@ -118,7 +124,7 @@ TEST_F(MaskingInput, TwoFingersPaintTwoSeparateStrokes) {
 
 // A UI panel over the canvas's top half (screen rows 560..960, the canvas spans 576..1344).
 class MaskingUnderUI : public MaskingSceneTest {
-protected:
+  protected:
     void BuildWithPanel(bool touch) {
         Build([touch](Masking& m) {
             m.enableTouch = touch;
@@ -160,8 +166,9 @@ TEST_F(MaskingInput, StopTouchAndAnEmptyLayerMaskPaintNothing) {
     {
         LogCapture log;
         Build([](Masking& m) { m.paintLayerMask = 0; });
-        EXPECT_TRUE(log.Has("paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is",
-                            spdlog::level::warn));
+        EXPECT_TRUE(log.Has(
+            "paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is",
+            spdlog::level::warn));
         Drag({12, 32}, {52, 32});
         EXPECT_EQ(Painted(), 0);
     }

@@ -1,4 +1,5 @@
-// A headless scene for the paint canvas component: a camera, a textured quad with Masking, pointer helpers.
+// A headless scene for the paint canvas component: a camera, a textured quad with Masking, pointer
+// helpers.
 #pragma once
 
 #include <functional>
@@ -20,7 +21,7 @@ namespace sizzle::masktest {
 /// material's "_MainTex" holds a 64 × 64 opaque sauce. The Masking starts transparent and
 /// paints opaque with a radius-3 brush and solid joins, as the sauce layer does.
 class MaskingSceneTest : public testing_support::EngineFixture {
-protected:
+  protected:
     static constexpr int kSide = 64;
 
     engine::MaterialPtr material = std::make_shared<engine::Material>();
@@ -28,12 +29,11 @@ protected:
     Masking* masking = nullptr;
     engine::Camera* camera = nullptr;
 
-private:
+  private:
     std::function<void(Masking&)> setUp_;
     int builds_ = 0;
 
-protected:
-
+  protected:
     /// Builds the scene (again, in a fresh scene, when called a second time); `setUp` runs
     /// in the builder after the Masking is added, so it can change settings, the material
     /// or add objects before Awake.
@@ -72,13 +72,16 @@ protected:
         Send(engine::InputEvent::Kind::PointerDown, Screen(from), id);
         Frames(1);
         for (int i = 1; i <= steps; ++i) {
-            Send(engine::InputEvent::Kind::PointerMove, Screen(engine::Vec2::Lerp(from, to, float(i) / steps)), id);
+            Send(engine::InputEvent::Kind::PointerMove,
+                 Screen(engine::Vec2::Lerp(from, to, float(i) / steps)), id);
             Frames(1);
         }
         Send(engine::InputEvent::Kind::PointerUp, Screen(to), id);
         Frames(2);
     }
-    int Painted() const { return PaintedIn(*masking, 0, 0, masking->TexWidth() - 1, masking->TexHeight() - 1); }
+    int Painted() const {
+        return PaintedIn(*masking, 0, 0, masking->TexWidth() - 1, masking->TexHeight() - 1);
+    }
     /// Alpha the material shows at canvas pixel (x, y) (its texture stores rows from the top).
     uint8_t ShownAlpha(int x, int y) const {
         const engine::TexturePtr tex = material->GetTexture("_MainTex");
