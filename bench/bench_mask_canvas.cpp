@@ -20,7 +20,7 @@
 
 namespace {
 
-using game::MaskCanvas;
+using sizzle::MaskCanvas;
 
 constexpr double kGB = 1e9;
 

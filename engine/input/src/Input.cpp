@@ -1,6 +1,8 @@
 // The pointer stream (touch and mouse as one), the back key, and collider pointer events.
 #include "engine/input/Input.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -63,7 +65,14 @@ void Input::Process(Engine& engine) {
             case InputEvent::Kind::FocusGained: engine.SetFocus(true); continue;
             default: break;
         }
-        if (!Valid(e.pointerId)) continue;
+        if (!Valid(e.pointerId)) {
+            // Logged once per touch (at its down), not for each of its moves.
+            if (e.kind == InputEvent::Kind::PointerDown) {
+                spdlog::warn("Input: pointer id {} is outside 0..{}, its touch is ignored", e.pointerId,
+                             kMaxPointers - 1);
+            }
+            continue;
+        }
         Pointer& p = p_[e.pointerId];
         PointerEvent pe{e.pointerId, e.position, ToWorld(e.position), e.position - p.position};
         switch (e.kind) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace game {
+namespace sizzle {
 
 AlphaChangeEvent::Handle AlphaChangeEvent::Subscribe(Listener listener) {
     if (!listener) return 0;
@@ -41,4 +41,4 @@ std::size_t AlphaChangeEvent::ListenerCount() const {
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return bool(e.listener); }));
 }
 
-}  // namespace game
+}  // namespace sizzle

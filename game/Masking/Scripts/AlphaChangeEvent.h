@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-namespace game {
+namespace sizzle {
 
 /// Listeners are called in the order they subscribed. A listener may subscribe or
 /// unsubscribe (itself or another) while a report is being delivered: one that leaves is
@@ -32,4 +32,4 @@ private:
     int dispatchDepth_ = 0;
 };
 
-}  // namespace game
+}  // namespace sizzle

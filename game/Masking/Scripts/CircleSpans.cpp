@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace game {
+namespace sizzle {
 
 void CircleSpans::Build(int radius) {
     radius = std::max(radius, 0);
@@ -30,4 +30,4 @@ long long CircleSpans::Area() const {
     return area;
 }
 
-}  // namespace game
+}  // namespace sizzle

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-namespace game {
+namespace sizzle {
 
 /// The footprint of radius r is every offset (dx, dy) with dx and dy in -r..r-1 and
 /// dx² + dy² ≤ r². Row i holds dy = i - r and covers dx = lo..hi (inclusive), never empty.
@@ -27,4 +27,4 @@ private:
     std::vector<Span> rows_;
 };
 
-}  // namespace game
+}  // namespace sizzle

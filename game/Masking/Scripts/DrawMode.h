@@ -1,7 +1,7 @@
 // The paint modes a mask canvas can be in; the numbers are the ones scene data stores.
 #pragma once
 
-namespace game {
+namespace sizzle {
 
 /// `FloodFill`, `Pattern` and `Eraser` paint nothing on the mask canvas: a touch in those
 /// modes only marks the texture for upload.
@@ -14,4 +14,4 @@ enum class DrawMode {
     Eraser = 5,
 };
 
-}  // namespace game
+}  // namespace sizzle

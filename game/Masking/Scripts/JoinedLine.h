@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-namespace game {
+namespace sizzle {
 
 /// Visits every point from (x0, y0) to (x1, y1), both included, moving exactly one axis per
 /// step (dx + dy + 1 points in all). `visit(x, y)` is called for each.
@@ -42,4 +42,4 @@ void StampJoinedLine(int x0, int y0, int x1, int y1, int spacing, Stamp&& stamp)
     });
 }
 
-}  // namespace game
+}  // namespace sizzle

@@ -9,7 +9,7 @@
 
 #include "game/Masking/Scripts/MaskKernels.h"
 
-namespace game {
+namespace sizzle {
 
 namespace {
 
@@ -342,4 +342,4 @@ std::vector<uint8_t> MaskCanvas::CopyPixels() const {
     return out;
 }
 
-}  // namespace game
+}  // namespace sizzle

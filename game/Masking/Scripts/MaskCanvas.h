@@ -18,7 +18,7 @@
 #include "game/Masking/Scripts/Rgba8.h"
 #include "game/Masking/Scripts/ShapeLinePreview.h"
 
-namespace game {
+namespace sizzle {
 
 /// The in-memory half of the `Masking` component: everything it does on the canvas bytes.
 /// The component casts the paint rays, skips frames when the pointer is over UI or
@@ -261,4 +261,4 @@ private:
     int dirtyY0_ = INT_MAX, dirtyY1_ = -1;
 };
 
-}  // namespace game
+}  // namespace sizzle

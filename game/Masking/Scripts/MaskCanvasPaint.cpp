@@ -8,7 +8,7 @@
 #include "game/Masking/Scripts/JoinedLine.h"
 #include "game/Masking/Scripts/MaskCanvas.h"
 
-namespace game {
+namespace sizzle {
 
 namespace {
 
@@ -362,4 +362,4 @@ void MaskCanvas::PaintTouches(std::span<const MaskTouch> touches) {
     }
 }
 
-}  // namespace game
+}  // namespace sizzle

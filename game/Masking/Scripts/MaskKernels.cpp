@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace game {
+namespace sizzle {
 
 static_assert(std::endian::native == std::endian::little,
               "colour words assume r is the first byte in memory");
@@ -79,4 +79,4 @@ void SplitRgba(const uint8_t* src, uint32_t* colour, uint8_t* alpha, std::size_t
     for (std::size_t i = 0; i < n; ++i) alpha[i] = src[4 * i + 3];
 }
 
-}  // namespace game
+}  // namespace sizzle

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace game {
+namespace sizzle {
 
 /// Number of zero bytes in data[0..n). Uses SSE2 where the target has it.
 std::size_t CountZeroBytes(const uint8_t* data, std::size_t n);
@@ -16,4 +16,4 @@ void PackRgba(const uint32_t* colour, const uint8_t* alpha, uint8_t* dst, std::s
 /// The reverse: splits 4 n RGBA bytes into colour words and an alpha plane.
 void SplitRgba(const uint8_t* src, uint32_t* colour, uint8_t* alpha, std::size_t n);
 
-}  // namespace game
+}  // namespace sizzle

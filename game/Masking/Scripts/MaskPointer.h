@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 
-namespace game {
+namespace sizzle {
 
 /// One frame of the mouse or single finger. `held` is true on the press frame too and
 /// false on the release frame. `hit` is the canvas pixel the paint ray hit this frame
@@ -18,4 +18,4 @@ struct MaskPointer {
     std::optional<engine::Vec2> hit;
 };
 
-}  // namespace game
+}  // namespace sizzle

@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 
-namespace game {
+namespace sizzle {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -16,4 +16,4 @@ struct MaskTouch {
     std::optional<engine::Vec2> hit;
 };
 
-}  // namespace game
+}  // namespace sizzle

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace game {
+namespace sizzle {
 
 struct Rgba8 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -19,4 +19,4 @@ struct Rgba8 {
     }
 };
 
-}  // namespace game
+}  // namespace sizzle

@@ -1,7 +1,7 @@
 // Where the line tool's preview line and its two end markers are, in canvas pixels.
 #pragma once
 
-namespace game {
+namespace sizzle {
 
 /// While `started` the line's first point and the start marker sit at (startX, startY);
 /// while `hasEnd` too, the second point and the end marker sit at (endX, endY). Whatever
@@ -13,4 +13,4 @@ struct ShapeLinePreview {
     int endX = 0, endY = 0;
 };
 
-}  // namespace game
+}  // namespace sizzle

@@ -11,7 +11,7 @@
 #include "game/Masking/Scripts/JoinedLine.h"
 #include "game/Masking/Scripts/MaskCanvas.h"
 
-namespace game {
+namespace sizzle {
 namespace {
 
 using Points = std::vector<std::pair<int, int>>;
@@ -81,7 +81,7 @@ TEST(JoinedLine, StampsEverySpacingPlusOnePoints) {
 
 TEST(JoinedLine, CanvasLinePlacesCircleStampsAlongTheWalk) {
     MaskCanvas canvas;
-    testing::InitSauceLayer(canvas, testing::SauceTexture(32, 10));
+    masktest::InitSauceLayer(canvas, masktest::SauceTexture(32, 10));
     canvas.SetBrushSize(1);    // footprint (0, 0), (-1, 0), (0, -1)
     canvas.brushSizeDiv4 = 6;  // spacing set apart from the size
     canvas.DrawCircleLine({2.9f, 5.5f}, {22.2f, 5.9f});  // truncated to (2, 5) .. (22, 5)
@@ -98,15 +98,15 @@ TEST(JoinedLine, CanvasLinePlacesCircleStampsAlongTheWalk) {
 
 TEST(JoinedLine, LinesReachingFarOutsideTheCanvasAreSkipped) {
     MaskCanvas canvas;
-    testing::InitSauceLayer(canvas, testing::SauceTexture(16, 16), 2);
+    masktest::InitSauceLayer(canvas, masktest::SauceTexture(16, 16), 2);
     canvas.DrawCircleLine({0, 0}, {1e9f, 5});
     canvas.DrawCircleLine({0, 0}, {std::nanf(""), 5});
     canvas.EraseWithImageLine({-40, 0}, {5, 5});
-    EXPECT_EQ(testing::PaintedIn(canvas, 0, 0, 15, 15), 0);
+    EXPECT_EQ(masktest::PaintedIn(canvas, 0, 0, 15, 15), 0);
     EXPECT_EQ(canvas.CheckAlphaValue(), MaskCanvas::kStampsPerReport);
     canvas.DrawCircleLine({-10, 8}, {25, 8});  // out and back within reach: clipped stamps
-    EXPECT_GT(testing::PaintedIn(canvas, 0, 7, 15, 8), 0);
+    EXPECT_GT(masktest::PaintedIn(canvas, 0, 7, 15, 8), 0);
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace sizzle

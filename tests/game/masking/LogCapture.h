@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace game::testing {
+namespace sizzle::masktest {
 
 /// Replaces the default logger for its lifetime (every level) and puts the old one back.
 class LogCapture {
@@ -45,4 +45,4 @@ private:
     std::shared_ptr<spdlog::logger> previous_;
 };
 
-}  // namespace game::testing
+}  // namespace sizzle::masktest

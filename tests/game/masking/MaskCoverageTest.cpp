@@ -6,12 +6,12 @@
 #include "MaskTestCanvas.h"
 #include "game/Masking/Scripts/MaskCanvas.h"
 
-namespace game {
+namespace sizzle {
 namespace {
 
-using testing::InitSauceLayer;
-using testing::SauceTexture;
-using testing::SourceTexture;
+using masktest::InitSauceLayer;
+using masktest::SauceTexture;
+using masktest::SourceTexture;
 
 struct Reports {
     std::vector<float> values;
@@ -172,4 +172,4 @@ TEST(MaskCoverage, ListenerCanLeaveDuringAReport) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace sizzle

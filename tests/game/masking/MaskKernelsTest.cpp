@@ -7,7 +7,7 @@
 
 #include "game/Masking/Scripts/MaskKernels.h"
 
-namespace game {
+namespace sizzle {
 namespace {
 
 TEST(MaskKernels, CountZeroBytesMatchesAPlainCountAtAnyLengthAndAlignment) {
@@ -60,4 +60,4 @@ TEST(MaskKernels, PackAndSplitRoundTripAndIgnoreTheColourWordsHighByte) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace sizzle

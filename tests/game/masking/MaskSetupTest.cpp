@@ -9,12 +9,12 @@
 #include "MaskTestCanvas.h"
 #include "game/Masking/Scripts/MaskCanvas.h"
 
-namespace game {
+namespace sizzle {
 namespace {
 
-using testing::LogCapture;
-using testing::SauceTexture;
-using testing::SourceTexture;
+using masktest::LogCapture;
+using masktest::SauceTexture;
+using masktest::SourceTexture;
 
 constexpr engine::Vec2 kScreen{1080, 1920};
 
@@ -34,13 +34,13 @@ TEST(MaskSetup, SetBrushSizeKeepsTheSizeWithinBoundsAndSetsTheSpacing) {
                           {-7, 1, 0}};
     for (const Case& c : cases) {
         MaskCanvas canvas;
-        testing::InitSauceLayer(canvas, SauceTexture(64, 64));
+        masktest::InitSauceLayer(canvas, SauceTexture(64, 64));
         canvas.SetBrushSize(c.n);
         EXPECT_EQ(canvas.brushSize, c.size) << c.n;
         EXPECT_EQ(canvas.brushSizeDiv4, c.spacing) << c.n;
         if (c.size <= 24) {
             canvas.StampCircle(32, 32);  // the new radius applies at once
-            EXPECT_EQ(testing::PaintedIn(canvas, 0, 0, 63, 63), FootprintArea(c.size)) << c.n;
+            EXPECT_EQ(masktest::PaintedIn(canvas, 0, 0, 63, 63), FootprintArea(c.size)) << c.n;
         }
     }
 }
@@ -163,7 +163,7 @@ TEST(MaskSetup, SourceTextureGivesTheSizeAndIsReadBottomRowFirst) {
 
 TEST(MaskSetup, StampsUploadOncePerFrameNeverPerStamp) {
     MaskCanvas canvas;
-    testing::InitSauceLayer(canvas, SauceTexture(64, 64), 4);
+    masktest::InitSauceLayer(canvas, SauceTexture(64, 64), 4);
     const engine::Texture& tex = *canvas.DrawingTexture();
     const uint64_t version = tex.Version();
     EXPECT_FALSE(canvas.TextureNeedsUpdate()) << "init uploads at once";
@@ -191,7 +191,7 @@ TEST(MaskSetup, UploadedTextureIsThePictureWithRowsFromTheTop) {
     MaskCanvas canvas;
     canvas.customBrushes = {SourceTexture(5, 3, [](int x, int) { return Rgba8{0, 0, 0, static_cast<uint8_t>(x * 60)}; })};
     canvas.brushAlphaStrength = 0.3f;
-    testing::InitSauceLayer(canvas, SauceTexture(w, h), 3);
+    masktest::InitSauceLayer(canvas, SauceTexture(w, h), 3);
     std::mt19937 rng(7);
     auto expectMatches = [&] {
         canvas.FlushToTexture();
@@ -233,4 +233,4 @@ TEST(MaskSetup, CanvasAsTextureIsScaledBackToScreenPixels) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace sizzle

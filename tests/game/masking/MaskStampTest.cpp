@@ -7,13 +7,13 @@
 #include "MaskTestCanvas.h"
 #include "game/Masking/Scripts/MaskCanvas.h"
 
-namespace game {
+namespace sizzle {
 namespace {
 
-using testing::InitSauceLayer;
-using testing::LogCapture;
-using testing::SauceTexture;
-using testing::SourceTexture;
+using masktest::InitSauceLayer;
+using masktest::LogCapture;
+using masktest::SauceTexture;
+using masktest::SourceTexture;
 
 // Source alpha varies per pixel (with some zeros) so a restored alpha is recognisable.
 uint8_t SourceAlpha(int x, int y) { return static_cast<uint8_t>((x * 37 + y * 11) % 256); }
@@ -90,8 +90,8 @@ TEST(MaskStamp, ImageBrushRowsRunFromTheBottomAndSkipTransparentBrushPixels) {
     canvas.drawMode = DrawMode::CustomBrush;
     InitSauceLayer(canvas, SauceTexture(32, 20));
     canvas.StampImage(16, 10);  // corner (13, 7)
-    EXPECT_EQ(testing::PaintedIn(canvas, 0, 0, 31, 19), 5);
-    EXPECT_EQ(testing::PaintedIn(canvas, 14, 10, 18, 10), 5);
+    EXPECT_EQ(masktest::PaintedIn(canvas, 0, 0, 31, 19), 5);
+    EXPECT_EQ(masktest::PaintedIn(canvas, 14, 10, 18, 10), 5);
 }
 
 TEST(MaskStamp, ImageBrushMovesAlphaTowardsTheTargetAndTruncates) {
@@ -117,7 +117,7 @@ TEST(MaskStamp, BrushLargerThanTheCanvasIsLoggedAndCutToIt) {
     InitSauceLayer(canvas, SauceTexture(32, 20));
     EXPECT_TRUE(log.Has("Brush image 40x30 is larger than the 32x20 canvas", spdlog::level::warn));
     for (auto [x, y] : {std::pair{0, 0}, {31, 19}, {16, 10}, {-50, 90}}) canvas.StampImage(x, y);
-    EXPECT_EQ(testing::PaintedIn(canvas, 0, 0, 31, 19), 32 * 20);
+    EXPECT_EQ(masktest::PaintedIn(canvas, 0, 0, 31, 19), 32 * 20);
 }
 
 TEST(MaskStamp, ImageBrushWithoutAnImageIsLoggedAndPaintsNothing) {
@@ -130,7 +130,7 @@ TEST(MaskStamp, ImageBrushWithoutAnImageIsLoggedAndPaintsNothing) {
     canvas.StampImage(8, 8);
     EXPECT_TRUE(log.Has("No brush image 2 among 0 custom brushes", spdlog::level::warn));
     EXPECT_EQ(log.Count(spdlog::level::warn), 2u) << "the init warning and one brush warning";
-    EXPECT_EQ(testing::PaintedIn(canvas, 0, 0, 15, 15), 0);
+    EXPECT_EQ(masktest::PaintedIn(canvas, 0, 0, 15, 15), 0);
 }
 
 TEST(MaskStamp, LockAreaLetsTheImageBrushPaintOnlyUnlockedPixels) {
@@ -142,14 +142,14 @@ TEST(MaskStamp, LockAreaLetsTheImageBrushPaintOnlyUnlockedPixels) {
     ASSERT_EQ(canvas.LockMaskPixels().size(), 16u * 16u * 4u);
 
     canvas.StampImage(8, 8);  // covers x 6..9, y 6..9; everything is locked at first
-    EXPECT_EQ(testing::PaintedIn(canvas, 0, 0, 15, 15), 0);
+    EXPECT_EQ(masktest::PaintedIn(canvas, 0, 0, 15, 15), 0);
 
     auto lock = canvas.LockMaskPixels();
     lock[(7 * 16 + 6) * 4] = 1;      // unlocked
     lock[(7 * 16 + 7) * 4] = 2;      // not 1: stays locked
     lock[(7 * 16 + 8) * 4 + 1] = 1;  // only the first byte counts
     canvas.StampImage(8, 8);
-    EXPECT_EQ(testing::PaintedIn(canvas, 0, 0, 15, 15), 1);
+    EXPECT_EQ(masktest::PaintedIn(canvas, 0, 0, 15, 15), 1);
     EXPECT_NE(canvas.AlphaAt(6, 7), 0);
 }
 
@@ -197,4 +197,4 @@ TEST(MaskStamp, DrawPointWritesFourBytesAndRefusesIndicesOutsideTheCanvas) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace sizzle

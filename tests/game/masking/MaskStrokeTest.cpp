@@ -9,16 +9,16 @@
 #include "MaskTestCanvas.h"
 #include "game/Masking/Scripts/MaskCanvas.h"
 
-namespace game {
+namespace sizzle {
 namespace {
 
 using engine::Vec2;
-using testing::PaintedIn;
+using masktest::PaintedIn;
 
 // A 96 × 48 sauce layer painted with a radius-3 brush, spacing 0 (joins are solid).
 class StrokeTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing::InitSauceLayer(canvas, testing::SauceTexture(96, 48), 3); }
+    void SetUp() override { masktest::InitSauceLayer(canvas, masktest::SauceTexture(96, 48), 3); }
 
     void Press(Vec2 at) { canvas.PaintSinglePointer({.pressed = true, .held = true, .hit = at}); }
     void Drag(std::optional<Vec2> at) { canvas.PaintSinglePointer({.held = true, .hit = at}); }
@@ -82,7 +82,7 @@ TEST_F(StrokeTest, AFingerSlidingOffAndBackStartsANewStroke) {
 }
 
 TEST_F(StrokeTest, FingerIdsOutside0To19AreLoggedAndPaintNothing) {
-    testing::LogCapture log;
+    masktest::LogCapture log;
     for (int id : {20, -1, 1000}) {
         Touch({{.fingerId = id, .phase = TouchPhase::Began, .hit = Vec2{30, 30}}});
         Touch({{.fingerId = id, .phase = TouchPhase::Moved, .hit = Vec2{60, 30}}});
@@ -96,7 +96,7 @@ TEST_F(StrokeTest, FingerIdsOutside0To19AreLoggedAndPaintNothing) {
 }
 
 TEST_F(StrokeTest, HitsFarOffTheCanvasAreMisses) {
-    testing::LogCapture log;
+    masktest::LogCapture log;
     Press({10, 20});
     Drag(Vec2{1e9f, 20});
     Drag(Vec2{std::nanf(""), 20});
@@ -160,7 +160,7 @@ TEST_F(LineToolTest, PreviewFollowsThePointerAndReleaseDrawsTheLongerLine) {
 TEST_F(LineToolTest, SnappedLineEndsSitOnTheGrid) {
     canvas.gridResolution = 12;  // 96 / 12: a grid of 8 pixels, set at init
     canvas.snapLinesToGrid = true;
-    canvas.InitializeEverything({1080, 1920}, testing::SauceTexture(96, 48).get());
+    canvas.InitializeEverything({1080, 1920}, masktest::SauceTexture(96, 48).get());
     ASSERT_EQ(canvas.GridSize(), 8);
     Press({13, 21});
     Drag(Vec2{45, 30});
@@ -190,4 +190,4 @@ TEST_F(LineToolTest, ReleaseWithoutAStartedLineDrawsNothing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace sizzle

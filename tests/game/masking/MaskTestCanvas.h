@@ -8,7 +8,7 @@
 #include "engine/render/Texture.h"
 #include "game/Masking/Scripts/MaskCanvas.h"
 
-namespace game::testing {
+namespace sizzle::masktest {
 
 /// A w × h texture whose canvas pixel (x, y) (row 0 at the bottom) is colourAt(x, y);
 /// the texture itself stores rows from the top, as every engine texture does.
@@ -53,4 +53,4 @@ inline int PaintedIn(const MaskCanvas& canvas, int x0, int y0, int x1, int y1) {
     return n;
 }
 
-}  // namespace game::testing
+}  // namespace sizzle::masktest
