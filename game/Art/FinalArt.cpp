@@ -30,7 +30,7 @@ void RegisterFinalArt() {
     RegisterDrawing("UI/GoLiveBtn", {200, 80, 100, [](Painter& p, int) {
         p.RoundRect({0, 6, 200, 74}, 36, Color::Hex(0xB0122B));
         p.RoundRect({0, 0, 200, 72}, 36, Color::Hex(0xFF2E4C));
-        p.Circle({36, 36}, 12, Color::White());
+        p.Circle({20, 36}, 8, Color::White());
     }});
     RegisterDrawing("UI/PopupCard", {180, 200, 100, [](Painter& p, int) {
         p.RoundRect({0, 0, 180, 200}, 24, Color::Hex(0xFFF6E5));

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/Eating/BitesHandler.h"
@@ -165,6 +166,8 @@ void FinalLiveScreen::NextBtnPress() {
     // rotation twice.
     if (leaving_) return;
     leaving_ = true;
+    if (NextBtn)
+        if (auto* button = NextBtn->GetComponent<Button>()) button->interactable = false;
     SoundManager* sm = SoundManager::instance.Get();
     if (sm) sm->PlayEffect(sm->NextBtnSound);
     SettingsStore& store = Engine::Current().store();

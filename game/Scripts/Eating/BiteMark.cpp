@@ -60,11 +60,8 @@ void EraseFrom(SpriteRenderer& sr, Vec3 center, float worldRadius) {
 
 }  // namespace
 
-void BiteMark::OnEnable() {
-    if (!bitten_) TakeBite();
-}
-
 void BiteMark::TakeBite() {
+    if (bitten_) return;
     bitten_ = true;
     // The food is the object with the bite handler; a mark without one bites its parent.
     GameObject* food = gameObject().parent();

@@ -7,6 +7,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
+#include "game/Scripts/Eating/BiteMark.h"
 #include "game/Scripts/Eating/FoodKind.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
@@ -76,13 +77,13 @@ void BitesHandler::BiteFood(bool candy) {
     hasBitten = true;
     if (candy) {
         screen.PlayLips(2);
-        if (GameObject* mark = BitesObjects.front().Get()) mark->SetActive(true);
+        ShowFirstMark();
         BitesObjects.erase(BitesObjects.begin());
         if (const ColliderStep* s = StepFor(kCandySteps, BitesObjects.size())) ResizeCollider(s->offset, s->size);
         EndBite(true);
         return;
     }
-    if (GameObject* mark = BitesObjects.front().Get()) mark->SetActive(true);
+    ShowFirstMark();
     screen.PlayLips(2);
     bool pizza = BittenFoodKind(gameObject()) == FoodKind::Pizza;
     const ColliderStep* s = pizza ? StepFor(kPizzaSteps, BitesObjects.size()) : StepFor(kBurgerSteps, BitesObjects.size());
@@ -105,6 +106,13 @@ void BitesHandler::BitePortion() {
     if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->BiteSound);
     HapticPulse();
     screen.StartRoutine(screen.LipsBiteReset());
+}
+
+void BitesHandler::ShowFirstMark() {
+    GameObject* mark = BitesObjects.front().Get();
+    if (!mark) return;
+    mark->SetActive(true);
+    if (auto* bite = mark->GetComponent<BiteMark>()) bite->TakeBite();
 }
 
 void BitesHandler::ResizeCollider(Vec2 offset, Vec2 size) {

@@ -30,6 +30,8 @@ public:
 private:
     void BiteFood(bool candy);
     void BitePortion();
+    /// Shows the next bite mark, which bites its piece out of the food.
+    void ShowFirstMark();
     void ResizeCollider(engine::Vec2 offset, engine::Vec2 size);
     /// The common end of a bite: crumbs, sound, haptic pulse, the bite cycle.
     void EndBite(bool candy);
