@@ -34,9 +34,25 @@ bool AdCoversScreen() {
     return manager && manager->AdPanal && manager->AdPanal->activeInHierarchy();
 }
 
-Collider* MouthCollider() {
-    GameObject* mouth = GameObject::Find(BitesHandler::kMouthName);
-    return mouth ? mouth->GetComponent<Collider>() : nullptr;
+Collider* ColliderOf(const char* objectName) {
+    GameObject* o = GameObject::Find(objectName);
+    return o ? o->GetComponent<Collider>() : nullptr;
+}
+
+/// Where the held dish must go: a glass to the drink zone, food to the mouth.
+Collider* Goal(const EatingFoodDrag& drag) {
+    return ColliderOf(drag.gameObject().tag == "JuiceGlass" ? "JuiceCollider" : BitesHandler::kMouthName);
+}
+
+/// The part of the held dish that must touch the goal: the glass's drinking part, the
+/// bitten food, or else the held object itself.
+Collider* Reaching(const EatingFoodDrag& drag, BitesHandler* bites) {
+    if (drag.gameObject().tag == "JuiceGlass")
+        for (Collider* c : drag.gameObject().GetComponentsInChildren<Collider>())
+            if (c->gameObject().tag == "Juice") return c;
+    if (bites)
+        if (auto* c = bites->gameObject().GetComponent<Collider>()) return c;
+    return drag.gameObject().GetComponent<Collider>();
 }
 
 }  // namespace
@@ -147,10 +163,10 @@ void BotPlayer::PlayFinalLiveScreen() {
     if (!screen) return;
     if (PressNamed({"OkBtnShow"}, "", "OK on the reward")) return;
     if (screen->RewardedPopup && screen->RewardedPopup->activeInHierarchy()) return;
-    if (screen->EatingComplete) {
-        auto* drag = engine_.FindObjectOfType<EatingFoodDrag>();
-        Collider* area = drag ? drag->gameObject().GetComponent<Collider>() : nullptr;
-        if (!area || !MouthCollider()) return;
+    auto* drag = engine_.FindObjectOfType<EatingFoodDrag>();
+    if (screen->EatingComplete && drag) {
+        Collider* area = drag->gameObject().GetComponent<Collider>();
+        if (!area || !Goal(*drag)) return;
         finger_ = bot::WorldToScreen(bot::ColliderCenter(*area));
         if (!bot::OnScreen(finger_)) return;
         pending_.push_back({Kind::PointerDown, 0, finger_});
@@ -171,8 +187,8 @@ void BotPlayer::HoldDish() {
     auto* screen = engine_.FindObjectOfType<FinalLiveScreen>();
     auto* drag = engine_.FindObjectOfType<EatingFoodDrag>();
     BitesHandler* bites = screen ? screen->Bitten() : nullptr;
-    Collider* mouth = MouthCollider();
-    if (!screen || !drag || !screen->EatingComplete || !mouth) {
+    Collider* goal = drag ? Goal(*drag) : nullptr;
+    if (!screen || !drag || !screen->EatingComplete || !goal) {
         Release();
         return;
     }
@@ -181,14 +197,14 @@ void BotPlayer::HoldDish() {
         marksAtHold_ = marks;
         holdSince_ = engine_.time().realNow;
     } else if (engine_.time().realNow - holdSince_ > options_.holdGiveUpSeconds) {
-        Release();  // nothing bitten for a while: let go and pick it up again
+        Release();  // nothing happened for a while: let go and pick it up again
         return;
     }
-    // Keep the part that is bitten on the mouth: move the finger by the distance from
-    // that part's centre to the mouth's centre (it shrinks as bites are taken).
-    Collider* food = bites ? bites->gameObject().GetComponent<Collider>() : drag->gameObject().GetComponent<Collider>();
-    if (!food) return;
-    Vec2 miss = bot::ColliderCenter(*mouth) - bot::ColliderCenter(*food);
+    // Keep the reaching part on the goal: move the finger by the distance between their
+    // centres (the bitten food shrinks as bites are taken).
+    Collider* part = Reaching(*drag, bites);
+    if (!part) return;
+    Vec2 miss = bot::ColliderCenter(*goal) - bot::ColliderCenter(*part);
     Vec2 target = bot::WorldToScreen(bot::ScreenToWorld(finger_) + Vec3(miss));
     if (Vec2::Distance(target, finger_) > 0.5f) {
         finger_ = target;

@@ -8,6 +8,7 @@
 #include "game/SceneData/StreamerKit.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/Eating/BitesHandler.h"
+#include "game/Scripts/Eating/JuiceDringing.h"
 
 namespace sizzle {
 
@@ -125,6 +126,7 @@ void BuildFinalLiveScreen(Scene&) {
     auto& zone = drinkZone.AddComponent<Collider>();
     zone.size = {1.4f, 1.0f};
     zone.isTrigger = true;
+    drinkZone.AddComponent<JuiceDringing>().finalLiveScreen = ref;
     screen.JuiceColliderObj = &drinkZone;
     screen.eatingParticles = &BuildCrumbs(mouth);
     screen.Indication = &BuildEatingHint(mouth);

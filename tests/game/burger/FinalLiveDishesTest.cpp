@@ -2,6 +2,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/Eating/EatingFoodDrag.h"
+#include "game/Scripts/Utils/SoundManager.h"
 #include "support/MealFixture.h"
 
 using namespace engine;
@@ -145,4 +146,51 @@ TEST_F(FinalLiveDishesTest, HoldingTheMalatangAwayFromTheMouthLeavesItsContentsA
     EXPECT_EQ(screen->malatangTriggerCount, 0);
     EXPECT_FLOAT_EQ(contents.transform().localScale.x, 1.0f);
     EXPECT_EQ(bowl->FindChild("Portion")->transform().localPosition, Vec3(0.083f, 1.6f, -1));
+}
+
+TEST_F(FinalLiveDishesTest, TheJuiceIsDrunkInPortionsWhileItsGlassIsHeldAtTheDrinkZone) {
+    Boot();
+    auto& glass = MakeDish("Glass1");
+    auto& level = *glass.FindChild("Juice")->GetComponent<SpriteRenderer>();
+    level.useCustomSize = true;
+    level.size = {1, 0.6f};
+    auto& lip = GameObject::Create("Rim", glass);
+    lip.tag = "Juice";
+    lip.transform().localPosition = {0, 1, 0};
+    lip.AddComponent<Collider>().size = {0.6f, 0.4f};
+    Ref<GameObject> dish = &glass;
+    Open("7_LiveScreen");
+    screen = engine().FindObjectOfType<FinalLiveScreen>();
+    Run(3.6f);
+    ASSERT_TRUE(TapButton(screen->OkBtnShow));
+
+    Collider& zone = *screen->JuiceColliderObj->GetComponent<Collider>();
+    Vec2 finger = sizzle::bot::WorldToScreen(dish->transform().position());
+    auto hold = [&](float seconds) {
+        engine().input().Inject({InputEvent::Kind::PointerDown, 0, finger});
+        Frames(1);
+        Vec2 miss = sizzle::bot::ColliderCenter(zone) - sizzle::bot::ColliderCenter(*lip.GetComponent<Collider>());
+        Vec2 held = sizzle::bot::WorldToScreen(sizzle::bot::ScreenToWorld(finger) + Vec3(miss));
+        engine().input().Inject({InputEvent::Kind::PointerMove, 0, held});
+        Run(seconds);
+        engine().input().Inject({InputEvent::Kind::PointerUp, 0, held});
+        Frames(1);
+    };
+    hold(1.0f);
+    float afterFirst = level.size.y;
+    EXPECT_NEAR(afterFirst, 0.3f, 0.03f) << "0.3 units of juice a second";
+    EXPECT_EQ(screen->CharacterLips->CurrentClip(), "LipsRest");
+    EXPECT_FALSE(SoundManager::instance->loopSource->isPlaying()) << "the drinking sound stops when the glass leaves";
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(level.size.y, afterFirst) << "away from the mouth the level stays";
+
+    hold(1.3f);
+    EXPECT_FLOAT_EQ(level.size.y, 0);
+    auto stages = Stages();
+    EXPECT_EQ(std::count(stages.begin(), stages.end(), "Completed:JuiceDrinkingScene"), 1);
+    EXPECT_TRUE(screen->NextBtn->activeSelf());
+    EXPECT_EQ(dish->GetComponent<EatingFoodDrag>(), nullptr);
+    Run(0.6f);
+    EXPECT_NEAR(dish->transform().position().x, 0, 1e-5f) << "the glass is back in its place";
+    EXPECT_NEAR(dish->transform().position().y, -3.86f, 1e-5f);
 }
