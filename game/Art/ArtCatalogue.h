@@ -29,5 +29,7 @@ void InstallArtCatalogue(engine::Resources& resources);
 
 /// Each scene's art lives in its own file and registers itself through one of these.
 void RegisterCommonArt();
+void RegisterBurgerArt();
+void RegisterFinalArt();
 
 }  // namespace sizzle

@@ -39,6 +39,13 @@ AudioClipPtr MakeClip(const std::string& name) {
     static const std::map<std::string, std::pair<float, std::pair<float, float>>> tones = {
         {"NormalBtnSound", {0.25f, {660, 880}}},  {"MakeBtnPressSound", {0.4f, {520, 1040}}},
         {"NextBtnSound", {0.3f, {700, 1000}}},    {"LevelsBtnSound", {0.3f, {600, 900}}},
+        // Burger station, food-ready scene and eating.
+        {"BunItemsPlaceSound", {0.3f, {320, 180}}},    {"BurgerDecorationPinSound", {0.25f, {1200, 1500}}},
+        {"BurgerKetchupSound", {0.5f, {220, 120}}},    {"BtnPopup", {0.2f, {800, 1200}}},
+        {"FinalSceneSound", {2.0f, {520, 1040}}},      {"FinalLiveSceneSound", {4.0f, {300, 450}}},
+        {"CoinsSounds", {0.6f, {1200, 1800}}},         {"BiteSound", {0.25f, {260, 140}}},
+        {"CandyBiteSound", {0.25f, {900, 600}}},       {"CatHappySound", {0.8f, {600, 900}}},
+        {"DrinkSound", {1.0f, {200, 260}}},
     };
     if (auto it = tones.find(name); it != tones.end())
         return Tone(name, it->second.first, it->second.second.first, it->second.second.second);

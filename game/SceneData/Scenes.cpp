@@ -31,6 +31,12 @@ void RegisterScenes(Engine& engine) {
             engine.RegisterScene(name, BuildSplashScene);
         else if (name == "LoadingScene")
             engine.RegisterScene(name, BuildLoadingScene);
+        else if (name == "2_BurgerScene")
+            engine.RegisterScene(name, BuildBurgerScene);
+        else if (name == "FinalScene")
+            engine.RegisterScene(name, BuildFinalScene);
+        else if (name == "7_LiveScreen")
+            engine.RegisterScene(name, BuildFinalLiveScreen);
         else
             engine.RegisterScene(name, BuildPlaceholderScene);
     }

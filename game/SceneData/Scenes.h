@@ -21,6 +21,9 @@ void RegisterScenes(engine::Engine& engine);
 // One builder per scene (each in its own file).
 void BuildSplashScene(engine::Scene& scene);
 void BuildLoadingScene(engine::Scene& scene);
+void BuildBurgerScene(engine::Scene& scene);
+void BuildFinalScene(engine::Scene& scene);
+void BuildFinalLiveScreen(engine::Scene& scene);
 /// A scene whose content is still to come: camera, room colour and its name.
 void BuildPlaceholderScene(engine::Scene& scene);
 

@@ -1,0 +1,223 @@
+// A bot that plays the game through the pointer stream, as a player's finger would.
+#include "game/Bot/BotPlayer.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "game/Ads Resources/Scripts/MobAdsNetwork.h"
+#include "game/Bot/ScreenLocator.h"
+#include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
+#include "game/Scripts/2_BurgerScene/BurgerScene.h"
+#include "game/Scripts/Eating/BitesHandler.h"
+#include "game/Scripts/Eating/EatingFoodDrag.h"
+#include "game/Scripts/FinalScene/FinalScene.h"
+#include "game/Services.h"
+#include "platform/ads/AdsServices.h"
+
+namespace sizzle {
+
+using namespace engine;
+using Kind = InputEvent::Kind;
+
+namespace {
+
+/// The station frame of the running station, read from its controller.
+StationFrame* RunningStation(Engine& engine) {
+    if (auto* burger = engine.FindObjectOfType<BurgerScene>()) return &burger->frame;
+    return nullptr;
+}
+
+bool AdCoversScreen() {
+    if (auto* ads = Services::Get().ads; ads && ads->screen.IsBusy()) return true;
+    MobAdsNetwork* manager = MobAdsNetwork::instance.Get();
+    return manager && manager->AdPanal && manager->AdPanal->activeInHierarchy();
+}
+
+Collider* ColliderOf(const char* objectName) {
+    GameObject* o = GameObject::Find(objectName);
+    return o ? o->GetComponent<Collider>() : nullptr;
+}
+
+/// Where the held dish must go: a glass to the drink zone, food to the mouth.
+Collider* Goal(const EatingFoodDrag& drag) {
+    return ColliderOf(drag.gameObject().tag == "JuiceGlass" ? "JuiceCollider" : BitesHandler::kMouthName);
+}
+
+/// The part of the held dish that must touch the goal: the glass's drinking part, the
+/// bitten food, or else the held object itself.
+Collider* Reaching(const EatingFoodDrag& drag, BitesHandler* bites) {
+    if (drag.gameObject().tag == "JuiceGlass")
+        for (Collider* c : drag.gameObject().GetComponentsInChildren<Collider>())
+            if (c->gameObject().tag == "Juice") return c;
+    if (bites)
+        if (auto* c = bites->gameObject().GetComponent<Collider>()) return c;
+    return drag.gameObject().GetComponent<Collider>();
+}
+
+}  // namespace
+
+BotPlayer::BotPlayer(Engine& engine, Options options) : engine_(engine), options_(options), rng_(options.seed) {}
+
+bool BotPlayer::Busy() const { return !pending_.empty() || engine_.time().realNow < readyAt_; }
+
+void BotPlayer::Think() { readyAt_ = engine_.time().realNow + options_.thinkSeconds; }
+
+void BotPlayer::Tap(Vec2 screen, const std::string& what) {
+    pending_.push_back({Kind::PointerDown, 0, screen});
+    pending_.push_back({Kind::PointerUp, 0, screen});
+    doing_ = "tap " + what;
+    spdlog::debug("Bot: {}", doing_);
+    Think();
+}
+
+bool BotPlayer::PressNamed(const std::vector<std::string>& names, const std::string& fallbackPart,
+                           const std::string& what) {
+    Button* b = bot::FindPressable(names, fallbackPart);
+    if (!b) return false;
+    Tap(*bot::TapPoint(*b), what + " (" + b->gameObject().name + ")");
+    return true;
+}
+
+void BotPlayer::OnSceneChanged(const std::string& scene) {
+    if (scene == "1_LiveScreen" && sawFinalLive_) ++rounds_;
+    if (scene == "7_LiveScreen") sawFinalLive_ = true;
+    if (scene == "1_LiveScreen") sawFinalLive_ = false;
+    scene_ = scene;
+    scenes_.push_back(scene);
+    pending_.clear();
+    holding_ = false;
+    placedStep_ = chosenVariant_ = -1;
+    // A new scene needs a moment to lay itself out, as a player's eyes do.
+    Think();
+}
+
+void BotPlayer::Step() {
+    if (engine_.ActiveSceneName() != scene_) OnSceneChanged(engine_.ActiveSceneName());
+    if (!pending_.empty()) {
+        engine_.input().Inject(pending_.front());
+        pending_.pop_front();
+        return;
+    }
+    if (holding_) {
+        HoldDish();
+        return;
+    }
+    if (Busy() || AdCoversScreen()) return;
+
+    if (scene_ == "0_MainMenu") {
+        PressNamed({"StartLiveBtn", "GoLiveBtn", "LiveBtn", "StartLive"}, "live", "go live");
+    } else if (scene_ == "1_LiveScreen") {
+        PressNamed({"MakeBtnActive", "MakeBtn"}, "make", "make");
+    } else if (StationFrame* frame = RunningStation(engine_)) {
+        PlayStation(*frame);
+    } else if (scene_ == "FinalScene") {
+        PressNamed({"GoLiveBtn"}, "", "go live with the dish");
+    } else if (scene_ == "7_LiveScreen") {
+        PlayFinalLiveScreen();
+    }
+}
+
+void BotPlayer::PlayStation(StationFrame& frame) {
+    if (frame.PlacementWaitRunning()) return;
+    int step = frame.counter;
+    // The chosen variant is on the dish: confirm it.
+    if (placedStep_ == step && frame.nextButton)
+        if (auto* next = frame.nextButton->GetComponent<Button>(); next && bot::TapPoint(*next)) {
+            Tap(*bot::TapPoint(*next), "Next after step " + std::to_string(step));
+            placedStep_ = -1;
+            chosenVariant_ = -1;
+            return;
+        }
+    if (placedStep_ == step) return;  // Next is on its way
+    if (step < 0 || step >= static_cast<int>(frame.strips.size()) || !frame.strips[step]) return;
+    RectTransform& strip = *frame.strips[step];
+    std::vector<Button*> buttons;
+    for (auto& child : strip.gameObject().children())
+        if (auto* b = child->GetComponent<Button>()) buttons.push_back(b);
+    if (buttons.empty()) return;
+    if (chosenVariant_ < 0 || chosenVariant_ >= static_cast<int>(buttons.size()))
+        chosenVariant_ = std::uniform_int_distribution<int>(0, static_cast<int>(buttons.size()) - 1)(rng_);
+    Button& choice = *buttons[chosenVariant_];
+    if (auto point = bot::TapPoint(choice)) {
+        Tap(*point, "variant " + choice.gameObject().name);
+        placedStep_ = step;
+        return;
+    }
+    // The choice is on the strip's other page: slide there with the arrow that leads to it.
+    auto* rt = choice.gameObject().GetComponent<RectTransform>();
+    bool toRight = rt && rt->CanvasCenter().x > 0;
+    const auto& arrows = toRight ? frame.rightArrows : frame.leftArrows;
+    if (step < static_cast<int>(arrows.size()) && arrows[step])
+        if (auto point = bot::TapPoint(*arrows[step])) {
+            Tap(*point, toRight ? "right arrow" : "left arrow");
+            readyAt_ += frame.moveDuration;
+            return;
+        }
+    // Neither reachable (an arrow is still sliding): look again shortly.
+    Think();
+}
+
+void BotPlayer::PlayFinalLiveScreen() {
+    auto* screen = engine_.FindObjectOfType<FinalLiveScreen>();
+    if (!screen) return;
+    if (PressNamed({"OkBtnShow"}, "", "OK on the reward")) return;
+    if (screen->RewardedPopup && screen->RewardedPopup->activeInHierarchy()) return;
+    auto* drag = engine_.FindObjectOfType<EatingFoodDrag>();
+    if (screen->EatingComplete && drag) {
+        Collider* area = drag->gameObject().GetComponent<Collider>();
+        if (!area || !Goal(*drag)) return;
+        finger_ = bot::WorldToScreen(bot::ColliderCenter(*area));
+        if (!bot::OnScreen(finger_)) return;
+        pending_.push_back({Kind::PointerDown, 0, finger_});
+        holding_ = true;
+        holdSince_ = engine_.time().realNow;
+        BitesHandler* bites = screen->Bitten();
+        marksAtHold_ = bites ? bites->BitesObjects.size() : 0;
+        doing_ = "hold the dish";
+        spdlog::debug("Bot: {}", doing_);
+        return;
+    }
+    if (screen->NextBtn)
+        if (auto* next = screen->NextBtn->GetComponent<Button>(); next && bot::TapPoint(*next))
+            Tap(*bot::TapPoint(*next), "Next on the final live screen");
+}
+
+void BotPlayer::HoldDish() {
+    auto* screen = engine_.FindObjectOfType<FinalLiveScreen>();
+    auto* drag = engine_.FindObjectOfType<EatingFoodDrag>();
+    BitesHandler* bites = screen ? screen->Bitten() : nullptr;
+    Collider* goal = drag ? Goal(*drag) : nullptr;
+    if (!screen || !drag || !screen->EatingComplete || !goal) {
+        Release();
+        return;
+    }
+    size_t marks = bites ? bites->BitesObjects.size() : 0;
+    if (marks != marksAtHold_) {
+        marksAtHold_ = marks;
+        holdSince_ = engine_.time().realNow;
+    } else if (engine_.time().realNow - holdSince_ > options_.holdGiveUpSeconds) {
+        Release();  // nothing happened for a while: let go and pick it up again
+        return;
+    }
+    // Keep the reaching part on the goal: move the finger by the distance between their
+    // centres (the bitten food shrinks as bites are taken).
+    Collider* part = Reaching(*drag, bites);
+    if (!part) return;
+    Vec2 miss = bot::ColliderCenter(*goal) - bot::ColliderCenter(*part);
+    Vec2 target = bot::WorldToScreen(bot::ScreenToWorld(finger_) + Vec3(miss));
+    if (Vec2::Distance(target, finger_) > 0.5f) {
+        finger_ = target;
+        pending_.push_back({Kind::PointerMove, 0, finger_});
+    }
+}
+
+void BotPlayer::Release() {
+    pending_.push_back({Kind::PointerUp, 0, finger_});
+    holding_ = false;
+    doing_ = "let go of the dish";
+    spdlog::debug("Bot: {}", doing_);
+    Think();
+}
+
+}  // namespace sizzle

@@ -1,0 +1,79 @@
+// A bot that plays the game through the pointer stream, as a player's finger would.
+#pragma once
+
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/input/InputEvent.h"
+
+namespace sizzle {
+
+class StationFrame;
+
+/// Reads the active scene (buttons, panels, the dish and the mouth) and injects pointer
+/// events at their screen positions; it never calls the game's handlers. Call Step()
+/// once before each frame. It goes live from the menu, makes the dish of the round,
+/// picks a variant and confirms each station step, goes live with the finished dish,
+/// accepts the reward, holds the dish against the mouth until it is eaten, and presses
+/// Next. While an ad covers the screen it waits, as a patient player does.
+class BotPlayer {
+public:
+    struct Options {
+        unsigned seed = 1;
+        /// Real seconds the bot waits after each action before it looks again.
+        float thinkSeconds = 0.3f;
+        /// A hold that takes no bite in this many seconds is let go and tried again.
+        float holdGiveUpSeconds = 8;
+    };
+
+    explicit BotPlayer(engine::Engine& engine) : BotPlayer(engine, Options{}) {}
+    BotPlayer(engine::Engine& engine, Options options);
+
+    /// Looks at the scene and injects this frame's pointer events.
+    void Step();
+
+    /// Rounds finished: each return to "1_LiveScreen" from the final live screen.
+    int RoundsPlayed() const { return rounds_; }
+    /// Every scene the bot has seen become active, in order (repeats included).
+    const std::vector<std::string>& ScenesSeen() const { return scenes_; }
+    /// What the bot did last, for logs.
+    const std::string& Doing() const { return doing_; }
+
+private:
+    void OnSceneChanged(const std::string& scene);
+    bool Busy() const;
+    void Tap(engine::Vec2 screen, const std::string& what);
+    bool PressNamed(const std::vector<std::string>& names, const std::string& fallbackPart, const std::string& what);
+    void PlayStation(StationFrame& frame);
+    void PlayFinalLiveScreen();
+    void HoldDish();
+    void Release();
+    void Think();
+
+    engine::Engine& engine_;
+    Options options_;
+    std::mt19937 rng_;
+    std::deque<engine::InputEvent> pending_;  // one per frame, in order
+    double readyAt_ = 0;
+    std::string scene_;
+    std::vector<std::string> scenes_;
+    std::string doing_;
+    int rounds_ = 0;
+    bool sawFinalLive_ = false;
+
+    // Station: the step whose variant is placed and waits for Next.
+    int placedStep_ = -1;
+    int chosenVariant_ = -1;
+
+    // Final live screen: the finger holding the dish.
+    bool holding_ = false;
+    engine::Vec2 finger_;
+    double holdSince_ = 0;
+    size_t marksAtHold_ = 0;
+};
+
+}  // namespace sizzle

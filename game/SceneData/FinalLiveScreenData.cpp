@@ -1,0 +1,146 @@
+// The final live screen as authored: the room, the streamer with mouth clips and mouth trigger, the reward popup, the hints and Next.
+#include "engine/core/Resources.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/SceneData/SceneKit.h"
+#include "game/SceneData/Scenes.h"
+#include "game/SceneData/StationKit.h"
+#include "game/SceneData/StreamerKit.h"
+#include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
+#include "game/Scripts/Eating/BitesHandler.h"
+#include "game/Scripts/Eating/JuiceDringing.h"
+
+namespace sizzle {
+
+using namespace engine;
+using P = AnimTrack::Property;
+
+namespace {
+
+/// The streamer sits high enough that the dish on the table is clear of the mouth:
+/// food is bitten only when the player lifts it there.
+constexpr Vec3 kStreamerAt{0, 1.3f, 0};
+
+void AddLipsClips(GameObject& lips, FinalLiveScreen& screen) {
+    auto& anim = lips.AddComponent<Animation>();
+    anim.playAutomatically = false;
+    anim.AddClip(kit::Clip("LipsRest", 0.2f, false, {kit::Track(P::LocalScale, {{0, {1, 1, 1}}})}));
+    anim.AddClip(kit::Clip("LipsOpen", 0.25f, false, {kit::Track(P::LocalScale, {{0, {1, 1, 1}}, {0.25f, {1.2f, 1.9f, 1}}})}));
+    anim.AddClip(kit::Clip("LipsBite", 0.6f, false,
+                           {kit::Track(P::LocalScale, {{0, {1.2f, 1.9f, 1}}, {0.15f, {1.25f, 0.6f, 1}}, {0.3f, {1.2f, 1.5f, 1}},
+                                                       {0.45f, {1.2f, 0.7f, 1}}, {0.6f, {1.1f, 1.2f, 1}}})}));
+    anim.AddClip(kit::Clip("LipsHappy", 0.8f, false,
+                           {kit::Track(P::LocalScale, {{0, {1, 1, 1}}, {0.3f, {1.4f, 0.8f, 1}}, {0.8f, {1.3f, 0.9f, 1}}})}));
+    anim.AddClip(kit::Clip("LipsSip", 0.5f, true,
+                           {kit::Track(P::LocalScale, {{0, {0.8f, 1, 1}}, {0.25f, {0.7f, 1.2f, 1}}, {0.5f, {0.8f, 1, 1}}})}));
+    screen.CharacterLips = &anim;
+    screen.LipsClipNames = {"LipsRest", "LipsOpen", "LipsBite", "LipsHappy", "LipsSip"};
+}
+
+/// The hint hand: from the dish on the table up to the mouth, again and again.
+GameObject& BuildEatingHint(Vec3 mouth) {
+    auto& hint = GameObject::Create("Indication");
+    auto& hand = kit::MakeSprite("Hand", Resources::LoadSprite("UI/Station/Hand"), {0, -2.5f, 0}, 70, &hint.transform());
+    hand.color.a = 0;
+    auto& anim = hint.AddComponent<Animation>();
+    anim.AddClip(kit::Clip("EatIndication", 1.6f, true,
+                           {kit::Track(P::LocalPosition, {{0, {0.4f, -2.6f, 0}}, {1.2f, {mouth.x + 0.4f, mouth.y - 0.9f, 0}}, {1.6f, {mouth.x + 0.4f, mouth.y - 0.9f, 0}}}, "Hand"),
+                            kit::Track(P::Alpha, {{0, {0, 0, 0}}, {0.2f, {1, 0, 0}}, {1.3f, {1, 0, 0}}, {1.6f, {0, 0, 0}}}, "Hand")}));
+    anim.AddClip(kit::Clip("IndicationIdel", 0.1f, false, {kit::Track(P::Alpha, {{0, {0, 0, 0}}}, "Hand")}));
+    anim.defaultClip = "IndicationIdel";
+    return hint;
+}
+
+ParticleSystem& BuildCrumbs(Vec3 at) {
+    auto& crumbs = GameObject::Create("EatingParticles").AddComponent<ParticleSystem>();
+    crumbs.transform().localPosition = at;
+    crumbs.playOnAwake = false;
+    crumbs.sprite = Resources::LoadSprite("FinalScene/Crumb");
+    crumbs.emissionRate = 18;
+    crumbs.burstCount = 10;
+    crumbs.startLifetime = 0.9f;
+    crumbs.startSpeed = 1.6f;
+    crumbs.startSize = 0.16f;
+    crumbs.gravity = 6;
+    crumbs.direction = -90;
+    crumbs.spreadDegrees = 160;
+    crumbs.sortingOrder = 65;
+    return crumbs;
+}
+
+void BuildRewardPopup(GameObject& canvas, FinalLiveScreen& screen, Ref<FinalLiveScreen> ref) {
+    // The dimmer takes every tap while the popup is open (Next may already show behind it).
+    auto& dimmer = kit::MakeImage(canvas, "RewardedPopup", nullptr, {0, 0}, {1080, 1920}, {0, 0, 0, 0.55f});
+    auto& card = kit::MakeImage(dimmer.gameObject(), "Card", Resources::LoadSprite("UI/PopupCard"), {0, 60}, {900, 1000});
+    kit::MakeText(card.gameObject(), "Header", "Reward", {0, 400}, {800, 120}, 72).bold = true;
+    kit::MakeImage(card.gameObject(), "Coin", Resources::LoadSprite("UI/Coin"), {0, 210}, {200, 200});
+    auto& text = kit::MakeText(card.gameObject(), "RewardText", "", {0, -60}, {800, 380}, 50, Color::Hex(0x3A2340));
+    auto& ok = kit::MakeButton(card.gameObject(), "OkBtnShow", Resources::LoadSprite("UI/OkBtn"), {0, -360}, {360, 160},
+                               "OK", Color::White(), 64);
+    ok.AddListener([ref] { if (ref) ref->OkBtnPress(); });
+    ok.gameObject().SetActive(false);
+    auto& coins = GameObject::Create("Coins", card.gameObject()).AddComponent<ParticleSystem>();
+    coins.gameObject().AddComponent<RectTransform>().anchoredPosition = {0, 210};
+    coins.playOnAwake = false;
+    coins.loop = false;
+    coins.duration = 0.1f;
+    coins.emissionRate = 0;
+    coins.burstCount = 30;
+    coins.startLifetime = 1.2f;
+    coins.startSpeed = 700;
+    coins.startSize = 70;
+    coins.gravity = 900;
+    coins.sprite = Resources::LoadSprite("UI/Coin");
+    dimmer.gameObject().SetActive(false);
+    screen.RewardedPopup = &dimmer.gameObject();
+    screen.RewardText = &text;
+    screen.OkBtnShow = &ok.gameObject();
+    screen.Coins = &coins;
+}
+
+}  // namespace
+
+void BuildFinalLiveScreen(Scene&) {
+    kit::MakeCamera();
+    kit::MakeSceneSounds();
+    Room room = BuildRoom();
+    StreamerRig rig = BuildStreamer(kStreamerAt);
+    for (auto* list : {&rig.bodies, &rig.dresses, &rig.heads})
+        for (GameObject* o : *list)
+            if (o) o->SetActive(false);
+
+    auto& screen = GameObject::Create("FinalLiveScreen").AddComponent<FinalLiveScreen>();
+    Ref<FinalLiveScreen> ref(&screen);
+    screen.rewardAmount = 100;
+    screen.Background = room.background;
+    screen.Table = room.table;
+    for (GameObject* o : rig.bodies) screen.CharacterBody.emplace_back(o);
+    for (GameObject* o : rig.dresses) screen.DressesBody.emplace_back(o);
+    for (GameObject* o : rig.heads) screen.BodyHeadObject.emplace_back(o);
+    if (rig.lips) AddLipsClips(*rig.lips, screen);
+
+    Vec3 mouth = rig.mouth ? rig.mouth->transform().position() : kStreamerAt;
+    if (rig.mouth) rig.mouth->name = BitesHandler::kMouthName;
+    auto& drinkZone = GameObject::Create("JuiceCollider");
+    drinkZone.transform().localPosition = mouth;
+    auto& zone = drinkZone.AddComponent<Collider>();
+    zone.size = {1.4f, 1.0f};
+    zone.isTrigger = true;
+    drinkZone.AddComponent<JuiceDringing>().finalLiveScreen = ref;
+    screen.JuiceColliderObj = &drinkZone;
+    screen.eatingParticles = &BuildCrumbs(mouth);
+    screen.Indication = &BuildEatingHint(mouth);
+
+    auto& canvas = kit::MakeCanvas("FinalLiveCanvas");
+    kit::MakeImage(canvas, "CoinIcon", Resources::LoadSprite("UI/Coin"), {-440, 760}, {110, 110});
+    auto& coins = kit::MakeText(canvas, "CoinsText", "", {-220, 760}, {320, 110}, 64);
+    coins.alignment = TextAlign::Left;
+    coins.bold = true;
+    screen.coinsText = &coins;
+    kit::MakeText(canvas, "LiveBadge", "LIVE", {420, 760}, {200, 90}, 56, Color::Hex(0xFF2E4C)).bold = true;
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", [ref] { if (ref) ref->NextBtnPress(); });
+    screen.NextBtn = &next.gameObject();
+    BuildRewardPopup(canvas, screen, ref);
+}
+
+}  // namespace sizzle

@@ -1,0 +1,120 @@
+// Scene data builders for the station frame: step panels with their variant strip, arrows and hint, and the Next button.
+#include "game/SceneData/StationKit.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "game/SceneData/SceneKit.h"
+#include "game/Scripts/StationFrame/StationFrame.h"
+#include "game/Scripts/Utils/SoundManager.h"
+
+namespace sizzle::kit {
+
+using namespace engine;
+using P = AnimTrack::Property;
+
+namespace {
+
+constexpr float kPanelY = -780;
+constexpr Vec2 kPanelSize{1080, 300};
+constexpr float kViewportWidth = 800;
+constexpr float kButtonSize = 180;
+constexpr float kArrowX = 470;
+
+/// The arrow's clips: the one that leads to the other page pulses, the spent one rests dimmed.
+void AddArrowClips(GameObject& arrow, const std::string& side) {
+    auto& anim = arrow.AddComponent<Animation>();
+    anim.playAutomatically = false;
+    anim.AddClip(Clip(side + "BtnAnim", 0.8f, true,
+                      {Track(P::LocalScale, {{0, {1, 1, 1}}, {0.4f, {1.12f, 1.12f, 1}}, {0.8f, {1, 1, 1}}}),
+                       Track(P::Alpha, {{0, {1, 0, 0}}})}));
+    anim.AddClip(Clip(side + "BtnIdelAnim", 0.1f, false,
+                      {Track(P::LocalScale, {{0, {1, 1, 1}}}), Track(P::Alpha, {{0, {0.4f, 0, 0}}})}));
+}
+
+/// The step hint: a hand over the first variant that taps while the hint plays and
+/// fades out at rest. The drag clips move it upwards, as a drag from the button.
+GameObject& BuildStepHint(GameObject& panel, Vec2 at) {
+    auto& hint = MakeRect(panel, "Indication", at, {160, 160}).gameObject();
+    auto& hand = MakeImage(hint, "Hand", Resources::LoadSprite("UI/Station/Hand"), {40, -50}, {130, 130});
+    hand.raycastTarget = false;
+    hand.color.a = 0;
+    auto& anim = hint.AddComponent<Animation>();
+    anim.playAutomatically = false;
+    anim.AddClip(Clip("UiBtnIndication", 1.0f, true,
+                      {Track(P::Alpha, {{0, {1, 0, 0}}}, "Hand"),
+                       Track(P::LocalPosition, {{0, {40, -50, 0}}, {0.5f, {20, -20, 0}}, {1.0f, {40, -50, 0}}}, "Hand")}));
+    anim.AddClip(Clip("UiBtnIndicationIdel", 0.1f, false, {Track(P::Alpha, {{0, {0, 0, 0}}}, "Hand")}));
+    anim.AddClip(Clip("UiBtnDragIndication", 1.4f, true,
+                      {Track(P::Alpha, {{0, {1, 0, 0}}, {1.2f, {1, 0, 0}}, {1.4f, {0, 0, 0}}}, "Hand"),
+                       Track(P::LocalPosition, {{0, {40, -50, 0}}, {1.2f, {40, 420, 0}}}, "Hand")}));
+    anim.AddClip(Clip("UiBtnDragIndicationIdel", 0.1f, false, {Track(P::Alpha, {{0, {0, 0, 0}}}, "Hand")}));
+    return hint;
+}
+
+}  // namespace
+
+StepPanel BuildStepPanel(GameObject& canvas, const std::string& name, const std::vector<SpritePtr>& icons,
+                         int firstVariant, const std::function<void(int)>& onPress,
+                         const std::function<void()>& onLeft, const std::function<void()>& onRight) {
+    StepPanel out;
+    auto& panel = MakeImage(canvas, name, Resources::LoadSprite("UI/Station/Panel"), {0, kPanelY}, kPanelSize);
+    out.panel = &panel.gameObject();
+
+    auto& viewport = MakeRect(*out.panel, "Viewport", {0, 0}, {kViewportWidth, kPanelSize.y});
+    viewport.gameObject().AddComponent<RectClip>();
+    float first = -kVariantSpacing * 1.5f;
+    float stripWidth = kVariantSpacing * (static_cast<float>(icons.size()) - 1) + kButtonSize;
+    out.strip = &MakeRect(viewport.gameObject(), "Strip", {0, 0}, {stripWidth, kButtonSize});
+    for (size_t i = 0; i < icons.size(); ++i) {
+        int variant = firstVariant + static_cast<int>(i);
+        Vec2 at{first + kVariantSpacing * static_cast<float>(i), 0};
+        auto& button = MakeButton(out.strip->gameObject(), name + "Btn" + std::to_string(variant),
+                                  Resources::LoadSprite("UI/Station/VariantBack"), at, {kButtonSize, kButtonSize});
+        auto& icon = MakeImage(button.gameObject(), "Icon", icons[i], {0, 0}, {kButtonSize - 30, kButtonSize - 30});
+        icon.preserveAspect = true;
+        icon.raycastTarget = false;
+        button.AddListener([onPress, variant] { onPress(variant); });
+        out.buttons.push_back(&button);
+    }
+
+    // The arrows cover the strip beyond the viewport, so a clipped button is never hit.
+    out.left = &MakeButton(*out.panel, "LeftBtn", Resources::LoadSprite("UI/Station/ArrowLeft"), {-kArrowX, 0},
+                           {140, 200});
+    out.right = &MakeButton(*out.panel, "RightBtn", Resources::LoadSprite("UI/Station/ArrowRight"), {kArrowX, 0},
+                            {140, 200});
+    AddArrowClips(out.left->gameObject(), "Left");
+    AddArrowClips(out.right->gameObject(), "Right");
+    out.left->interactable = false;
+    out.left->gameObject().GetComponent<Animation>()->defaultClip = "LeftBtnIdelAnim";
+    out.left->gameObject().GetComponent<Animation>()->playAutomatically = true;
+    out.right->gameObject().GetComponent<Animation>()->defaultClip = "RightBtnAnim";
+    out.right->gameObject().GetComponent<Animation>()->playAutomatically = true;
+    out.left->AddListener(onLeft);
+    out.right->AddListener(onRight);
+
+    out.hint = &BuildStepHint(*out.panel, {first, 0});
+    out.panel->SetActive(false);
+    return out;
+}
+
+Button& BuildNextButton(GameObject& canvas, const std::string& name, const std::function<void()>& onPress) {
+    auto& next = MakeButton(canvas, name, Resources::LoadSprite("UI/Station/NextBtn"), {360, -540}, {300, 130},
+                            "Next", Color::White(), 56);
+    next.AddListener(onPress);
+    next.gameObject().SetActive(false);
+    return next;
+}
+
+void AddToFrame(StationFrame& frame, const StepPanel& panel) {
+    frame.panels.emplace_back(panel.panel);
+    frame.strips.emplace_back(panel.strip);
+    frame.leftArrows.emplace_back(panel.left);
+    frame.rightArrows.emplace_back(panel.right);
+    frame.stepHints.emplace_back(panel.hint);
+    for (Button* b : panel.buttons) frame.variantButtons.emplace_back(b);
+}
+
+void MakeSceneSounds() { GameObject::Create("SoundManager").AddComponent<SoundManager>().SetUpChannelsAndClips(); }
+
+}  // namespace sizzle::kit

@@ -1,0 +1,54 @@
+// Scene data builders for the station frame: step panels with their variant strip, arrows and hint, and the Next button.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+namespace sizzle {
+
+class StationFrame;
+
+/// One step panel as built: the panel, its sliding strip, the two arrows, the step
+/// hint and the variant buttons in strip order.
+struct StepPanel {
+    engine::GameObject* panel = nullptr;
+    engine::RectTransform* strip = nullptr;
+    engine::Button* left = nullptr;
+    engine::Button* right = nullptr;
+    engine::GameObject* hint = nullptr;
+    std::vector<engine::Button*> buttons;
+};
+
+namespace kit {
+
+/// Distance between neighbouring variant buttons on a strip, in canvas units: two
+/// buttons per half page, so a slide of 405 shows the second page exactly.
+inline constexpr float kVariantSpacing = 202.5f;
+
+/// A hidden step panel at the bottom of `canvas` named `name`, with one variant button
+/// per icon. The buttons are named `name` + "Btn" + variant number; pressing one calls
+/// `onPress(variant)`. The arrows call `onLeft` / `onRight`. Variants are numbered
+/// from `firstVariant` in strip order.
+StepPanel BuildStepPanel(engine::GameObject& canvas, const std::string& name,
+                         const std::vector<engine::SpritePtr>& icons, int firstVariant,
+                         const std::function<void(int)>& onPress, const std::function<void()>& onLeft,
+                         const std::function<void()>& onRight);
+
+/// The Next button (hidden) at the station's usual place.
+engine::Button& BuildNextButton(engine::GameObject& canvas, const std::string& name,
+                                const std::function<void()>& onPress);
+
+/// Adds the panel's parts to the frame's lists, in step order.
+void AddToFrame(StationFrame& frame, const StepPanel& panel);
+
+/// The scene's "SoundManager" object with its channels and every named clip.
+void MakeSceneSounds();
+
+}  // namespace kit
+}  // namespace sizzle

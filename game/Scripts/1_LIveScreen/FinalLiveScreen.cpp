@@ -1,0 +1,221 @@
+// The final live screen: the streamer eats the carried dish, the reward is paid, and Next starts the next round.
+#include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "game/Ads Resources/Scripts/GameAnalytics.h"
+#include "game/Ads Resources/Scripts/MobAdsNetwork.h"
+#include "game/Scripts/Eating/BitesHandler.h"
+#include "game/Scripts/Eating/EatingFoodDrag.h"
+#include "game/Scripts/FoodSaver.h"
+#include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/StationFrame/StationFrame.h"
+#include "game/Scripts/Utils/GameManager.h"
+#include "game/Scripts/Utils/SoundManager.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+namespace {
+
+GameObject* Child(GameObject& o, int index) {
+    if (index < 0) return &o;
+    return index < o.transform().childCount() ? &o.transform().GetChild(index)->gameObject() : nullptr;
+}
+
+void ShowEntry(const std::vector<Ref<GameObject>>& list, int index, const char* key) {
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        spdlog::warn("Stored {} = {} has no variant on the final live screen; showing none", key, index);
+        return;
+    }
+    if (GameObject* o = list[index].Get()) o->SetActive(true);
+}
+
+Collider& TouchArea(GameObject& o) {
+    if (auto* c = o.GetComponent<Collider>()) return *c;
+    return o.AddComponent<Collider>();
+}
+
+}  // namespace
+
+void FinalLiveScreen::Start() {
+    startTime_ = Time::time();
+    SoundManager* sm = SoundManager::instance.Get();
+    if (sm) sm->BgLoop(sm->FinalLiveSceneSound);
+    if (NextBtn) NextBtn->SetActive(false);
+    ObjectInDragableState = false;
+    if (JuiceColliderObj) JuiceColliderObj->SetActive(false);
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.Get()) {
+        ads->ShowBanner();
+        ads->ShowBannerB2();
+    }
+    if (coinsText) coinsText->text = "$" + std::to_string(Engine::Current().store().GetInt("PlayerCoins"));
+    DressRoomAndStreamer();
+
+    if (!FinalReadyItem)
+        if (FoodSaver* carrier = FoodSaver::instance.Get()) FinalReadyItem = &carrier->gameObject();
+    GameObject* dish = FinalReadyItem.Get();
+    if (!dish) {
+        spdlog::error("Final live screen started without a carried dish; nothing to eat");
+    } else {
+        dish->transform().SetParent(nullptr, true);
+        dish_ = FindFinalLiveDish(*dish);
+        if (!dish_) spdlog::error("Final live screen does not know the dish '{}'; it cannot be eaten", dish->name);
+    }
+    if (dish && dish_) {
+        if (dish_->bittenChild != -2)
+            if (GameObject* food = Child(*dish, dish_->bittenChild))
+                if (auto* bites = food->GetComponent<BitesHandler>()) {
+                    bites->finalLiveScreen = this;
+                    bitten_ = bites;
+                }
+        if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelStarted(dish_->stage);
+        if (RewardedPopup) RewardedPopup->SetActive(true);
+        if (RewardText) RewardText->text = RewardPopupText(dish_->foodName);
+        Transform& t = dish->transform();
+        t.SetPosition(dish_->position);
+        t.SetRotation(dish_->rotation);
+        t.localScale = {dish_->scale, dish_->scale, dish_->scale};
+        MakeEdible(*dish);
+    }
+    StartRoutine(RewardRoutine());
+    EatingComplete = true;
+    PlayLips(0);
+}
+
+void FinalLiveScreen::DressRoomAndStreamer() {
+    SettingsStore& store = Engine::Current().store();
+    int bg = store.GetInt("BgSprite");
+    if (bg > 0 && Background) Background->sprite = Resources::LoadSprite("MainScene/BgsDeco/Bg" + std::to_string(bg));
+    int table = store.GetInt("TableSprite");
+    if (Table) {
+        float y = StationFrame::TableHeight(table, Table->transform().position().y);
+        if (y != Table->transform().position().y) Table->transform().SetPosition({0, y, 0});
+        if (table > 0) Table->sprite = Resources::LoadSprite("MainScene/TablesDeco/Table" + std::to_string(table));
+    }
+    ShowEntry(CharacterBody, store.GetInt("CharacterBodyColor"), "CharacterBodyColor");
+    if (int dress = store.GetInt("CharacterDress"); dress > 0) ShowEntry(DressesBody, dress, "CharacterDress");
+    if (int head = store.GetInt("CharacterHead"); head > 0) ShowEntry(BodyHeadObject, head, "CharacterHead");
+}
+
+void FinalLiveScreen::MakeEdible(GameObject& dish) {
+    auto touchArea = [this](GameObject& o) {
+        Collider& c = TouchArea(o);
+        c.offset = dish_->touchOffset;
+        c.size = dish_->touchSize;
+    };
+    switch (dish_->kind) {
+        case FoodKind::Burger:
+        case FoodKind::Pizza: {
+            GameObject* food = Child(dish, dish_->kind == FoodKind::Burger ? -1 : 0);
+            if (food && !food->GetComponent<EatingFoodDrag>()) {
+                food->AddComponent<EatingFoodDrag>().finalLiveScreen = this;
+                touchArea(*food);
+            }
+            break;
+        }
+        case FoodKind::Tanghulu:
+            if (!dish.GetComponent<EatingFoodDrag>()) {
+                dish.AddComponent<EatingFoodDrag>().finalLiveScreen = this;
+                touchArea(dish);
+                if (GameObject* candy = Child(dish, 1)) candy->SetActive(true);
+            }
+            break;
+        case FoodKind::Malatang:
+            if (!dish.GetComponent<EatingFoodDrag>()) dish.AddComponent<EatingFoodDrag>().finalLiveScreen = this;
+            break;
+        case FoodKind::Juice:
+            if (!dish.GetComponent<EatingFoodDrag>()) dish.AddComponent<EatingFoodDrag>().finalLiveScreen = this;
+            if (JuiceColliderObj) JuiceColliderObj->SetActive(true);
+            break;
+        case FoodKind::None: break;
+    }
+}
+
+Routine FinalLiveScreen::RewardRoutine() {
+    GameManager::Instance().ForUI = true;
+    popupBlocking_ = true;
+    co_await WaitSeconds{kRewardDelay};
+    SettingsStore& store = Engine::Current().store();
+    store.SetInt("PlayerCoins", store.GetInt("PlayerCoins") + rewardAmount);
+    rewardPaid_ = true;
+    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->CoinsSounds);
+    if (Coins) Coins->Play();
+    co_await WaitSeconds{2};
+    if (coinsText) coinsText->text = std::to_string(store.GetInt("PlayerCoins"));
+    co_await WaitSeconds{0.5f};
+    if (OkBtnShow) OkBtnShow->SetActive(true);
+}
+
+void FinalLiveScreen::OkBtnPress() {
+    if (RewardedPopup) RewardedPopup->SetActive(false);
+    GameManager::Instance().ForUI = false;
+    popupBlocking_ = false;
+    if (Engine::Current().store().GetInt("EatIndication") == 0) PlayClip(Indication.Get(), "EatIndication");
+}
+
+void FinalLiveScreen::NextBtnPress() {
+    // One press leaves: a second tap during the button sound must not advance the
+    // rotation twice.
+    if (leaving_) return;
+    leaving_ = true;
+    if (NextBtn)
+        if (auto* button = NextBtn->GetComponent<Button>()) button->interactable = false;
+    SoundManager* sm = SoundManager::instance.Get();
+    if (sm) sm->PlayEffect(sm->NextBtnSound);
+    SettingsStore& store = Engine::Current().store();
+    int foods = store.GetInt("Foods");
+    store.SetInt("Foods", foods < 4 ? foods + 1 : 0);
+    HapticPulse();
+    if (GameObject* dish = FinalReadyItem.Get()) Destroy(*dish);
+    if (sm) sm->StopBgLoop();
+    LoadingScene::SceneName = "1_LiveScreen";
+    StartRoutine(LeaveAfter(sm ? SoundManager::Length(sm->NextBtnSound) : 0));
+}
+
+Routine FinalLiveScreen::LeaveAfter(float seconds) {
+    co_await WaitSeconds{seconds};
+    // The reward of this visit is paid 1 s after the start, however early the player leaves.
+    if (!rewardPaid_) co_await WaitUntil{[this] { return rewardPaid_; }};
+    Engine::Current().LoadScene("LoadingScene");
+}
+
+void FinalLiveScreen::OnDestroy() {
+    // A reward popup that goes away with its scene must not keep blocking the next one.
+    if (popupBlocking_) GameManager::Instance().ForUI = false;
+}
+
+void FinalLiveScreen::PlayLips(int index) {
+    if (!CharacterLips || index < 0 || index >= static_cast<int>(LipsClipNames.size())) return;
+    CharacterLips->Play(LipsClipNames[index]);
+}
+
+bool FinalLiveScreen::LipsPlaying(int index) const {
+    if (!CharacterLips || index < 0 || index >= static_cast<int>(LipsClipNames.size())) return false;
+    return CharacterLips->IsPlaying(LipsClipNames[index]);
+}
+
+void FinalLiveScreen::MouthOpen() {
+    if (LipsPlaying(2))
+        spdlog::debug("{} is playing.", LipsClipNames[2]);
+    else
+        PlayLips(1);
+}
+
+void FinalLiveScreen::MouthRest() {
+    if (LipsPlaying(2))
+        spdlog::debug("{} is playing.", LipsClipNames[2]);
+    else
+        PlayLips(0);
+}
+
+BitesHandler* FinalLiveScreen::Bitten() const { return bitten_.Get(); }
+
+}  // namespace sizzle

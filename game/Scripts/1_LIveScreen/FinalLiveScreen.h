@@ -1,0 +1,105 @@
+// The final live screen: the streamer eats the carried dish, the reward is paid, and Next starts the next round.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Graphic.h"
+#include "game/Scripts/1_LIveScreen/FinalLiveDish.h"
+
+namespace sizzle {
+
+class BitesHandler;
+
+/// Controller of "7_LiveScreen". Takes over the carried dish, places it on the table
+/// by its name (or the juice tag), pays `rewardAmount` coins 1 s after the start behind
+/// the reward popup, makes the dish draggable and biteable, watches the bites until the
+/// dish is eaten, and on Next destroys the dish, advances "Foods" and goes back to
+/// "1_LiveScreen". The eating components (EatingFoodDrag, BitesHandler) use the public
+/// state below.
+class FinalLiveScreen : public engine::Behaviour {
+public:
+    // ---- Scene content ----
+    engine::Ref<engine::SpriteRenderer> Background, Table;
+    std::vector<engine::Ref<engine::GameObject>> CharacterBody, DressesBody, BodyHeadObject;
+    /// The dish; filled from the carried dish when empty.
+    engine::Ref<engine::GameObject> FinalReadyItem;
+    engine::Ref<engine::Animation> CharacterLips;
+    /// Mouth clips by position: 0 rest, 1 open, 2 bite, 3 after the bite, 4 sipping.
+    std::vector<std::string> LipsClipNames;
+    engine::Ref<engine::GameObject> JuiceColliderObj;
+    engine::Ref<engine::GameObject> NextBtn;
+    engine::Ref<engine::Text> coinsText;
+    engine::Ref<engine::GameObject> RewardedPopup;
+    engine::Ref<engine::Text> RewardText;
+    engine::Ref<engine::GameObject> OkBtnShow;
+    engine::Ref<engine::ParticleSystem> Coins;
+    engine::Ref<engine::ParticleSystem> eatingParticles;
+    /// The eating hint: clips "EatIndication" (the drag to the mouth) and "IndicationIdel".
+    engine::Ref<engine::GameObject> Indication;
+    /// Coins paid for the dish.
+    int rewardAmount = 100;
+
+    // ---- State shared with the eating components ----
+    bool ObjectInDragableState = false;
+    /// Eating is going on: true from the start until the dish is finished.
+    bool EatingComplete = false;
+    float malatangValue = 1;
+    int malatangTriggerCount = 0;
+    std::vector<float> malatangSteps{1, 0.8f, 0.6f, 0.4f};
+    bool MalatangIsDrag = false;
+
+    static constexpr float kRewardDelay = 1.0f;
+    static constexpr float kBiteCycle = 3.0f;
+    static constexpr float kDishRemoval = 3.1f;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void OkBtnPress();
+    void NextBtnPress();
+    /// The drink zone's call when the glass is empty.
+    void JuiceGlassBackSet();
+    /// The bite cycle started by every bite: 3 s later the mouth closes and the next
+    /// bite is allowed (while eating goes on).
+    engine::Routine LipsBiteReset();
+
+    /// Plays mouth clip `index` of LipsClipNames (nothing when out of range).
+    void PlayLips(int index);
+    bool LipsPlaying(int index) const;
+    /// Clip 1, unless the bite clip is playing.
+    void MouthOpen();
+    /// Clip 0, unless the bite clip is playing.
+    void MouthRest();
+
+    /// The row of the dish on screen, or null when its name is in no row.
+    const FinalLiveDish* Dish() const { return dish_; }
+    /// The bitten object's handler (burger root, pizza, candy, portion), or null.
+    BitesHandler* Bitten() const;
+    bool RewardPaid() const { return rewardPaid_; }
+
+private:
+    void DressRoomAndStreamer();
+    void MakeEdible(engine::GameObject& dish);
+    void FinishEating();
+    bool DishFinished() const;
+    engine::Routine RewardRoutine();
+    engine::Routine DestroyLater(engine::Ref<engine::GameObject> object, float seconds);
+    engine::Routine LeaveAfter(float seconds);
+
+    const FinalLiveDish* dish_ = nullptr;
+    engine::Ref<BitesHandler> bitten_;
+    bool rewardPaid_ = false;
+    bool popupBlocking_ = false;
+    bool leaving_ = false;
+    double startTime_ = 0;
+};
+
+}  // namespace sizzle

@@ -1,0 +1,117 @@
+// The final live screen's eating watch, bite cycle and glass return: when the dish counts as eaten.
+#include <spdlog/spdlog.h>
+
+#include "engine/physics/Physics.h"
+#include "engine/tween/Tween.h"
+#include "game/Ads Resources/Scripts/GameAnalytics.h"
+#include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
+#include "game/Scripts/Eating/BitesHandler.h"
+#include "game/Scripts/Eating/EatingFoodDrag.h"
+#include "game/Scripts/Utils/SoundManager.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+namespace {
+
+/// Takes the eating drag and the touch area off `o`, so it can no longer be held.
+void MakeUntouchable(GameObject& o) {
+    if (auto* drag = o.GetComponent<EatingFoodDrag>()) Destroy(*drag);
+    if (auto* area = o.GetComponent<Collider>()) Destroy(*area);
+}
+
+void ReportCompleted(const char* stage) {
+    if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelCompleted(stage);
+}
+
+constexpr int kBurgerNextAt = 12;  // bite marks left when the player may leave early
+constexpr int kPizzaNextAt = 14;
+constexpr Vec3 kStickRest{0.78f, -2.35f, 0};
+constexpr Vec3 kGlassRest{0, -3.86f, 0};
+constexpr Vec3 kTallGlassRest{1.56f, -3.64f, 0};
+
+}  // namespace
+
+bool FinalLiveScreen::DishFinished() const {
+    if (!dish_) return false;
+    if (dish_->kind == FoodKind::Malatang) return malatangTriggerCount > 3;
+    BitesHandler* bites = bitten_.Get();
+    return bites && bites->BitesObjects.empty();
+}
+
+void FinalLiveScreen::Update() {
+    if (!EatingComplete || !dish_) return;
+    GameObject* dish = FinalReadyItem.Get();
+    BitesHandler* bites = bitten_.Get();
+    if (!dish) return;
+    switch (dish_->kind) {
+        case FoodKind::Burger:
+        case FoodKind::Pizza: {
+            if (!bites) return;
+            bool burger = dish_->kind == FoodKind::Burger;
+            int left = static_cast<int>(bites->BitesObjects.size());
+            if (left <= (burger ? kBurgerNextAt : kPizzaNextAt) && NextBtn) NextBtn->SetActive(true);
+            if (left > 0) return;
+            ReportCompleted(dish_->stage);
+            GameObject& food = bites->gameObject();
+            MakeUntouchable(food);
+            // The board stays on the table; only the pizza itself goes.
+            StartRoutine(DestroyLater(&food, kDishRemoval));
+            FinishEating();
+            break;
+        }
+        case FoodKind::Tanghulu:
+            if (!bites || !bites->BitesObjects.empty()) return;
+            ReportCompleted(dish_->stage);
+            MakeUntouchable(*dish);
+            Tween::Move(dish->transform(), kStickRest, 0.5f, {.ease = Ease::Linear});
+            FinishEating();
+            break;
+        case FoodKind::Malatang:
+            if (malatangTriggerCount <= 3) return;
+            ReportCompleted(dish_->stage);
+            MakeUntouchable(*dish);
+            FinishEating();
+            break;
+        default: break;
+    }
+}
+
+void FinalLiveScreen::FinishEating() {
+    spdlog::debug("Level Completed");
+    if (NextBtn) NextBtn->SetActive(true);
+    ObjectInDragableState = false;
+    EatingComplete = false;
+}
+
+Routine FinalLiveScreen::DestroyLater(Ref<GameObject> object, float seconds) {
+    co_await WaitSeconds{seconds};
+    if (GameObject* o = object.Get()) Destroy(*o);
+}
+
+Routine FinalLiveScreen::LipsBiteReset() {
+    co_await WaitSeconds{kBiteCycle};
+    if (eatingParticles) eatingParticles->Stop();
+    if (ObjectInDragableState) {
+        PlayLips(1);
+    } else {
+        PlayLips(3);
+        if (DishFinished())
+            if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->CatHappySound);
+    }
+    if (EatingComplete)
+        if (BitesHandler* bites = bitten_.Get()) bites->hasBitten = false;
+}
+
+void FinalLiveScreen::JuiceGlassBackSet() {
+    PlayLips(3);
+    GameObject* glass = FinalReadyItem.Get();
+    if (!glass) return;
+    MakeUntouchable(*glass);
+    Tween::Move(glass->transform(), glass->name == "Glass5" ? kTallGlassRest : kGlassRest, 0.5f,
+                {.ease = Ease::Linear});
+    if (NextBtn) NextBtn->SetActive(true);
+}
+
+}  // namespace sizzle

@@ -1,0 +1,177 @@
+// The frame every cooking station shares: room dressing, step panels, strip slides, placement waits, Next and the dish hand-over.
+#include "game/Scripts/StationFrame/StationFrame.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/tween/Tween.h"
+#include "game/Ads Resources/Scripts/GameAnalytics.h"
+#include "game/Ads Resources/Scripts/MobAdsNetwork.h"
+#include "game/Scripts/FoodSaver.h"
+#include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/Utils/SoundManager.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+namespace {
+
+template <typename T>
+T* At(const std::vector<Ref<T>>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
+}
+
+void PlayEffect(const AudioClipPtr& clip) {
+    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(clip);
+}
+
+}  // namespace
+
+void PlayClip(GameObject* object, const std::string& clip) {
+    if (!object) return;
+    if (auto* anim = object->GetComponent<Animation>()) anim->Play(clip);
+}
+
+float StationFrame::TableHeight(int tableIndex, float current) {
+    switch (tableIndex) {
+        case 1: case 2: case 4: case 5: return -5.34f;
+        case 3: return -4.45f;
+        default: return current;  // the scene's own place, table 0 included
+    }
+}
+
+void StationFrame::StartScene(const std::string& stageLabel) {
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.Get()) {
+        ads->ShowBanner();
+        ads->HideBannerB2();
+    }
+    if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelStarted(stageLabel);
+
+    SettingsStore& store = Engine::Current().store();
+    if (SpriteRenderer* bg = background.Get())
+        bg->sprite = Resources::LoadSprite("MainScene/BgsDeco/Bg" + std::to_string(store.GetInt("BgSprite")));
+    if (SpriteRenderer* t = table.Get()) {
+        int index = store.GetInt("TableSprite");
+        Transform& tr = t->transform();
+        float y = TableHeight(index, tr.position().y);
+        if (y != tr.position().y) tr.SetPosition({0, y, 0});
+        t->sprite = Resources::LoadSprite("MainScene/TablesDeco/Table" + std::to_string(index));
+    }
+}
+
+void StationFrame::ShowPanel(int index, const std::string& hintClip) {
+    for (int i = 0; i < static_cast<int>(panels.size()); ++i)
+        if (GameObject* p = panels[i].Get()) p->SetActive(i == index);
+    PlayClip(At(stepHints, index), hintClip);
+}
+
+void StationFrame::HidePanels() {
+    for (auto& p : panels)
+        if (p) p->SetActive(false);
+}
+
+void StationFrame::SlideStrip(int panel, float toX) {
+    RectTransform* strip = At(strips, panel);
+    if (!strip) return;
+    // A slide started during another one takes over from where the strip is now.
+    Tween::Kill(*strip);
+    Ref<RectTransform> ref(strip);
+    Tween::Float(
+        *strip, [ref] { return ref ? ref->anchoredPosition.x : 0.0f; },
+        [ref](float x) {
+            if (ref) ref->anchoredPosition.x = x;
+        },
+        toX, moveDuration);
+}
+
+void StationFrame::MoveRight(int panel) {
+    if (Button* left = At(leftArrows, panel)) {
+        left->interactable = true;
+        PlayClip(&left->gameObject(), "LeftBtnAnim");
+    }
+    if (Button* right = At(rightArrows, panel)) {
+        right->interactable = false;
+        PlayClip(&right->gameObject(), "RightBtnIdelAnim");
+    }
+    SlideStrip(panel, rightSlideTarget);
+}
+
+void StationFrame::MoveLeft(int panel) {
+    if (Button* left = At(leftArrows, panel)) {
+        left->interactable = false;
+        PlayClip(&left->gameObject(), "LeftBtnIdelAnim");
+    }
+    if (Button* right = At(rightArrows, panel)) {
+        right->interactable = true;
+        PlayClip(&right->gameObject(), "RightBtnAnim");
+    }
+    SlideStrip(panel, 0);
+}
+
+void StationFrame::SetStepButtonsInteractable(bool on) {
+    for (auto& b : variantButtons)
+        if (b) b->interactable = on;
+}
+
+void StationFrame::BeginVariantPress(int step, const AudioClipPtr& sound, bool hapticFirst) {
+    if (hapticFirst) HapticPulse();
+    PlayEffect(sound);
+    if (!hapticFirst) HapticPulse();
+    PlayClip(At(stepHints, step), "UiBtnIndicationIdel");
+    SetStepButtonsInteractable(false);
+    if (nextButton) nextButton->SetActive(false);
+}
+
+void StationFrame::StartPlacementWait(float seconds) { owner_.StartRoutine(WaitForAnimationEnd(seconds)); }
+
+Routine StationFrame::WaitForAnimationEnd(float duration) {
+    ++waits_;
+    co_await WaitSeconds{duration};
+    --waits_;
+    SetStepButtonsInteractable(true);
+    if (popupSoundWhenPlaced)
+        if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->BtnPopup);
+    if (nextButton) nextButton->SetActive(true);
+}
+
+bool StationFrame::Next(const std::string& hintClip, bool hapticFirst) {
+    SoundManager* sm = SoundManager::instance.Get();
+    if (hapticFirst) HapticPulse();
+    if (sm) sm->PlayEffect(sm->NextBtnSound);
+    if (!hapticFirst) HapticPulse();
+    if (nextButton) nextButton->SetActive(false);
+    if (counter + 1 < static_cast<int>(panels.size())) {
+        ++counter;
+        ShowPanel(counter, hintClip);
+        return true;
+    }
+    return false;
+}
+
+void StationFrame::HandOver(GameObject& dish, const std::string& stageLabel, float loadDelay,
+                            const std::string& logLine) {
+    HidePanels();
+    if (nextButton) nextButton->SetActive(false);
+    dish.transform().SetParent(nullptr, true);
+    // A dish that already carries one must not meet a second carrier: it would destroy
+    // itself as a duplicate of itself.
+    if (!dish.GetComponent<FoodSaver>()) dish.AddComponent<FoodSaver>();
+    if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelCompleted(stageLabel);
+    LoadingScene::SceneName = "FinalScene";
+    if (loadDelay > 0)
+        owner_.StartRoutine(DelayLoadScene(loadDelay));
+    else
+        Engine::Current().LoadScene("LoadingScene");
+    spdlog::debug("{}", logLine);
+}
+
+Routine StationFrame::DelayLoadScene(float timeDelay) {
+    co_await WaitSeconds{timeDelay};
+    Engine::Current().LoadScene("LoadingScene");
+}
+
+}  // namespace sizzle

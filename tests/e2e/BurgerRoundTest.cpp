@@ -1,0 +1,85 @@
+// Whole burger rounds played by the bot through the real input path: scenes, coins, the food rotation, stages and the dish.
+#include <algorithm>
+
+#include "game/Bot/BotPlayer.h"
+#include "game/Bot/ScreenLocator.h"
+#include "game/Scripts/LoadingScene.h"
+#include "support/MealFixture.h"
+
+using namespace engine;
+using namespace sizzle;
+
+namespace {
+
+class BurgerRoundTest : public testing_support::MealFixture {
+protected:
+    std::unique_ptr<BotPlayer> bot;
+
+    /// Lets the bot play until `scene` has been entered `times` times after the start
+    /// (or `seconds` of game time pass); true when it got there.
+    bool PlayUntil(const std::string& scene, int times, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            bot->Step();
+            session->Frame(1.0f / 60);
+            const auto& seen = bot->ScenesSeen();
+            if (std::count(seen.begin(), seen.end(), scene) >= times) return true;
+        }
+        return false;
+    }
+    /// The scenes the bot saw, without the loading screens between them.
+    std::vector<std::string> Route() {
+        std::vector<std::string> out;
+        for (const auto& s : bot->ScenesSeen())
+            if (s != "LoadingScene") out.push_back(s);
+        return out;
+    }
+    /// The stages from the burger station on (the menu and live screen report their own).
+    std::vector<std::string> MealStages() {
+        auto all = Stages();
+        auto first = std::find(all.begin(), all.end(), "Started:2_BurgerScene");
+        return {first, all.end()};
+    }
+    void ExpectRoundDone(int coinsBefore) {
+        EXPECT_EQ(store().GetInt("PlayerCoins"), coinsBefore + 100);
+        EXPECT_EQ(store().GetInt("Foods"), 1) << "the next round is the pizza";
+        EXPECT_EQ(MealStages(), (std::vector<std::string>{"Started:2_BurgerScene", "Completed:2_BurgerScene",
+                                                          "Started:BurgerReadyScene", "Started:BurgerEatScene",
+                                                          "Completed:BurgerEatScene"}));
+        EXPECT_FALSE(FoodSaver::instance) << "the eaten dish is gone";
+        EXPECT_EQ(GameObject::Find("BurgerBottomBun"), nullptr);
+        EXPECT_EQ(store().GetInt("EatIndication"), 1) << "the player touched the burger";
+    }
+};
+
+}  // namespace
+
+TEST_F(BurgerRoundTest, FromTheMenuToTheNextLiveScreen) {
+    Boot();
+    bot = std::make_unique<BotPlayer>(engine());
+    // The menu and the live screen are built on another branch; until both have their
+    // buttons this round cannot start from the menu.
+    Run(0.5f);
+    if (!bot::FindPressable({"StartLiveBtn", "GoLiveBtn", "LiveBtn", "StartLive"}, "live"))
+        GTEST_SKIP() << "the main menu has no go-live button yet";
+    int coins = store().GetInt("PlayerCoins");
+    EXPECT_EQ(coins, 200) << "a fresh install starts with 200 coins";
+    ASSERT_TRUE(PlayUntil("1_LiveScreen", 2, 200)) << "bot stopped at: " << bot->Doing() << " in " << Scene();
+    EXPECT_EQ(Route(), (std::vector<std::string>{"0_MainMenu", "1_LiveScreen", "2_BurgerScene", "FinalScene",
+                                                 "7_LiveScreen", "1_LiveScreen"}));
+    EXPECT_EQ(bot->RoundsPlayed(), 1);
+    ExpectRoundDone(coins);
+}
+
+TEST_F(BurgerRoundTest, FromTheStationToTheNextLiveScreen) {
+    Boot();
+    // What the menu and the live screen do before the station: the start balance and
+    // the switch to the burger through the loading screen.
+    store().SetInt("PlayerCoins", 200);
+    LoadingScene::GoTo("2_BurgerScene");
+    Frames(1);
+    bot = std::make_unique<BotPlayer>(engine());
+    ASSERT_TRUE(PlayUntil("1_LiveScreen", 1, 200)) << "bot stopped at: " << bot->Doing() << " in " << Scene();
+    EXPECT_EQ(Route(), (std::vector<std::string>{"2_BurgerScene", "FinalScene", "7_LiveScreen", "1_LiveScreen"}));
+    EXPECT_EQ(bot->RoundsPlayed(), 1);
+    ExpectRoundDone(200);
+}
