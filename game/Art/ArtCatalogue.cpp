@@ -50,6 +50,7 @@ void InstallArtCatalogue(Resources& resources) {
 }
 
 void RegisterCommonArt() {
+    RegisterChatArt();
     RegisterDrawing("UI/Logo", {256, 256, 100, [](Painter& p, int) {
         // A frying pan with a flame: the game's mark.
         p.Circle({128, 150}, 90, Color::Hex(0x3A3A46));

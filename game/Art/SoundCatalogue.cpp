@@ -39,6 +39,7 @@ AudioClipPtr MakeClip(const std::string& name) {
     static const std::map<std::string, std::pair<float, std::pair<float, float>>> tones = {
         {"NormalBtnSound", {0.25f, {660, 880}}},  {"MakeBtnPressSound", {0.4f, {520, 1040}}},
         {"NextBtnSound", {0.3f, {700, 1000}}},    {"LevelsBtnSound", {0.3f, {600, 900}}},
+        {"MessageSound", {0.18f, {1250, 1600}}},  {"CameraSound", {0.22f, {2400, 900}}},
     };
     if (auto it = tones.find(name); it != tones.end())
         return Tone(name, it->second.first, it->second.second.first, it->second.second.second);
