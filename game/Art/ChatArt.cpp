@@ -49,7 +49,7 @@ void PaintSparkle(Painter& p, int) {
 // A soft glow, brightest in the middle, so the flash reads as light rather than a white card.
 void PaintFlash(Painter& p, int) {
     p.Clear({1, 1, 1, 0.35f});
-    for (int i = 0; i < 8; ++i) p.Ellipse({54, 96}, {90.0f - i * 9, 150.0f - i * 15}, {1, 1, 1, 0.1f});
+    for (int i = 0; i < 16; ++i) p.Ellipse({54, 96}, {90.0f - i * 4.5f, 150.0f - i * 7.5f}, {1, 1, 1, 0.05f});
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ void DressFeed(ChatFeedSettings& feed, RectTransform& column) {
                                 Color::Hex(0xDFF7D8), Color::Hex(0xEADFFF), Color::Hex(0xFFE4CC)};
 }
 
-// Left of the streamer and above the table, so about five messages fit under the head.
-RectTransform& MakeColumn(GameObject& canvas) { return kit::MakeRect(canvas, "ChatColumn", {-262, -420}, kMessageSize); }
+// Left of the streamer, from the table up to about chin height, so the face stays clear.
+RectTransform& MakeColumn(GameObject& canvas) { return kit::MakeRect(canvas, "ChatColumn", {-280, -540}, kMessageSize); }
 
 }  // namespace
 

@@ -32,10 +32,12 @@ void PushMessages(GameObject& column, float distance, float seconds) {
     for (const auto& child : column.children()) {
         RectTransform* rt = child->GetComponent<RectTransform>();
         if (!rt || child->IsDestroying()) continue;
-        // The target is fixed now, from where the message stands, as the pushes never overlap.
-        float to = rt->anchoredPosition.y + distance;
-        Tween::Float(*rt, [rt] { return rt->anchoredPosition.y; }, [rt](float y) { rt->anchoredPosition.y = y; }, to,
-                     seconds, {.ease = Ease::OutQuad});
+        // Relative to where the message stands when the tween starts, so each push adds
+        // exactly `distance` even when another move of the message is still ending.
+        Tween::Custom(*rt, seconds, [rt, distance]() -> std::function<void(float)> {
+            float from = rt->anchoredPosition.y;
+            return [rt, from, distance](float e) { rt->anchoredPosition.y = from + distance * e; };
+        }, {.ease = Ease::OutQuad});
     }
 }
 
