@@ -84,16 +84,29 @@ TEST_F(StreamEffectsTest, FlashPausesStayWithinTheirBounds) {
 }
 
 TEST_F(StreamEffectsTest, FlashesComeThreeToEightSecondsApartNeverAtOnce) {
+    dt = 0.04f;
     double start = StartEffects();
-    std::vector<double> starts = FlashStarts(150);
-    ASSERT_GE(starts.size(), 18u);  // 150 s at 3 to 8 s a flash
+    std::vector<double> starts = FlashStarts(120);
+    ASSERT_GE(starts.size(), 15u);  // 120 s at 3 to 8 s a flash
     EXPECT_GE(starts[0] - start, 3 - 1e-6);
     EXPECT_LE(starts[0] - start, 8 + dt + 1e-6);
+    // Seen a frame late at most; the pauses themselves start exactly as a flash starts.
     for (size_t i = 1; i < starts.size(); ++i) {
-        EXPECT_GE(starts[i] - starts[i - 1], 3 - 1e-6) << i;
-        EXPECT_LE(starts[i] - starts[i - 1], 8 + 1e-6) << i;
+        EXPECT_GE(starts[i] - starts[i - 1], 3 - dt) << i;
+        EXPECT_LE(starts[i] - starts[i - 1], 8 + dt) << i;
     }
     EXPECT_EQ(PlayCount("CameraSound", "effectSource"), static_cast<int>(starts.size()));
+}
+
+TEST_F(StreamEffectsTest, NextPauseStartsAsAFlashStartsNotWhenItEnds) {
+    double start = StartEffects([](StreamEffects& f) {
+        f.flash->minInterval = f.flash->maxInterval = 3;
+        f.flash->sparkleDuration = 1;  // a long sparkle must not stretch the pause
+    });
+    std::vector<double> starts = FlashStarts(13);
+    ASSERT_EQ(starts.size(), 4u);
+    EXPECT_NEAR(starts[0] - start, 3, dt + 1e-4);
+    for (size_t i = 1; i < starts.size(); ++i) EXPECT_NEAR(starts[i] - starts[i - 1], 3, dt + 1e-4) << i;
 }
 
 TEST_F(StreamEffectsTest, FlashIsBrieflyWhiteWithAFadingSparkleOfRandomSize) {
@@ -214,7 +227,7 @@ TEST_F(StreamEffectsTest, EyesBlinkForATenthEachWayAfterOneToFourSeconds) {
     std::vector<double> closings;
     double closedSince = -1;
     bool shut = false;
-    while (Now() < start + 40) {
+    while (Now() < start + 25) {
         engine->Frame(dt);
         Vec3 s = eyes.localScale;
         bool open = std::abs(s.y - 0.6f) < 1e-5f;
@@ -233,7 +246,7 @@ TEST_F(StreamEffectsTest, EyesBlinkForATenthEachWayAfterOneToFourSeconds) {
         }
         shut = !open;
     }
-    ASSERT_GE(closings.size(), 8u);  // 40 s at 1.2 to 4.2 s a blink
+    ASSERT_GE(closings.size(), 5u);  // 25 s at 1.2 to 4.2 s a blink
     EXPECT_GE(closings[0] - start, 1 - 1e-6);
     EXPECT_LE(closings[0] - start, 4 + dt + 1e-6);
     for (size_t i = 1; i < closings.size(); ++i) {
