@@ -63,14 +63,19 @@ std::vector<LaidLine> Layout(TTF_Font* font, const std::vector<TextLine>& lines,
     for (const auto& line : lines) {
         LaidLine current;
         int advance = 0;
+        std::string text;  // the line so far
         for (auto& token : Tokenise(font, line)) {
             if (wrapWidth > 0 && !current.tokens.empty() && advance + token.inkWidth > wrapWidth) {
                 out.push_back(std::move(current));
                 current = {};
                 advance = 0;
+                text.clear();
             }
-            current.width = advance + token.inkWidth;
+            // Measured whole, as it is drawn: the sum of the words' widths comes out a pixel
+            // or two short, which clipped the line's last glyph off the block.
+            current.width = TextWidth(font, text + token.text.substr(0, token.text.find_last_not_of(' ') + 1));
             advance += token.width;
+            text += token.text;
             current.tokens.push_back(std::move(token));
         }
         out.push_back(std::move(current));

@@ -50,6 +50,7 @@ void InstallArtCatalogue(Resources& resources) {
 }
 
 void RegisterCommonArt() {
+    RegisterChatArt();
     RegisterBurgerArt();
     RegisterFinalArt();
     RegisterDrawing("UI/Logo", {256, 256, 100, [](Painter& p, int) {

@@ -29,6 +29,8 @@ void InstallArtCatalogue(engine::Resources& resources);
 
 /// Each scene's art lives in its own file and registers itself through one of these.
 void RegisterCommonArt();
+/// The live show's chat and stream-effect pictures (ChatArt.cpp).
+void RegisterChatArt();
 void RegisterBurgerArt();
 void RegisterFinalArt();
 

@@ -46,6 +46,7 @@ AudioClipPtr MakeClip(const std::string& name) {
         {"CoinsSounds", {0.6f, {1200, 1800}}},         {"BiteSound", {0.25f, {260, 140}}},
         {"CandyBiteSound", {0.25f, {900, 600}}},       {"CatHappySound", {0.8f, {600, 900}}},
         {"DrinkSound", {1.0f, {200, 260}}},
+        {"MessageSound", {0.18f, {1250, 1600}}},  {"CameraSound", {0.22f, {2400, 900}}},
     };
     if (auto it = tones.find(name); it != tones.end())
         return Tone(name, it->second.first, it->second.second.first, it->second.second.second);

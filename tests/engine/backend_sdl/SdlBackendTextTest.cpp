@@ -116,6 +116,21 @@ TEST_F(SdlBackendText, LongLinesWrapInsideANarrowRectangle) {
     EXPECT_GT(narrow.Height(), 3 * 24);
 }
 
+TEST_F(SdlBackendText, ManyWordLinesKeepTheirLastGlyphWhole) {
+    // No-break spaces make the line one word, measured whole; ordinary spaces make words
+    // whose widths added up used to fall short and clip the final letter.
+    const std::string words = "Make this Tanghulu Candy candy";
+    std::string joined;
+    for (char c : words) joined += c == ' ' ? std::string("\u00A0") : std::string(1, c);
+    for (float size : {14.0f, 24.0f}) {
+        const Ink split = Draw(Text(Plain(words), {270, 300}, {520, 100}, size, TextAlign::Left));
+        const Ink whole = Draw(Text(Plain(joined), {270, 300}, {520, 100}, size, TextAlign::Left));
+        ASSERT_GT(whole.count, 50);
+        EXPECT_EQ(split.minX, whole.minX) << size;
+        EXPECT_EQ(split.maxX, whole.maxX) << size;
+    }
+}
+
 TEST_F(SdlBackendText, FontSizeFollowsTheViewportScaleAndBlocksAreCached) {
     SdlBackend small(Offscreen(270, 480));
     DrawList list = BlackList({540, 960});

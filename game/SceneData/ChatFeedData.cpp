@@ -1,0 +1,65 @@
+// Scene data of the viewer chat feeds: the column, the message template, avatars and bubble colours.
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "game/SceneData/LiveShowParts.h"
+#include "game/SceneData/SceneKit.h"
+#include "game/Scripts/1_LIveScreen/ChatMessageSpawner.h"
+#include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kAvatarCount = 6;
+constexpr Vec2 kMessageSize{640, 100};
+
+GameObject& MakeChatMessage(GameObject& parent) {
+    RectTransform& root = kit::MakeRect(parent, "ChatMessage", {0, 0}, kMessageSize);
+    GameObject& msg = root.gameObject();
+    auto& group = msg.AddComponent<FadeGroup>();
+    group.interactable = false;
+    group.blocksRaycasts = false;  // the chat never takes a press meant for the room or a button
+    RectTransform& frame = kit::MakeRect(msg, "BubbleFrame", {55, 0}, {530, 100});
+    Image& bubble = kit::MakeImage(frame.gameObject(), "Bubble", Resources::LoadSprite("1_LiveScreen/Chat/Bubble"),
+                                   {0, 0}, {530, 100});
+    bubble.gameObject().GetComponent<RectTransform>()->Stretch();
+    bubble.raycastTarget = false;
+    kit::MakeImage(msg, "Avatar", nullptr, {-270, 0}, {92, 92}).raycastTarget = false;
+    Text& text = kit::MakeText(msg, "MessageText", "", {65, 3}, {470, 86}, 31, Color::Hex(0x2B2233));
+    text.alignment = TextAlign::Left;
+    return msg;
+}
+
+void DressFeed(ChatFeedSettings& feed, RectTransform& column) {
+    feed.chatParent = &column;
+    feed.chatMessagePrefab = MakeChatMessage;
+    for (int i = 0; i < kAvatarCount; ++i)
+        feed.avatars.push_back(Resources::LoadSprite("1_LiveScreen/Chat/Avatar" + std::to_string(i)));
+    feed.MessageBubbleColors = {Color::Hex(0xFFF3C4), Color::Hex(0xD7F0FF), Color::Hex(0xFFDDE6),
+                                Color::Hex(0xDFF7D8), Color::Hex(0xEADFFF), Color::Hex(0xFFE4CC)};
+}
+
+// Left of the streamer, from the table up to about chin height, so the face stays clear.
+RectTransform& MakeColumn(GameObject& canvas) { return kit::MakeRect(canvas, "ChatColumn", {-280, -540}, kMessageSize); }
+
+}  // namespace
+
+ChatMessageSpawner& BuildChatFeed(GameObject& canvas) {
+    RectTransform& column = MakeColumn(canvas);
+    auto& feed = column.gameObject().AddComponent<ChatMessageSpawner>();
+    DressFeed(feed, column);
+    return feed;
+}
+
+FinalChatMessageSpawner& BuildReadyChatFeed(GameObject& canvas) {
+    RectTransform& column = MakeColumn(canvas);
+    auto& feed = column.gameObject().AddComponent<FinalChatMessageSpawner>();
+    DressFeed(feed, column);
+    return feed;
+}
+
+}  // namespace sizzle

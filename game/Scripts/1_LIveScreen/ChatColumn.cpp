@@ -1,0 +1,126 @@
+// How a chat column moves: the two pushes, a new message popping in and an old one fading out.
+#include "game/Scripts/1_LIveScreen/ChatColumn.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/Scripts/Utils/SoundManager.h"
+
+namespace sizzle::chat {
+
+using namespace engine;
+
+namespace {
+
+template <typename T>
+const T* PickFrom(const std::vector<T>& list, std::mt19937& rng) {
+    if (list.empty()) return nullptr;
+    std::uniform_int_distribution<size_t> pick(0, list.size() - 1);
+    return &list[pick(rng)];
+}
+
+TweenRef FadeTo(FadeGroup& group, float alpha, float seconds, TweenOptions options = {}) {
+    FadeGroup* g = &group;
+    return Tween::Float(group, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, alpha, seconds, options);
+}
+
+}  // namespace
+
+void PushMessages(GameObject& column, float distance, float seconds) {
+    for (const auto& child : column.children()) {
+        RectTransform* rt = child->GetComponent<RectTransform>();
+        if (!rt || child->IsDestroying()) continue;
+        // Relative to where the message stands when the tween starts, so each push adds
+        // exactly `distance` even when another move of the message is still ending.
+        Tween::Custom(*rt, seconds, [rt, distance]() -> std::function<void(float)> {
+            float from = rt->anchoredPosition.y;
+            return [rt, from, distance](float e) { rt->anchoredPosition.y = from + distance * e; };
+        }, {.ease = Ease::OutQuad});
+    }
+}
+
+Routine FeedLoop(const ChatFeedSettings& s, std::function<void()> spawn) {
+    auto push = [&s](float distance) {
+        if (RectTransform* column = s.chatParent.Get()) PushMessages(column->gameObject(), distance, s.moveUpDuration / 2);
+    };
+    while (true) {
+        push(s.preMoveDistance);
+        co_await WaitSeconds{s.moveUpDuration / 2};
+        spawn();
+        push(s.moveUpDistance - s.preMoveDistance);
+        co_await WaitSeconds{s.moveUpDuration / 2};
+        co_await WaitSeconds{s.spawnIngerval};
+    }
+}
+
+GameObject* CreateMessage(ChatFeedSettings& s, const std::string& text) {
+    RectTransform* column = s.chatParent.Get();
+    if (!column || !s.chatMessagePrefab) {
+        spdlog::warn("Chat feed has no column or no message template; no message made");
+        return nullptr;
+    }
+    GameObject& msg = s.chatMessagePrefab(column->gameObject());
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayMessageEffect(sound->MessageSound);
+
+    msg.transform().localPosition = {0, 0, 0};
+    if (auto* rt = msg.GetComponent<RectTransform>()) {
+        rt->anchoredPosition = {0, 0};
+        rt->sizeDelta.y += s.fixedMessageHeight - rt->Size().y;  // the height, whatever the anchors
+    }
+    if (!msg.children().empty() && !msg.children()[0]->children().empty())
+        if (auto* bubble = msg.children()[0]->children()[0]->GetComponent<Image>())
+            if (const Color* colour = PickFrom(s.MessageBubbleColors, s.rng)) bubble->color = *colour;
+    if (GameObject* avatar = msg.FindChild("Avatar"))
+        if (auto* image = avatar->GetComponent<Image>())
+            if (const SpritePtr* sprite = PickFrom(s.avatars, s.rng)) image->sprite = *sprite;
+    if (GameObject* label = msg.FindChild("MessageText"))
+        if (auto* t = label->GetComponent<Text>()) t->text = text;
+
+    if (auto* group = msg.GetComponent<FadeGroup>()) {
+        group->alpha = 0;
+        FadeTo(*group, 1, s.fadeInDuration);
+    }
+    msg.transform().localScale = {0, 0, 0};
+    Tween::Scale(msg.transform(), 0.76f, 0.3f, {.ease = Ease::OutBack});
+    return &msg;
+}
+
+Routine FadeOutAndDestroy(Ref<GameObject> message, float delay, float fadeOutDuration) {
+    co_await WaitSeconds{delay};
+    GameObject* msg = message.Get();
+    if (!msg) co_return;
+    FadeGroup* group = msg->GetComponent<FadeGroup>();
+    if (!group) {
+        spdlog::warn("Chat message '{}' has no FadeGroup; removing it without a fade", msg->name);
+        Destroy(*msg);
+        co_return;
+    }
+    const TweenOptions late{.ease = Ease::InOutQuad, .delay = 1};
+    Sequence fade = Tween::NewSequence(*msg);
+    fade.Append(FadeTo(*group, 0, fadeOutDuration, late));
+    fade.Join(Tween::Scale(msg->transform(), 0.8f, fadeOutDuration, late));
+    TweenRef running = fade;
+    co_await WaitUntil{[running] { return !running.IsActive(); }};
+    if (GameObject* still = message.Get()) Destroy(*still);
+}
+
+const std::string* DrawPraise(ChatFeedSettings& s) {
+    float r = std::uniform_real_distribution<float>(0, 1)(s.rng);
+    if (r < s.praiseMessageChance && !s.characterPraiseMessages.empty()) return PickFrom(s.characterPraiseMessages, s.rng);
+    return nullptr;
+}
+
+const std::string* DrawFoodText(ChatFeedSettings& s) { return PickFrom(s.messages, s.rng); }
+
+void SelectFood(ChatFeedSettings& s, const std::string& foodType) {
+    auto it = s.foodMessages.find(foodType);
+    if (it == s.foodMessages.end()) {
+        spdlog::warn("No messages defined for: {}", foodType);
+        return;
+    }
+    s.messages = it->second;
+}
+
+}  // namespace sizzle::chat

@@ -1,0 +1,43 @@
+// How a chat column moves: the two pushes, a new message popping in and an old one fading out.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
+#include "game/Scripts/1_LIveScreen/ChatFeedSettings.h"
+
+namespace sizzle::chat {
+
+/// Tweens the local height of every current child of `column` up by `distance` from where
+/// it stands, over `seconds` with OutQuad.
+void PushMessages(engine::GameObject& column, float distance, float seconds);
+
+/// Runs a feed's cycle for as long as its owner lives: pre-push, `spawn()`, push, pause.
+/// A message thus arrives every `moveUpDuration` + `spawnIngerval`, the first one
+/// `moveUpDuration` / 2 after the start. `settings` must outlive the routine (it is the
+/// owner's own).
+engine::Routine FeedLoop(const ChatFeedSettings& settings, std::function<void()> spawn);
+
+/// Makes a message from the template under the column, plays the message sound, sets its
+/// height, a random bubble colour and avatar, `text`, and starts its fade-in and pop.
+/// Returns null (with a log line) when the feed has no column or no template.
+engine::GameObject* CreateMessage(ChatFeedSettings& settings, const std::string& text);
+
+/// Waits `delay`, then fades the message out and shrinks it to 0.8 (both after 1 s more,
+/// over `fadeOutDuration`) and destroys it. A message without a FadeGroup is destroyed
+/// at once with a warning. Ends quietly when the message is already gone.
+engine::Routine FadeOutAndDestroy(engine::Ref<engine::GameObject> message, float delay, float fadeOutDuration);
+
+/// A praise text with chance `praiseMessageChance` (when there are any), else null: the
+/// feed then picks from its food texts.
+const std::string* DrawPraise(ChatFeedSettings& settings);
+/// A uniformly random entry of `messages`, or null when there are none.
+const std::string* DrawFoodText(ChatFeedSettings& settings);
+
+/// `messages` := a copy of `foodMessages[foodType]`; a name without texts logs
+/// "No messages defined for: " + the name and leaves `messages` as it was.
+void SelectFood(ChatFeedSettings& settings, const std::string& foodType);
+
+}  // namespace sizzle::chat

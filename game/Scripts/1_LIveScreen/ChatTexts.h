@@ -1,0 +1,33 @@
+// The viewers' chat lines: praise for the streamer, the cooking feed's texts and the ready feed's templates.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sizzle::chat {
+
+/// Texts per food name, in the order the feed stores them.
+using FoodTexts = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+inline constexpr int kFoodCount = 5;
+
+/// The food name of a stored `Foods` (0 "Burger", 1 "Pizza", 2 "Tanghulu Candy",
+/// 3 "Malatang", 4 "Juice"). An index outside 0..4 is logged and clamped into it.
+const std::string& FoodName(int foods);
+
+/// The ten praise texts, the same for every food and both feeds.
+const std::vector<std::string>& PraiseTexts();
+
+/// The cooking feed's texts; "{food}" stands for the food name and is filled per message.
+const FoodTexts& CookingTexts();
+
+/// The ready feed's eight templates per food, in the order "Juice", "Burger", "Malatang",
+/// "Pizza", "Tanghulu Candy"; "{0}" stands for the food name and is filled once at start.
+const FoodTexts& ReadyTemplates();
+
+/// `text` with every `token` replaced by `with`.
+std::string ReplaceAll(std::string text, std::string_view token, std::string_view with);
+
+}  // namespace sizzle::chat

@@ -1,0 +1,47 @@
+// The ready feed: viewers greet the finished dish on the final live screen.
+#include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/store/SettingsStore.h"
+#include "game/Scripts/1_LIveScreen/ChatColumn.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+void FinalChatMessageSpawner::Start() {
+    InitializeFoodMessages();
+    UpdateMessagesForFood(chat::FoodName(Engine::Current().store().GetInt("Foods")));
+    StartRoutine(SpawnMessagesLoop());
+}
+
+void FinalChatMessageSpawner::InitializeFoodMessages() {
+    for (const auto& [food, templates] : chat::ReadyTemplates()) {
+        std::vector<std::string> texts;
+        for (const std::string& line : templates) texts.push_back(chat::ReplaceAll(line, "{0}", food));
+        foodMessages[food] = std::move(texts);
+    }
+}
+
+void FinalChatMessageSpawner::UpdateMessagesForFood(const std::string& foodType) { chat::SelectFood(*this, foodType); }
+
+std::string FinalChatMessageSpawner::GetRandomMessage() {
+    if (const std::string* praise = chat::DrawPraise(*this)) return *praise;
+    if (const std::string* text = chat::DrawFoodText(*this)) return *text;
+    return "Let's cook!";
+}
+
+void FinalChatMessageSpawner::SpawnMessage() {
+    if (GameObject* msg = chat::CreateMessage(*this, GetRandomMessage()))
+        StartRoutine(FadeOutAndDestroy(msg, messageLifetime));
+}
+
+Routine FinalChatMessageSpawner::SpawnMessagesLoop() {
+    co_await chat::FeedLoop(*this, [this] { SpawnMessage(); });
+}
+
+Routine FinalChatMessageSpawner::FadeOutAndDestroy(Ref<GameObject> msgObj, float delay) {
+    co_await chat::FadeOutAndDestroy(msgObj, delay, fadeOutDuration);
+}
+
+}  // namespace sizzle

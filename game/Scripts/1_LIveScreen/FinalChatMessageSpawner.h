@@ -1,0 +1,32 @@
+// The ready feed: viewers greet the finished dish on the final live screen.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+#include "game/Scripts/1_LIveScreen/ChatFeedSettings.h"
+
+namespace sizzle {
+
+/// Runs by itself from its scene's start until the scene is left, with the cooking
+/// feed's mechanics and the ready templates, each formatted with its food's name once
+/// at start.
+class FinalChatMessageSpawner : public engine::Behaviour, public ChatFeedSettings {
+public:
+    /// Fills `foodMessages`, selects the stored food's texts and starts the spawn loop.
+    void Start() override;
+
+    /// For each food, a new list of its eight templates with "{0}" filled by its name.
+    void InitializeFoodMessages();
+    /// That food's texts (see chat::SelectFood).
+    void UpdateMessagesForFood(const std::string& foodType);
+    /// A praise text, or a ready text as formatted at start, or "Let's cook!" when there
+    /// are no ready texts.
+    std::string GetRandomMessage();
+    void SpawnMessage();
+    engine::Routine SpawnMessagesLoop();
+    engine::Routine FadeOutAndDestroy(engine::Ref<engine::GameObject> msgObj, float delay);
+};
+
+}  // namespace sizzle
