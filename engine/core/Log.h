@@ -24,6 +24,8 @@ public:
     /// Lines that contain `text`.
     int Count(std::string_view text) const;
     bool Contains(std::string_view text) const { return Count(text) > 0; }
+    /// A line containing `text` was logged at exactly `level`.
+    bool Has(std::string_view text, spdlog::level::level_enum level) const;
     void Clear();
 
 private:

@@ -8,10 +8,12 @@ namespace engine {
 class LogCapture::Sink final : public spdlog::sinks::base_sink<std::mutex> {
 public:
     std::vector<std::string> lines;
+    std::vector<spdlog::level::level_enum> levels;
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
         lines.emplace_back(msg.payload.data(), msg.payload.size());
+        levels.push_back(msg.level);
     }
     void flush_() override {}
 };
@@ -38,6 +40,15 @@ int LogCapture::Count(std::string_view text) const {
     }));
 }
 
-void LogCapture::Clear() { sink_->lines.clear(); }
+bool LogCapture::Has(std::string_view text, spdlog::level::level_enum level) const {
+    for (size_t i = 0; i < sink_->lines.size(); ++i)
+        if (sink_->levels[i] == level && sink_->lines[i].find(text) != std::string::npos) return true;
+    return false;
+}
+
+void LogCapture::Clear() {
+    sink_->lines.clear();
+    sink_->levels.clear();
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/Scripts/1_LIveScreen/ChatMessageSpawner.h"
 #include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
-#include "game/masking/LogCapture.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 using namespace sizzle;
@@ -160,7 +160,7 @@ TEST_F(ChatColumnTest, MessageStaysTenSecondsThenFadesAndShrinksForHalfASecondAf
 }
 
 TEST_F(ChatColumnTest, TemplateWithoutFadeGroupShowsFullyAndGoesAtTheEndOfItsLifetime) {
-    game::testing::LogCapture log;
+    engine::LogCapture log;
     StartFeed([](ChatFeedSettings& s) {
         s.chatMessagePrefab = [](GameObject& parent) -> GameObject& {
             return kit::MakeRect(parent, "Plain", {0, 0}, {300, 80}).gameObject();

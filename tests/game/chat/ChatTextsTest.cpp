@@ -7,7 +7,7 @@
 #include "LiveShowFixture.h"
 #include "game/Scripts/1_LIveScreen/ChatMessageSpawner.h"
 #include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
-#include "game/masking/LogCapture.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 using namespace sizzle;
@@ -227,7 +227,7 @@ TEST_F(ChatTextsTest, FoodWithoutLinesKeepsThePreviousLinesAndSaysSo) {
     StartFeeds(1);
     cooking->praiseMessageChance = 0;
     ready->praiseMessageChance = 0;
-    game::testing::LogCapture log;
+    engine::LogCapture log;
     cooking->UpdateMessagesForFood("Soup");
     ready->UpdateMessagesForFood("Soup");
     EXPECT_TRUE(log.Has("No messages defined for: Soup", spdlog::level::warn));
@@ -253,7 +253,7 @@ TEST_F(ChatTextsTest, StoredFoodsOutsideTheRotationIsClampedWithAWarning) {
         std::string food;
     };
     for (Case c : {Case{9, "Juice"}, Case{-2, "Burger"}, Case{5, "Juice"}}) {
-        game::testing::LogCapture log;
+        engine::LogCapture log;
         StartFeeds(c.stored);
         EXPECT_TRUE(log.Has("Stored Foods = " + std::to_string(c.stored), spdlog::level::warn)) << c.stored;
         EXPECT_EQ(cooking->currentFood, c.food) << c.stored;

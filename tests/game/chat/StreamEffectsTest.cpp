@@ -7,7 +7,7 @@
 #include "game/Scripts/1_LIveScreen/CameraFlash.h"
 #include "game/Scripts/1_LIveScreen/CharacterDetect.h"
 #include "game/Scripts/Utils/BlinkEffect.h"
-#include "game/masking/LogCapture.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 using namespace sizzle;
