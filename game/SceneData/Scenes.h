@@ -21,6 +21,8 @@ void RegisterScenes(engine::Engine& engine);
 // One builder per scene (each in its own file).
 void BuildSplashScene(engine::Scene& scene);
 void BuildLoadingScene(engine::Scene& scene);
+void BuildMainMenu(engine::Scene& scene);
+void BuildLiveScreen(engine::Scene& scene);
 /// A scene whose content is still to come: camera, room colour and its name.
 void BuildPlaceholderScene(engine::Scene& scene);
 
