@@ -7,7 +7,9 @@ using namespace engine;
 
 namespace {
 
-Color C(unsigned hex) { return Color::Hex(hex); }
+Color C(unsigned hex) {
+    return Color::Hex(hex);
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ void PaintFood(Painter& p, int food, Vec2 c, float r) {
         case 1:  // a pizza slice
             p.Polygon({at(-0.75f, -0.55f), at(0.75f, -0.55f), at(0, 0.85f)}, C(0xFFD166));
             box(-0.82f, -0.72f, 0.82f, -0.45f, 0.12f, 0xC8813A);
-            for (Vec2 d : {Vec2{-0.3f, -0.2f}, Vec2{0.28f, -0.15f}, Vec2{0, 0.3f}}) p.Circle(at(d.x, d.y), 0.14f * r, C(0xD62828));
+            for (Vec2 d : {Vec2{-0.3f, -0.2f}, Vec2{0.28f, -0.15f}, Vec2{0, 0.3f}})
+                p.Circle(at(d.x, d.y), 0.14f * r, C(0xD62828));
             break;
         case 2:  // tanghulu: glossy red fruit on a stick
             p.Line(at(0, 0.95f), at(0, -0.9f), 0.08f * r, C(0xC8A165));
@@ -32,14 +35,18 @@ void PaintFood(Painter& p, int food, Vec2 c, float r) {
             break;
         case 3:  // malatang: a bowl of red broth
             p.Ellipse(at(0, -0.1f), Vec2{0.85f, 0.3f} * r, C(0xC1121F));
-            p.Polygon({at(-0.9f, -0.1f), at(0.9f, -0.1f), at(0.55f, 0.65f), at(-0.55f, 0.65f)}, C(0xF4F1DE));
-            for (Vec2 d : {Vec2{-0.4f, -0.15f}, Vec2{0.1f, -0.2f}, Vec2{0.45f, -0.1f}}) p.Circle(at(d.x, d.y), 0.11f * r, C(0x6A994E));
+            p.Polygon({at(-0.9f, -0.1f), at(0.9f, -0.1f), at(0.55f, 0.65f), at(-0.55f, 0.65f)},
+                      C(0xF4F1DE));
+            for (Vec2 d : {Vec2{-0.4f, -0.15f}, Vec2{0.1f, -0.2f}, Vec2{0.45f, -0.1f}})
+                p.Circle(at(d.x, d.y), 0.11f * r, C(0x6A994E));
             p.Line(at(0.2f, -0.3f), at(0.75f, -0.85f), 0.07f * r, C(0x8D6E63));
             break;
         case 4:  // juice: a glass with a straw
             p.Line(at(0.15f, -0.4f), at(0.45f, -0.95f), 0.08f * r, C(0xFF4D6D));
-            p.Polygon({at(-0.5f, -0.55f), at(0.5f, -0.55f), at(0.38f, 0.8f), at(-0.38f, 0.8f)}, C(0xE0F4FF));
-            p.Polygon({at(-0.45f, -0.25f), at(0.45f, -0.25f), at(0.36f, 0.72f), at(-0.36f, 0.72f)}, C(0xFF9F1C));
+            p.Polygon({at(-0.5f, -0.55f), at(0.5f, -0.55f), at(0.38f, 0.8f), at(-0.38f, 0.8f)},
+                      C(0xE0F4FF));
+            p.Polygon({at(-0.45f, -0.25f), at(0.45f, -0.25f), at(0.36f, 0.72f), at(-0.36f, 0.72f)},
+                      C(0xFF9F1C));
             p.Circle(at(-0.45f, -0.5f), 0.22f * r, C(0xFFE066));
             break;
         default:  // burger
@@ -47,7 +54,8 @@ void PaintFood(Painter& p, int food, Vec2 c, float r) {
             box(-0.85f, -0.15f, 0.85f, 0.08f, 0.1f, 0x6A994E);
             box(-0.8f, 0.05f, 0.8f, 0.32f, 0.12f, 0x6F3B1F);
             box(-0.78f, 0.32f, 0.78f, 0.58f, 0.2f, 0xE9A23B);
-            for (float x : {-0.35f, 0.0f, 0.35f}) p.Ellipse(at(x, -0.45f), Vec2{0.06f, 0.03f} * r, C(0xFFF4D6));
+            for (float x : {-0.35f, 0.0f, 0.35f})
+                p.Ellipse(at(x, -0.45f), Vec2{0.06f, 0.03f} * r, C(0xFFF4D6));
             break;
     }
 }

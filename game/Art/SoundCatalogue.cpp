@@ -26,7 +26,8 @@ std::shared_ptr<AudioClip> Empty(const std::string& name, float seconds) {
 }
 
 /// A tone sweep with an attack/decay envelope: the base of the clicks, pops and jingles.
-std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, float f0, float f1, float volume = 0.5f) {
+std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, float f0, float f1,
+                                float volume = 0.5f) {
     auto clip = Empty(name, seconds);
     size_t n = clip->samples.size();
     double phase = 0;
@@ -50,7 +51,8 @@ void Pluck(AudioClip& clip, float at, float seconds, float freq, float volume) {
     }
 }
 
-std::shared_ptr<AudioClip> Chime(const std::string& name, std::initializer_list<float> notes, float step, float tail) {
+std::shared_ptr<AudioClip> Chime(const std::string& name, std::initializer_list<float> notes,
+                                 float step, float tail) {
     auto clip = Empty(name, step * notes.size() + tail);
     float at = 0;
     for (float f : notes) {
@@ -84,7 +86,9 @@ std::shared_ptr<AudioClip> Speech(const std::string& name, std::string_view text
         bool consonant, wordEnd;
     };
     std::vector<Syllable> syllables;
-    auto isVowel = [](char c) { return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos; };
+    auto isVowel = [](char c) {
+        return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos;
+    };
     bool inVowel = false, sawConsonant = false;
     for (size_t i = 0; i < text.size(); ++i) {
         char ch = text[i];
@@ -94,7 +98,8 @@ std::shared_ptr<AudioClip> Speech(const std::string& name, std::string_view text
             inVowel = sawConsonant = false;
             continue;
         }
-        if (isVowel(ch) && !inVowel) syllables.push_back({static_cast<char>(std::tolower(ch)), sawConsonant, false});
+        if (isVowel(ch) && !inVowel)
+            syllables.push_back({static_cast<char>(std::tolower(ch)), sawConsonant, false});
         inVowel = isVowel(ch);
         sawConsonant = !inVowel;
     }
@@ -105,11 +110,17 @@ std::shared_ptr<AudioClip> Speech(const std::string& name, std::string_view text
 
     auto formants = [](char v) -> std::pair<float, float> {
         switch (v) {
-            case 'a': return {750, 1250};
-            case 'e': return {500, 1900};
-            case 'i': case 'y': return {320, 2300};
-            case 'o': return {520, 900};
-            default: return {360, 800};
+            case 'a':
+                return {750, 1250};
+            case 'e':
+                return {500, 1900};
+            case 'i':
+            case 'y':
+                return {320, 2300};
+            case 'o':
+                return {520, 900};
+            default:
+                return {360, 800};
         }
     };
     bool exclaim = text.find('!') != std::string_view::npos;
@@ -121,7 +132,8 @@ std::shared_ptr<AudioClip> Speech(const std::string& name, std::string_view text
         const Syllable& s = syllables[k];
         auto [f1, f2] = formants(s.vowel);
         float progress = static_cast<float>(k) / std::max<size_t>(1, syllables.size() - 1);
-        float f0 = pitch * (1.1f - 0.2f * progress + (exclaim && k + 1 == syllables.size() ? 0.25f : 0));
+        float f0 =
+            pitch * (1.1f - 0.2f * progress + (exclaim && k + 1 == syllables.size() ? 0.25f : 0));
         size_t start = static_cast<size_t>(at * kRate), n = static_cast<size_t>(kSyllable * kRate);
         for (size_t i = 0; i < n && start + i < clip->samples.size(); ++i) {
             float t = static_cast<float>(i) / kRate;
@@ -130,7 +142,8 @@ std::shared_ptr<AudioClip> Speech(const std::string& name, std::string_view text
             float voiced = 0;
             for (int h = 1; h <= 8; ++h) {
                 float fh = f0 * h;
-                float gain = std::exp(-std::pow((fh - f1) / 260, 2)) + 0.6f * std::exp(-std::pow((fh - f2) / 340, 2)) + 0.08f;
+                float gain = std::exp(-std::pow((fh - f1) / 260, 2)) +
+                             0.6f * std::exp(-std::pow((fh - f2) / 340, 2)) + 0.08f;
                 voiced += gain * static_cast<float>(std::sin(phase * h)) / h;
             }
             float burst = s.consonant && t < 0.025f ? noise(rng) * 0.5f * (1 - t / 0.025f) : 0;
@@ -145,11 +158,16 @@ std::shared_ptr<AudioClip> Speech(const std::string& name, std::string_view text
 std::shared_ptr<AudioClip> MenuMusic(const std::string& name) {
     constexpr float kBeat = 0.5f;  // 120 beats a minute
     auto clip = Empty(name, 16 * kBeat);
-    const float chords[4][3] = {{261.6f, 329.6f, 392.0f}, {220.0f, 261.6f, 329.6f}, {174.6f, 220.0f, 261.6f}, {196.0f, 246.9f, 293.7f}};
+    const float chords[4][3] = {{261.6f, 329.6f, 392.0f},
+                                {220.0f, 261.6f, 329.6f},
+                                {174.6f, 220.0f, 261.6f},
+                                {196.0f, 246.9f, 293.7f}};
     for (int bar = 0; bar < 4; ++bar) {
-        for (int beat = 0; beat < 4; ++beat) Pluck(*clip, (bar * 4 + beat) * kBeat, kBeat, chords[bar][0] / 2, 0.16f);
+        for (int beat = 0; beat < 4; ++beat)
+            Pluck(*clip, (bar * 4 + beat) * kBeat, kBeat, chords[bar][0] / 2, 0.16f);
         for (int step = 0; step < 8; ++step)
-            Pluck(*clip, (bar * 8 + step) * kBeat / 2, kBeat, chords[bar][step % 3] * (step >= 4 ? 2 : 1), 0.09f);
+            Pluck(*clip, (bar * 8 + step) * kBeat / 2, kBeat,
+                  chords[bar][step % 3] * (step >= 4 ? 2 : 1), 0.09f);
     }
     return clip;
 }
@@ -157,8 +175,12 @@ std::shared_ptr<AudioClip> MenuMusic(const std::string& name) {
 using Maker = std::function<AudioClipPtr(const std::string&)>;
 
 const std::map<std::string, Maker>& Catalogue() {
-    auto tone = [](float s, float f0, float f1) { return [=](const std::string& n) { return Tone(n, s, f0, f1); }; };
-    auto speech = [](const char* text) { return [=](const std::string& n) { return Speech(n, text, 230); }; };
+    auto tone = [](float s, float f0, float f1) {
+        return [=](const std::string& n) { return Tone(n, s, f0, f1); };
+    };
+    auto speech = [](const char* text) {
+        return [=](const std::string& n) { return Speech(n, text, 230); };
+    };
     // Lengths matter: scene switches wait for the button sounds to finish, and the live
     // screen's make button waits for the voice line.
     static const std::map<std::string, Maker> clips = {
@@ -167,8 +189,14 @@ const std::map<std::string, Maker>& Catalogue() {
         {"NextBtnSound", tone(0.3f, 700, 1000)},
         {"LevelsBtnSound", tone(0.3f, 600, 900)},
         {"BtnPopup", tone(0.3f, 420, 1250)},
-        {"MessageSound", [](const std::string& n) { return Chime(n, {1318.5f, 1568.0f}, 0.07f, 0.12f); }},
-        {"ClaimSound", [](const std::string& n) { return Chime(n, {523.3f, 659.3f, 784.0f, 1046.5f}, 0.12f, 0.4f); }},
+        {"MessageSound",
+         [](const std::string& n) {
+             return Chime(n, {1318.5f, 1568.0f}, 0.07f, 0.12f);
+         }},
+        {"ClaimSound",
+         [](const std::string& n) {
+             return Chime(n, {523.3f, 659.3f, 784.0f, 1046.5f}, 0.12f, 0.4f);
+         }},
         {"CameraSound", Shutter},
         {"VoiceForBurgerSound", speech("Let's cook a juicy Burger!")},
         {"VoiceForPizzaSound", speech("Time to bake a cheesy Pizza!")},

@@ -1,4 +1,5 @@
-// The customisation panels of the menu and the live screen: room and streamer lists, wheel and reward panels.
+// The customisation panels of the menu and the live screen: room and streamer lists, wheel and
+// reward panels.
 #pragma once
 
 #include <vector>
@@ -12,10 +13,10 @@ namespace sizzle {
 
 /// Where the four panel buttons sit on the canvas.
 struct CustomisationLayout {
-    engine::Vec2 decorations{-430, 560};
-    engine::Vec2 dressup{-430, 380};
-    engine::Vec2 wheel{430, 560};
-    engine::Vec2 dailyReward{-430, 200};
+    engine::Vec2 decorations{-430, 600};
+    engine::Vec2 dressup{-430, 390};
+    engine::Vec2 wheel{430, 600};
+    engine::Vec2 dailyReward{-430, 180};
 };
 
 /// One tabbed panel as built: the members its controller holds.
@@ -39,12 +40,14 @@ struct CustomisationUi {
     TabbedPanelUi dressup;     // tab 0 body colours, tab 1 dresses, tab 2 head items
     engine::GameObject* luckyWheel = nullptr;
     engine::GameObject* dailyReward = nullptr;
-    engine::Button *wheelOpen = nullptr, *wheelClose = nullptr, *rewardOpen = nullptr, *rewardClose = nullptr;
+    engine::Button *wheelOpen = nullptr, *wheelClose = nullptr, *rewardOpen = nullptr,
+                   *rewardClose = nullptr;
     std::vector<engine::Button*> bgButtons, tableButtons, bodyButtons, dressButtons, headButtons;
 };
 
 /// Builds the four panel buttons and the four panels (all panels hidden) on `canvas`.
-CustomisationUi BuildCustomisationUi(engine::GameObject& canvas, const CustomisationLayout& layout = {});
+CustomisationUi BuildCustomisationUi(engine::GameObject& canvas,
+                                     const CustomisationLayout& layout = {});
 
 /// Gives `controller` (MainMenu or LiveScreenScene) the panels' members and binds every
 /// button of the panels to its operation.
@@ -68,11 +71,16 @@ void WireCustomisation(const CustomisationUi& ui, Controller& controller) {
 
     Ref<Controller> c = &controller;
     auto bind = [c](engine::Button* b, void (Controller::*op)()) {
-        if (b) b->AddListener([c, op] { if (c) (c.Get()->*op)(); });
+        if (b)
+            b->AddListener([c, op] {
+                if (c) (c.Get()->*op)();
+            });
     };
     auto bindEach = [c](const std::vector<engine::Button*>& buttons, void (Controller::*op)(int)) {
         for (size_t i = 0; i < buttons.size(); ++i)
-            buttons[i]->AddListener([c, op, n = static_cast<int>(i)] { if (c) (c.Get()->*op)(n); });
+            buttons[i]->AddListener([c, op, n = static_cast<int>(i)] {
+                if (c) (c.Get()->*op)(n);
+            });
     };
     bind(ui.decoration.open, &Controller::DecorationsPanalBtn);
     bind(ui.decoration.close, &Controller::DecorationsPanalCloseBtn);

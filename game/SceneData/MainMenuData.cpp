@@ -1,11 +1,12 @@
-// The main menu scene: the dressed room and streamer, the coin display, the panels and the go-live button.
+// The main menu scene: the dressed room and streamer, the coin display, the panels and the go-live
+// button.
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/store/SettingsStore.h"
-#include "game/SceneData/SceneBasics.h"
 #include "game/SceneData/CustomisationData.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/PopupsData.h"
+#include "game/SceneData/SceneBasics.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/StreamerKit.h"
@@ -22,22 +23,28 @@ namespace {
 
 /// The overlay that fades the new background in over the old one.
 SpriteRenderer& BackgroundChangeOverlay() {
-    SpriteRenderer& overlay = kit::MakeSprite("BgAnim", Resources::LoadSprite(BackgroundSpritePath(0)), {0, 0, 0}, -99);
+    SpriteRenderer& overlay =
+        kit::MakeSprite("BgAnim", Resources::LoadSprite(BackgroundSpritePath(0)), {0, 0, 0}, -99);
     auto& anim = overlay.gameObject().AddComponent<Animation>();
     anim.playAutomatically = false;
-    anim.AddClip(kit::Clip("BgChange", 0.8f, false,
-                           {kit::Track(AnimTrack::Property::Alpha, {{0, {0, 0, 0}}, {0.6f, {1, 0, 0}}}),
-                            kit::Track(AnimTrack::Property::LocalScale, {{0, {1.15f, 1.15f, 1}}, {0.8f, {1, 1, 1}}})}));
+    anim.AddClip(
+        kit::Clip("BgChange", 0.8f, false,
+                  {kit::Track(AnimTrack::Property::Alpha, {{0, {0, 0, 0}}, {0.6f, {1, 0, 0}}}),
+                   kit::Track(AnimTrack::Property::LocalScale,
+                              {{0, {1.15f, 1.15f, 1}}, {0.8f, {1, 1, 1}}})}));
     overlay.gameObject().SetActive(false);
     return overlay;
 }
 
 Text& CoinDisplay(GameObject& canvas) {
-    Image& bar = kit::MakeImage(canvas, "CoinBar", Resources::LoadSprite("UI/Menu/Pill4"), {-330, 850}, {380, 120});
-    kit::MakeImage(bar.gameObject(), "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {-135, 0}, {100, 100});
+    Image& bar = kit::MakeImage(canvas, "CoinBar", Resources::LoadSprite("UI/Menu/Pill4"),
+                                {-330, 850}, {380, 120});
+    kit::MakeImage(bar.gameObject(), "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {-135, 0},
+                   {100, 100});
     // Filled with the balance as it is; the menu itself writes the label only at first launch.
     int coins = Engine::Current().store().GetInt("PlayerCoins");
-    Text& text = kit::MakeText(bar.gameObject(), "CoinsText", "$" + std::to_string(coins), {40, 0}, {260, 100}, 60);
+    Text& text = kit::MakeText(bar.gameObject(), "CoinsText", "$" + std::to_string(coins), {40, 0},
+                               {260, 100}, 60);
     text.bold = true;
     return text;
 }
@@ -55,8 +62,9 @@ void BuildMainMenu(Scene&) {
 
     GameObject& canvas = kit::MakeCanvas("Canvas");
     Text& coins = CoinDisplay(canvas);
-    Button& rate = kit::IconButton(canvas, "RateusBtn", "Star", {430, 380}, 150, "Rate");
-    Button& privacyButton = kit::IconButton(canvas, "PrivacyBtn", "Shield", {430, 200}, 150, "Privacy");
+    Button& rate = kit::IconButton(canvas, "RateusBtn", "Star", {430, 390}, 150, "Rate");
+    Button& privacyButton =
+        kit::IconButton(canvas, "PrivacyBtn", "Shield", {430, 180}, 150, "Privacy");
     Button& goLive = kit::PillButton(canvas, "StartLiveBtn", "GO LIVE", {0, -780}, {620, 190}, 0);
     CustomisationUi ui = BuildCustomisationUi(canvas);
     PrivacyPolicy& privacy = BuildPrivacyPopup(canvas);
@@ -77,10 +85,16 @@ void BuildMainMenu(Scene&) {
     menu.CoinsText = &coins;
 
     Ref<MainMenu> ref = &menu;
-    rate.AddListener([ref] { if (ref) ref->RateusBtn(); });
-    goLive.AddListener([ref] { if (ref) ref->StartLiveBtn(); });
+    rate.AddListener([ref] {
+        if (ref) ref->RateusBtn();
+    });
+    goLive.AddListener([ref] {
+        if (ref) ref->StartLiveBtn();
+    });
     Ref<PrivacyPolicy> privacyRef = &privacy;
-    privacyButton.AddListener([privacyRef] { if (privacyRef) privacyRef->ShowPrivacy(); });
+    privacyButton.AddListener([privacyRef] {
+        if (privacyRef) privacyRef->ShowPrivacy();
+    });
 
     menu.AllUiButtons = kit::ButtonsUnder(canvas);
     settings.AllButtons = menu.AllUiButtons;

@@ -1,4 +1,5 @@
-// What every live-show scene starts with: its SoundManager, the menu music object and the camera fit.
+// What every live-show scene starts with: its SoundManager, the menu music object and the camera
+// fit.
 #pragma once
 
 namespace engine {

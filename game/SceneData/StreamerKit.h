@@ -54,7 +54,7 @@ Room BuildRoom();
 void DressRoom(const Room& room, engine::SettingsStore& store);
 
 /// Builds the streamer at `position` (world), sitting behind the table.
-StreamerRig BuildStreamer(engine::Vec3 position = {0, -1.2f, 0});
+StreamerRig BuildStreamer(engine::Vec3 position = {0, -0.8f, 0});
 /// Shows the body colour, dress and head item the store holds (indices clamped).
 void DressStreamer(const StreamerRig& rig, engine::SettingsStore& store);
 /// Shows exactly variant `index` of `list` (index 0 of dresses/heads hides them all).

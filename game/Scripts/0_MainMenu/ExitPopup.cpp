@@ -29,7 +29,9 @@ void ExitPopup::Start() {
 }
 
 void ExitPopup::Update() {
-    if (GameManager::Instance().ForUI || !Input::Back() || Showing(ExitPopBg) || Showing(SettingPannal)) return;
+    if (GameManager::Instance().ForUI || !Input::Back() || Showing(ExitPopBg) ||
+        Showing(SettingPannal))
+        return;
     spdlog::debug("Exit Button Pressed");
     if (GameObject* popup = ExitPopBg.Get()) popup->SetActive(true);
 }
@@ -37,7 +39,8 @@ void ExitPopup::Update() {
 void ExitPopup::YesButton() {
     ButtonSound();
     Engine& e = Engine::Current();
-    if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->ApplicationQuit(e.ActiveSceneName());
+    if (GameAnalytics* analytics = GameAnalytics::instance.Get())
+        analytics->ApplicationQuit(e.ActiveSceneName());
     e.RequestQuit();
 }
 

@@ -9,7 +9,7 @@ namespace sizzle {
 /// Opens on the back key unless a modal (GameManager.ForUI) or the settings panel is
 /// showing. Yes reports the quit and asks the engine to end the run; No closes it.
 class ExitPopup : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> ExitPopBg;
     /// The scene's settings panel; the popup never opens over it.
     engine::Ref<engine::GameObject> SettingPannal;

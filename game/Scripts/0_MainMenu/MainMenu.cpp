@@ -19,7 +19,9 @@ using namespace engine;
 
 namespace {
 
-SettingsStore& Store() { return Engine::Current().store(); }
+SettingsStore& Store() {
+    return Engine::Current().store();
+}
 
 void Click() {
     SoundManager* sm = SoundManager::instance.Get();
@@ -38,8 +40,8 @@ void SetInteractable(const std::vector<Ref<Button>>& buttons, bool on) {
 }  // namespace
 
 PanelTabs MainMenu::DecorationTabs() const {
-    return {DecorationHeaderBtns, DecorationHeaderActiveBtn, DecorationHeaderUnActiveBtn, DecorationType,
-            DecorationUIScrolbar};
+    return {DecorationHeaderBtns, DecorationHeaderActiveBtn, DecorationHeaderUnActiveBtn,
+            DecorationType, DecorationUIScrolbar};
 }
 
 PanelTabs MainMenu::DressupTabs() const {
@@ -63,10 +65,12 @@ void MainMenu::Start() {
         ads->ShowBanner();
         ads->ShowBannerB2();
     }
-    if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelStarted("0_MainMenu");
+    if (GameAnalytics* analytics = GameAnalytics::instance.Get())
+        analytics->LevelStarted("0_MainMenu");
 
     int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
-    if (SpriteRenderer* background = Background.Get()) background->sprite = Resources::LoadSprite(BackgroundSpritePath(bg));
+    if (SpriteRenderer* background = Background.Get())
+        background->sprite = Resources::LoadSprite(BackgroundSpritePath(bg));
     PlaceTable(ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount));
 
     ShowStoredStreamer(store, CharacterBody, DressesBody, BodyHeadObject);
@@ -82,10 +86,22 @@ void MainMenu::PlaceTable(int index) {
 
 // ---------------------------------------------------------------- panels
 
-void MainMenu::SpinWheelPanalShow() { Click(); SetActive(LuckyWheel, true); }
-void MainMenu::SpinWheelPanalHide() { Click(); SetActive(LuckyWheel, false); }
-void MainMenu::DailyRewardBtn() { Click(); SetActive(DailyRewardPanal, true); }
-void MainMenu::DailyRewardBtnClose() { Click(); SetActive(DailyRewardPanal, false); }
+void MainMenu::SpinWheelPanalShow() {
+    Click();
+    SetActive(LuckyWheel, true);
+}
+void MainMenu::SpinWheelPanalHide() {
+    Click();
+    SetActive(LuckyWheel, false);
+}
+void MainMenu::DailyRewardBtn() {
+    Click();
+    SetActive(DailyRewardPanal, true);
+}
+void MainMenu::DailyRewardBtnClose() {
+    Click();
+    SetActive(DailyRewardPanal, false);
+}
 
 void MainMenu::DecorationsPanalBtn() {
     Click();
@@ -134,8 +150,10 @@ void MainMenu::HeaderDressupSelectionBtn(int num) {
     for (size_t j = 0; j < tabs.Count(); ++j) {
         bool open = static_cast<int>(j) == num;
         tabs.Set(j, open);
-        if (open) StartRoutine(ResetScrollbarNextFrame(num));
-        else tabs.ResetScroll(j);
+        if (open)
+            StartRoutine(ResetScrollbarNextFrame(num));
+        else
+            tabs.ResetScroll(j);
     }
 }
 
@@ -157,7 +175,8 @@ void MainMenu::BgDecoBtns(int BgNum) {
     float clipLength = 0;
     if (SpriteRenderer* overlay = BgAnim.Get()) {
         overlay->gameObject().SetActive(true);
-        if (auto* anim = overlay->gameObject().GetComponent<Animation>(); anim && !anim->clips.empty()) {
+        if (auto* anim = overlay->gameObject().GetComponent<Animation>();
+            anim && !anim->clips.empty()) {
             clipLength = anim->clips.front()->length;
             anim->Play(anim->clips.front()->name);
         }
@@ -169,7 +188,8 @@ void MainMenu::BgDecoBtns(int BgNum) {
 
 Routine MainMenu::BgDisable(float delay, int BgNum) {
     co_await WaitSeconds{delay};
-    if (SpriteRenderer* background = Background.Get()) background->sprite = Resources::LoadSprite(BackgroundSpritePath(BgNum));
+    if (SpriteRenderer* background = Background.Get())
+        background->sprite = Resources::LoadSprite(BackgroundSpritePath(BgNum));
     if (SpriteRenderer* overlay = BgAnim.Get()) overlay->gameObject().SetActive(false);
     SetInteractable(BgButtons, true);
 }

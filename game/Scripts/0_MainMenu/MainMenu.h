@@ -17,7 +17,7 @@ namespace sizzle {
 /// other scenes dress the room and the streamer from the same keys. Every button
 /// operation plays NormalBtnSound and a haptic pulse first (the rate button: sound only).
 class MainMenu : public engine::Behaviour {
-public:
+  public:
     // ---- Room ----
     engine::Ref<engine::SpriteRenderer> Background;
     /// The overlay that plays the background-change clip (its first clip) over the room.
@@ -86,7 +86,7 @@ public:
     engine::Routine ResetScrollbarNextFrame(int index);
     engine::Routine DelayLoadScene(float timeDelay);
 
-private:
+  private:
     PanelTabs DecorationTabs() const;
     PanelTabs DressupTabs() const;
     void PlaceTable(int index);

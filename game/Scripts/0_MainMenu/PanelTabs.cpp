@@ -8,7 +8,8 @@ using namespace engine;
 void PanelTabs::Set(size_t tab, bool open) const {
     const auto& pictures = open ? active_ : inactive_;
     if (tab < headers_.size())
-        if (Image* header = headers_[tab].Get(); header && tab < pictures.size()) header->sprite = pictures[tab];
+        if (Image* header = headers_[tab].Get(); header && tab < pictures.size())
+            header->sprite = pictures[tab];
     if (tab < pages_.size())
         if (GameObject* page = pages_[tab].Get()) page->SetActive(open);
 }

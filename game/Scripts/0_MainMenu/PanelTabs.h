@@ -16,9 +16,11 @@ namespace sizzle {
 /// them). Tab `j` is header `j`, its two pictures, page `j` and scroll bar `j`; any of
 /// them may be missing, and missing entries are skipped.
 class PanelTabs {
-public:
-    PanelTabs(const std::vector<engine::Ref<engine::Image>>& headers, const std::vector<engine::SpritePtr>& active,
-              const std::vector<engine::SpritePtr>& inactive, const std::vector<engine::Ref<engine::GameObject>>& pages,
+  public:
+    PanelTabs(const std::vector<engine::Ref<engine::Image>>& headers,
+              const std::vector<engine::SpritePtr>& active,
+              const std::vector<engine::SpritePtr>& inactive,
+              const std::vector<engine::Ref<engine::GameObject>>& pages,
               const std::vector<engine::Ref<engine::Scrollbar>>& bars)
         : headers_(headers), active_(active), inactive_(inactive), pages_(pages), bars_(bars) {}
 
@@ -30,7 +32,7 @@ public:
     /// Scrolls tab `tab`'s list back to its start (scroll bar value 0).
     void ResetScroll(size_t tab) const;
 
-private:
+  private:
     const std::vector<engine::Ref<engine::Image>>& headers_;
     const std::vector<engine::SpritePtr>& active_;
     const std::vector<engine::SpritePtr>& inactive_;

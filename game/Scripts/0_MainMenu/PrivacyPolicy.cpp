@@ -32,8 +32,10 @@ void PrivacyPolicy::AcceptBtn() {
 
 void PrivacyPolicy::VisitSiteBtn() {
     ButtonSound();
-    if (auto* browser = Services::Get().browser) browser->OpenUrl(privacyPolicyUrl);
-    else spdlog::info("No browser service; privacy page {} not opened", privacyPolicyUrl);
+    if (auto* browser = Services::Get().browser)
+        browser->OpenUrl(privacyPolicyUrl);
+    else
+        spdlog::info("No browser service; privacy page {} not opened", privacyPolicyUrl);
 }
 
 }  // namespace sizzle

@@ -9,7 +9,7 @@
 namespace sizzle {
 
 class PrivacyPolicy : public engine::Behaviour {
-public:
+  public:
     /// The notice.
     engine::Ref<engine::GameObject> privacyPanel;
     /// The game's privacy policy page (a setting of the build).

@@ -14,9 +14,9 @@ class SoundManager;
 /// One row of the rotation; the make-button picture is entry `Foods` of the live
 /// screen's `MakeBtnsSprite`.
 struct FoodEntry {
-    const char* name;                              // "Burger", "Pizza", ...
-    engine::AudioClipPtr SoundManager::*voice;     // the streamer's announcement
-    const char* station;                           // the cooking scene it opens
+    const char* name;                           // "Burger", "Pizza", ...
+    engine::AudioClipPtr SoundManager::*voice;  // the streamer's announcement
+    const char* station;                        // the cooking scene it opens
 };
 
 inline constexpr int kFoodCount = 5;

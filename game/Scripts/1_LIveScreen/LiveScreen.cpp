@@ -1,4 +1,5 @@
-// The live screen: the streamer announces the dish of the round and the make button opens its station.
+// The live screen: the streamer announces the dish of the round and the make button opens its
+// station.
 #include "game/Scripts/1_LIveScreen/LiveScreen.h"
 
 #include "engine/core/Engine.h"
@@ -27,8 +28,10 @@ void LiveScreen::Start() {
         ads->ShowBanner();
         ads->ShowBannerB2();
     }
-    if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelStarted("1_LiveScene");
-    if (Animation* lips = CharacterLips.Get(); lips && !LipsClipNames.empty()) lips->Play(LipsClipNames[0]);
+    if (GameAnalytics* analytics = GameAnalytics::instance.Get())
+        analytics->LevelStarted("1_LiveScene");
+    if (Animation* lips = CharacterLips.Get(); lips && !LipsClipNames.empty())
+        lips->Play(LipsClipNames[0]);
     DressRoom();
     DressStreamer();
     if (GameObject* make = MakeBtnActive.Get()) make->SetActive(false);
@@ -43,7 +46,8 @@ void LiveScreen::DressRoom() {
         background->sprite = Resources::LoadSprite(BackgroundSpritePath(bg));
     int table = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
     if (SpriteRenderer* t = Table.Get(); t && table > 0) {
-        if (table <= 5) t->transform().SetPosition({0, TableHeight(table, t->transform().position().y), 0});
+        if (table <= 5)
+            t->transform().SetPosition({0, TableHeight(table, t->transform().position().y), 0});
         t->sprite = Resources::LoadSprite(TableSpritePath(table));
     }
 }
@@ -55,7 +59,8 @@ void LiveScreen::DressStreamer() {
     };
     ShowEntry(CharacterBody, stored("CharacterBodyColor", CharacterBody));
     if (int dress = stored("CharacterDress", DressesBody); dress > 0) ShowEntry(DressesBody, dress);
-    if (int head = stored("CharacterHead", BodyHeadObject); head > 0) ShowEntry(BodyHeadObject, head);
+    if (int head = stored("CharacterHead", BodyHeadObject); head > 0)
+        ShowEntry(BodyHeadObject, head);
 }
 
 Routine LiveScreen::MakeBtnShow() {
@@ -69,7 +74,8 @@ Routine LiveScreen::MakeBtnShow() {
     if (auto* image = make->GetComponent<Image>();
         image && food < static_cast<int>(MakeBtnsSprite.size()) && MakeBtnsSprite[food]) {
         image->sprite = MakeBtnsSprite[food];
-        if (auto* rect = make->GetComponent<RectTransform>()) rect->sizeDelta = NativeSize(*image->sprite);
+        if (auto* rect = make->GetComponent<RectTransform>())
+            rect->sizeDelta = NativeSize(*image->sprite);
     }
     if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->BtnPopup);
     make->SetActive(true);
@@ -79,7 +85,8 @@ void LiveScreen::MakeBtn() {
     SoundManager* sm = SoundManager::instance.Get();
     ClickFeedback(sm ? sm->MakeBtnPressSound : nullptr);
     const FoodEntry& food = FoodAt(StoredFood(Engine::Current().store()));
-    if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelSelection(food.station);
+    if (GameAnalytics* analytics = GameAnalytics::instance.Get())
+        analytics->LevelSelection(food.station);
     LoadingScene::SceneName = food.station;
     for (const Ref<Button>& b : AllButtons)
         if (Button* button = b.Get()) button->interactable = false;

@@ -1,4 +1,5 @@
-// The live screen: the streamer announces the dish of the round and the make button opens its station.
+// The live screen: the streamer announces the dish of the round and the make button opens its
+// station.
 #pragma once
 
 #include <string>
@@ -17,7 +18,7 @@ namespace sizzle {
 /// its voice line plays 1 s after the scene starts and the make button, showing that
 /// dish, pops up 4 s later. Nothing is written to the store here.
 class LiveScreen : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::SpriteRenderer> Background;
     engine::Ref<engine::SpriteRenderer> Table;
     /// The streamer's mouth; plays `LipsClipNames[0]` when the scene starts.
@@ -44,7 +45,7 @@ public:
     engine::Routine MakeBtnShow();
     engine::Routine DelayLoadScene(float timeDelay);
 
-private:
+  private:
     void DressRoom();
     void DressStreamer();
 };

@@ -1,4 +1,5 @@
-// The live screen's customisation panels: the main menu's room and streamer choices, without clicks.
+// The live screen's customisation panels: the main menu's room and streamer choices, without
+// clicks.
 #include "game/Scripts/1_LIveScreen/LiveScreenScene.h"
 
 #include "engine/core/Engine.h"
@@ -12,7 +13,9 @@ using namespace engine;
 
 namespace {
 
-SettingsStore& Store() { return Engine::Current().store(); }
+SettingsStore& Store() {
+    return Engine::Current().store();
+}
 
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (GameObject* o = object.Get()) o->SetActive(active);
@@ -21,8 +24,8 @@ void SetActive(const Ref<GameObject>& object, bool active) {
 }  // namespace
 
 PanelTabs LiveScreenScene::DecorationTabs() const {
-    return {DecorationHeaderBtns, DecorationHeaderActiveBtn, DecorationHeaderUnActiveBtn, DecorationType,
-            DecorationUIScrolbar};
+    return {DecorationHeaderBtns, DecorationHeaderActiveBtn, DecorationHeaderUnActiveBtn,
+            DecorationType, DecorationUIScrolbar};
 }
 
 PanelTabs LiveScreenScene::DressupTabs() const {
@@ -44,10 +47,18 @@ void LiveScreenScene::Start() {
     ShowStoredStreamer(store, CharacterBody, DressesBody, BodyHeadObject);
 }
 
-void LiveScreenScene::SpinWheelPanalShow() { SetActive(LuckyWheel, true); }
-void LiveScreenScene::SpinWheelPanalHide() { SetActive(LuckyWheel, false); }
-void LiveScreenScene::DailyRewardBtn() { SetActive(DailyRewardPanal, true); }
-void LiveScreenScene::DailyRewardBtnClose() { SetActive(DailyRewardPanal, false); }
+void LiveScreenScene::SpinWheelPanalShow() {
+    SetActive(LuckyWheel, true);
+}
+void LiveScreenScene::SpinWheelPanalHide() {
+    SetActive(LuckyWheel, false);
+}
+void LiveScreenScene::DailyRewardBtn() {
+    SetActive(DailyRewardPanal, true);
+}
+void LiveScreenScene::DailyRewardBtnClose() {
+    SetActive(DailyRewardPanal, false);
+}
 
 void LiveScreenScene::DecorationsPanalBtn() {
     PanelTabs tabs = DecorationTabs();
@@ -80,15 +91,19 @@ void LiveScreenScene::DressupPanalBtn() {
     SetActive(DressupDecorationsPanal, true);
 }
 
-void LiveScreenScene::DressupPanalCloseBtn() { SetActive(DressupDecorationsPanal, false); }
+void LiveScreenScene::DressupPanalCloseBtn() {
+    SetActive(DressupDecorationsPanal, false);
+}
 
 void LiveScreenScene::HeaderDressupSelectionBtn(int num) {
     PanelTabs tabs = DressupTabs();
     for (size_t j = 0; j < tabs.Count(); ++j) {
         bool open = static_cast<int>(j) == num;
         tabs.Set(j, open);
-        if (open) StartRoutine(ResetScrollbarNextFrame(num));
-        else tabs.ResetScroll(j);
+        if (open)
+            StartRoutine(ResetScrollbarNextFrame(num));
+        else
+            tabs.ResetScroll(j);
     }
 }
 
@@ -104,13 +119,15 @@ Routine LiveScreenScene::ResetScrollbarNextFrame(int index) {
 
 void LiveScreenScene::BgDecoBtns(int BgNum) {
     Store().SetInt("BgSprite", BgNum);
-    if (SpriteRenderer* background = Background.Get()) background->sprite = Resources::LoadSprite(BackgroundSpritePath(BgNum));
+    if (SpriteRenderer* background = Background.Get())
+        background->sprite = Resources::LoadSprite(BackgroundSpritePath(BgNum));
 }
 
 void LiveScreenScene::TableDecoBtns(int TableNum) {
     Store().SetInt("TableSprite", TableNum);
     if (SpriteRenderer* t = Table.Get()) {
-        if (TableNum != 0) t->transform().SetPosition({0, TableHeight(TableNum, t->transform().position().y), 0});
+        if (TableNum != 0)
+            t->transform().SetPosition({0, TableHeight(TableNum, t->transform().position().y), 0});
         t->sprite = Resources::LoadSprite(TableSpritePath(TableNum));
     }
 }

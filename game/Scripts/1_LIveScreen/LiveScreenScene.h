@@ -1,4 +1,5 @@
-// The live screen's customisation panels: the main menu's room and streamer choices, without clicks.
+// The live screen's customisation panels: the main menu's room and streamer choices, without
+// clicks.
 #pragma once
 
 #include <vector>
@@ -18,7 +19,7 @@ namespace sizzle {
 /// changed only for stored indices above 0; a new background is swapped in at once; the
 /// table button with index 0 leaves the table's height alone.
 class LiveScreenScene : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> LuckyWheel;
     engine::Ref<engine::GameObject> DailyRewardPanal;
 
@@ -63,7 +64,7 @@ public:
     engine::Routine ResetScrollbarNextFrame();
     engine::Routine ResetScrollbarNextFrame(int index);
 
-private:
+  private:
     PanelTabs DecorationTabs() const;
     PanelTabs DressupTabs() const;
 };

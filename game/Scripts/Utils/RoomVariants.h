@@ -1,4 +1,5 @@
-// The room's and the streamer's variant lists: their sizes, sprite paths, table heights, index checks.
+// The room's and the streamer's variant lists: their sizes, sprite paths, table heights, index
+// checks.
 #pragma once
 
 #include <string>
@@ -43,7 +44,8 @@ void ShowEntry(const std::vector<engine::Ref<engine::GameObject>>& list, int ind
 /// The menu's start-up dressing from "CharacterBodyColor", "CharacterDress" and
 /// "CharacterHead" (indices clamped to the lists): the stored body colour is shown; the
 /// stored dress and head item are shown, or with 0 every dress or head item is hidden.
-void ShowStoredStreamer(const engine::SettingsStore& store, const std::vector<engine::Ref<engine::GameObject>>& bodies,
+void ShowStoredStreamer(const engine::SettingsStore& store,
+                        const std::vector<engine::Ref<engine::GameObject>>& bodies,
                         const std::vector<engine::Ref<engine::GameObject>>& dresses,
                         const std::vector<engine::Ref<engine::GameObject>>& heads);
 

@@ -1,4 +1,5 @@
-// The settings popup: music, sound and vibration switches, a home button, and game time stopped while open.
+// The settings popup: music, sound and vibration switches, a home button, and game time stopped
+// while open.
 #include "game/Scripts/Utils/SettingPopup.h"
 
 #include "engine/audio/AudioSource.h"
@@ -17,7 +18,9 @@ using namespace engine;
 
 namespace {
 
-SettingsStore& Store() { return Engine::Current().store(); }
+SettingsStore& Store() {
+    return Engine::Current().store();
+}
 
 bool InFinalScene() {
     const std::string& scene = Engine::Current().ActiveSceneName();
@@ -51,8 +54,10 @@ void ResumeMenuMusic() {
     music->volume = 1;
     if (music->isPlaying()) return;
     // A source that was never started has nothing to resume.
-    if (music->time() > 0) music->UnPause();
-    else music->Play();
+    if (music->time() > 0)
+        music->UnPause();
+    else
+        music->Play();
 }
 
 /// Music on: the menu music everywhere but on the two final screens, which have their own.
@@ -84,11 +89,14 @@ void Hook(const Ref<Button>& button, F&& f) {
 void SetEffectChannels(bool on) {
     SoundManager* sm = SoundManager::instance.Get();
     if (!sm) return;
-    for (AudioSource* channel : {sm->effectSource, sm->loopSource, sm->loop2Source, sm->effectMessage, sm->effectShoot}) {
+    for (AudioSource* channel :
+         {sm->effectSource, sm->loopSource, sm->loop2Source, sm->effectMessage, sm->effectShoot}) {
         if (!channel) continue;
         channel->volume = on ? 1.0f : 0.0f;
-        if (on) channel->UnPause();
-        else channel->Pause();
+        if (on)
+            channel->UnPause();
+        else
+            channel->Pause();
     }
 }
 
@@ -105,7 +113,8 @@ void SettingPopup::Start() {
 
     SettingsStore& store = Store();
     if (store.GetInt("IsFirstTime") != 1) {
-        for (const char* key : {"IsFirstTime", "Music", "Volume", "Vibration"}) store.SetInt(key, 1);
+        for (const char* key : {"IsFirstTime", "Music", "Volume", "Vibration"})
+            store.SetInt(key, 1);
         SetEffectChannels(true);
         MusicOnForScene();
         return;
@@ -126,7 +135,8 @@ void SettingPopup::Start() {
 
 void SettingPopup::ButtonSound() {
     SoundManager* sm = SoundManager::instance.Get();
-    if (sm && sm->effectSource && sm->NormalBtnSound) sm->effectSource->PlayOneShot(sm->NormalBtnSound);
+    if (sm && sm->effectSource && sm->NormalBtnSound)
+        sm->effectSource->PlayOneShot(sm->NormalBtnSound);
 }
 
 void SettingPopup::settingPanelOpen() {
@@ -197,7 +207,9 @@ Routine SettingPopup::DelayLoadScene(float timeDelay) {
     Engine::Current().LoadScene("LoadingScene");
 }
 
-void SettingPopup::waitingforSound() { GameManager::Instance().ForUI = false; }
+void SettingPopup::waitingforSound() {
+    GameManager::Instance().ForUI = false;
+}
 
 void SettingPopup::BackBtnPress() {
     ButtonSound();

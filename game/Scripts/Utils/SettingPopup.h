@@ -1,4 +1,5 @@
-// The settings popup: music, sound and vibration switches, a home button, and game time stopped while open.
+// The settings popup: music, sound and vibration switches, a home button, and game time stopped
+// while open.
 #pragma once
 
 #include <vector>
@@ -17,7 +18,7 @@ namespace sizzle {
 /// (the first popup of a fresh install switches music, sound and vibration on). While
 /// the panel is open the time scale is 0 and GameManager.ForUI is set; real time runs on.
 class SettingPopup : public engine::Behaviour {
-public:
+  public:
     engine::Ref<engine::GameObject> SettingPanelPopup;
     engine::Ref<engine::Button> SettingOpenButton;
     engine::Ref<engine::Button> SettingCloseButton;
@@ -50,7 +51,7 @@ public:
     /// running again.
     void BackBtnPress();
 
-private:
+  private:
     engine::Routine DelayLoadScene(float timeDelay);
     void ButtonSound();
 };
