@@ -5,6 +5,8 @@
 #include <spdlog/spdlog.h>
 
 #include "app/AppOptions.h"
+#include "app/DesktopAdScreen.h"
+#include "engine/backend_sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "game/GameSession.h"
 
@@ -13,14 +15,49 @@ namespace sizzle {
 namespace {
 
 std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o) {
-    if (!o.headless) spdlog::warn("This build has no window backend yet; running headless");
-    return std::make_unique<engine::NullBackend>(engine::Vec2{1080, 1920});
+    if (o.headless && o.screenshotDir.empty()) return std::make_unique<engine::NullBackend>(engine::Vec2{1080, 1920});
+    engine::SdlBackendOptions so;
+    so.offscreen = o.headless;
+    so.width = 540;
+    so.height = 960;
+    so.audio = !o.headless;
+    so.screenshotDir = o.screenshotDir.empty() ? o.dataDir : o.screenshotDir;
+    return std::make_unique<engine::SdlBackend>(so);
 }
+
+/// Saves one picture of each scene, half a second after it loaded (once it has drawn).
+class SceneCamera {
+public:
+    SceneCamera(engine::Engine& engine, std::filesystem::path dir) : dir_(std::move(dir)) {
+        if (dir_.empty()) return;
+        std::error_code ec;
+        std::filesystem::create_directories(dir_, ec);
+        engine.sceneLoaded.push_back([this](const std::string& name) {
+            pending_ = name;
+            framesLeft_ = 30;
+        });
+    }
+    void AfterFrame(engine::Backend& backend) {
+        if (pending_.empty() || --framesLeft_ > 0) return;
+        char prefix[8];
+        std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
+        auto file = dir_ / (prefix + pending_ + ".png");
+        if (backend.SaveScreenshot(file)) spdlog::info("Screenshot of {} written to {}", pending_, file.string());
+        pending_.clear();
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::string pending_;
+    int framesLeft_ = 0;
+    int count_ = 0;
+};
 
 }  // namespace
 
 int RunGame(const AppOptions& o) {
     auto backend = MakeBackend(o);
+    DesktopAdScreen screen(*backend);
     SessionOptions so;
     so.dataDir = o.dataDir;
     so.offline = o.offline;
@@ -29,7 +66,9 @@ int RunGame(const AppOptions& o) {
     if (!o.consent.empty()) so.adsOverrides["consentStatus"] = o.consent;
     if (!o.fillRate.empty()) so.adsOverrides["fillRate"] = o.fillRate;
 
-    GameSession session(*backend, so);
+    GameSession session(screen, so);
+    screen.SetAds(&session.ads());
+    SceneCamera camera(session.engine(), o.screenshotDir);
     session.Start();
 
     constexpr float kFrame = 1.0f / 60;
@@ -38,8 +77,7 @@ int RunGame(const AppOptions& o) {
     for (int frame = 0; o.frames <= 0 || frame < o.frames; ++frame) {
         float dt = kFrame;
         if (!o.fast) {
-            // Real-time pacing: sleep out the rest of the frame unless the backend waits
-            // for the display itself.
+            // Real-time pacing: sleep out the rest of the frame unless the display does.
             auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrame));
             if (!backend->PacesFrames()) std::this_thread::sleep_until(target);
             auto now = Clock::now();
@@ -47,6 +85,7 @@ int RunGame(const AppOptions& o) {
             last = now;
         }
         session.Frame(dt);
+        camera.AfterFrame(screen);
         if (session.engine().QuitRequested()) break;
     }
     session.Shutdown();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "game/Art/VoiceLines.h"
 
 namespace sizzle {
 
@@ -211,6 +212,8 @@ const std::map<std::string, Maker>& Catalogue() {
 }  // namespace
 
 AudioClipPtr MakeClip(const std::string& name) {
+    // Generated speech wins; the synthesised voice lines stand in when it is missing.
+    if (auto voice = LoadVoiceLine(name)) return voice;
     auto it = Catalogue().find(name);
     return it == Catalogue().end() ? nullptr : it->second(name);
 }

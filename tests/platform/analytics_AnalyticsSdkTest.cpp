@@ -27,7 +27,7 @@ class AnalyticsSdkTest : public testing::Test {
 
     std::vector<json> LoggedEvents() const {
         std::vector<json> events;
-        for (const auto& line : testsupport::ReadLines(dir.Path() / "analytics.jsonl")) {
+        for (const auto& line : analyticstest::ReadLines(dir.Path() / "analytics.jsonl")) {
             json j = json::parse(line, nullptr, false);
             EXPECT_FALSE(j.is_discarded()) << "not JSON: " << line;
             events.push_back(j);
@@ -35,7 +35,7 @@ class AnalyticsSdkTest : public testing::Test {
         return events;
     }
 
-    testsupport::ScratchDir dir;
+    analyticstest::ScratchDir dir;
     platform::MainThreadQueue queue;
     bool online = true;
     system_clock::time_point now = sys_days{year{2025} / January / 31} + 17h + 5min + 9s + 123ms;
@@ -126,7 +126,7 @@ TEST_F(AnalyticsSdkTest, AFullBufferDropsLaterEventsWithOneWarning) {
     auto settings = AnalyticsSettings::InDataFolder(dir.Path());
     settings.maxBufferedEvents = 2;
     auto& analytics = Make(settings);
-    testsupport::LogCapture log;
+    analyticstest::LogCapture log;
     for (const char* name : {"A", "B", "C", "D"}) analytics.CustomEvent(name);
     EXPECT_EQ(log.Count("dropping later ones"), 1u);
 
@@ -144,7 +144,7 @@ TEST_F(AnalyticsSdkTest, AnUnwritableLogKeepsEventsInMemoryAndSaysSoOnce) {
     AnalyticsSettings settings;
     settings.logFile = dir.Path();  // a folder cannot be opened as the log
     auto& analytics = Make(settings);
-    testsupport::LogCapture log;
+    analyticstest::LogCapture log;
     analytics.Initialize();
     for (int i = 0; i < 3; ++i) analytics.CustomEvent("E" + std::to_string(i));
     EXPECT_EQ(analytics.Events().size(), 3u);
@@ -154,7 +154,7 @@ TEST_F(AnalyticsSdkTest, AnUnwritableLogKeepsEventsInMemoryAndSaysSoOnce) {
 TEST_F(AnalyticsSdkTest, ACustomEventWithoutANameIsRefused) {
     auto& analytics = Make();
     analytics.Initialize();
-    testsupport::LogCapture log;
+    analyticstest::LogCapture log;
     analytics.CustomEvent("", {{"Number", "1"}});
     EXPECT_TRUE(analytics.Events().empty());
     EXPECT_TRUE(LoggedEvents().empty());

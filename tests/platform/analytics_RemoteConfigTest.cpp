@@ -18,11 +18,11 @@ class RemoteConfigTest : public testing::Test {
     }
     RemoteConfig& Remote() { return sdk->Remote(); }
     void WriteConfig(const std::string& text) {
-        testsupport::WriteFile(dir.Path() / "remote-config.json", text);
+        analyticstest::WriteFile(dir.Path() / "remote-config.json", text);
     }
     std::string Interstitial() { return Remote().GetString("interstitialDisplay", "true"); }
 
-    testsupport::ScratchDir dir;
+    analyticstest::ScratchDir dir;
     platform::MainThreadQueue queue;
     bool online = true;
     std::unique_ptr<AnalyticsSdk> sdk;
@@ -109,7 +109,7 @@ TEST_F(RemoteConfigTest, AMissingEmptyOrBrokenFileLeavesEveryValueAbsentWithOneL
         local.Remote().AddUpdatedHandler([&] { ++updates; });
         ASSERT_TRUE(local.Initialize());
 
-        testsupport::LogCapture log;
+        analyticstest::LogCapture log;
         localQueue.Pump(10);
         EXPECT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Count("Remote configuration"), 1u);
@@ -138,7 +138,7 @@ TEST_F(RemoteConfigTest, OnlyStringValuesCountAndTheOthersAreNamedInOneLine) {
     int updates = 0;
     Remote().AddUpdatedHandler([&] { ++updates; });
     sdk->Initialize();
-    testsupport::LogCapture log;
+    analyticstest::LogCapture log;
     queue.Pump(3);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(Remote().GetString("bannerDisplay", "true"), "false");

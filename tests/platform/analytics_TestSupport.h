@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace analyticstest {
 
 /// A fresh folder named after the running test; removed when the test ends.
 class ScratchDir {
@@ -78,4 +78,4 @@ private:
     std::shared_ptr<spdlog::logger> previous_;
 };
 
-}  // namespace testsupport
+}  // namespace analyticstest

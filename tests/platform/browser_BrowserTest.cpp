@@ -34,7 +34,7 @@ TEST(BrowserTest, OnlyWebAndStoreAddressesAreOpened) {
         {"https://example.com/" + std::string(3000, 'a'), false},
     };
     Browser browser;
-    testsupport::LogCapture log;
+    analyticstest::LogCapture log;
     int opened = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url.substr(0, 60));
@@ -57,9 +57,9 @@ TEST(BrowserTest, ByDefaultTheAddressIsOnlyRecordedAndNoProgramRuns) {
 }
 
 TEST(BrowserTest, TheOpenerGetsTheAddressAsOneUntouchedArgument) {
-    testsupport::ScratchDir dir;
+    analyticstest::ScratchDir dir;
     auto opener = dir.Path() / "opener.sh";
-    testsupport::WriteFile(
+    analyticstest::WriteFile(
         opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/args\"\n");
     chmod(opener.c_str(), 0755);
     Browser browser({.launchOpener = true, .opener = opener.string()});
@@ -72,12 +72,12 @@ TEST(BrowserTest, TheOpenerGetsTheAddressAsOneUntouchedArgument) {
     ASSERT_GT(waitpid(-1, &status, 0), 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    EXPECT_EQ(testsupport::ReadLines(dir.Path() / "args"), (std::vector<std::string>{"1", url}));
+    EXPECT_EQ(analyticstest::ReadLines(dir.Path() / "args"), (std::vector<std::string>{"1", url}));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "pwned"));
 }
 
 TEST(BrowserTest, AnOpenerThatCannotStartIsReported) {
-    testsupport::LogCapture log;
+    analyticstest::LogCapture log;
     Browser browser({.launchOpener = true, .opener = "/nonexistent/sizzle-opener"});
     EXPECT_FALSE(browser.OpenUrl("https://example.com"));
     EXPECT_EQ(log.Count("could not start"), 1u);

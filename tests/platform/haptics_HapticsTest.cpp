@@ -6,7 +6,7 @@
 
 TEST(HapticsTest, CountsLightImpactsAndVibrationsApartAndLogsEach) {
     platform::Haptics haptics;
-    testsupport::LogCapture log;
+    analyticstest::LogCapture log;
     for (int i = 0; i < 3; ++i) haptics.PlayLightImpact();
     haptics.Vibrate();
     EXPECT_EQ(haptics.LightImpactCount(), 3u);

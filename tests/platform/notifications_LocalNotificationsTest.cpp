@@ -49,7 +49,7 @@ class LocalNotificationsTest : public testing::Test {
         return ids;
     }
 
-    testsupport::ScratchDir dir;
+    analyticstest::ScratchDir dir;
     platform::MainThreadQueue queue;
     NotificationSettings settings;
     system_clock::time_point now = sys_days{year{2025} / January / 31} + 18h;
@@ -227,8 +227,8 @@ TEST_F(LocalNotificationsTest, ADamagedStateFileStartsEmptyWithOneLineAndIsRepla
     };
     for (const char* content : contents) {
         SCOPED_TRACE(content);
-        testsupport::WriteFile(settings.stateFile, content);
-        testsupport::LogCapture log;
+        analyticstest::WriteFile(settings.stateFile, content);
+        analyticstest::LogCapture log;
         auto& n = Launch();
         EXPECT_EQ(log.Count("is damaged"), 1u);
         EXPECT_TRUE(n.Scheduled().empty());

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -33,94 +32,172 @@ void Rigidbody::MovePosition(Vec2 target) {
     moveTarget = target;
 }
 
+Physics::Physics(Engine& engine) : engine_(engine), world_(gravity) {}
+
+Physics::~Physics() = default;
+
 namespace {
 
-// Separating-axis test of two convex quads.
-bool QuadsOverlap(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
-    auto separated = [](const std::vector<Vec2>& p, const std::vector<Vec2>& q) {
-        for (size_t i = 0; i < p.size(); ++i) {
-            Vec2 e = p[(i + 1) % p.size()] - p[i];
-            Vec2 n{-e.y, e.x};
-            float pmin = 1e30f, pmax = -1e30f, qmin = 1e30f, qmax = -1e30f;
-            for (Vec2 v : p) { float d = v.x * n.x + v.y * n.y; pmin = std::min(pmin, d); pmax = std::max(pmax, d); }
-            for (Vec2 v : q) { float d = v.x * n.x + v.y * n.y; qmin = std::min(qmin, d); qmax = std::max(qmax, d); }
-            if (pmax < qmin || qmax < pmin) return true;
-        }
-        return false;
-    };
-    return !separated(a, b) && !separated(b, a);
+GameObject& BodyOwnerOf(Collider& c) {
+    if (Rigidbody* rb = c.gameObject().GetComponentInParent<Rigidbody>()) return rb->gameObject();
+    return c.gameObject();
 }
 
-using Pair = std::pair<const Collider*, const Collider*>;
-std::map<const Engine*, std::set<Pair>>& Touching() {
-    static std::map<const Engine*, std::set<Pair>> touching;
-    return touching;
-}
+Vec2 XY(Vec3 v) { return {v.x, v.y}; }
 
 }  // namespace
 
-Physics::~Physics() { Touching().erase(&engine_); }
+void Physics::Sync() {
+    for (auto& [o, b] : bodies_) b.seen = false;
+    for (auto& [c, e] : colliders_) e.seen = false;
 
-void Physics::Step(float dt) {
-    // Bodies: kinematic moves and velocities, gravity on dynamic bodies.
-    for (Rigidbody* rb : engine_.FindObjectsOfType<Rigidbody>()) {
-        Transform& t = rb->transform();
-        Vec3 p = t.position();
-        if (rb->hasMoveTarget) {
-            rb->hasMoveTarget = false;
-            p.x = rb->freezePositionX ? p.x : rb->moveTarget.x;
-            p.y = rb->freezePositionY ? p.y : rb->moveTarget.y;
-            t.SetPosition(p);
-            continue;
-        }
-        if (rb->bodyType == BodyType::Static) continue;
-        if (rb->bodyType == BodyType::Dynamic) rb->velocity.y += gravity.y * rb->gravityScale * dt;
-        if (rb->freezePositionX) rb->velocity.x = 0;
-        if (rb->freezePositionY) rb->velocity.y = 0;
-        p.x += rb->velocity.x * dt;
-        p.y += rb->velocity.y * dt;
-        t.SetPosition(p);
-    }
+    for (Collider* c : engine_.FindObjectsOfType<Collider>()) {
+        if (!c->enabled) continue;
+        GameObject& owner = BodyOwnerOf(*c);
+        Rigidbody* rb = owner.GetComponent<Rigidbody>();
+        const Transform& t = owner.transform();
+        Vec2 pos = XY(t.position());
+        float angle = t.rotation();
 
-    // Triggers: every pair with a trigger that overlaps reports enter once, stay every
-    // step, exit once; whatever the body types (a dragged dish has no dynamic body).
-    std::vector<Collider*> all;
-    for (Collider* c : engine_.FindObjectsOfType<Collider>())
-        if (c->enabled) all.push_back(c);
-    std::vector<std::vector<Vec2>> corners;
-    for (Collider* c : all) corners.push_back(c->WorldCorners());
-    std::set<Pair> now;
-    for (size_t i = 0; i < all.size(); ++i)
-        for (size_t j = i + 1; j < all.size(); ++j) {
-            if (!all[i]->isTrigger && !all[j]->isTrigger) continue;
-            if (&all[i]->gameObject() == &all[j]->gameObject()) continue;
-            if (QuadsOverlap(corners[i], corners[j])) now.insert(std::minmax<const Collider*>(all[i], all[j]));
-        }
-    auto& before = Touching()[&engine_];
-    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> exits, enters, stays;
-    auto refs = [](const Pair& p) {
-        return std::make_pair(Ref<Collider>(const_cast<Collider*>(p.first)), Ref<Collider>(const_cast<Collider*>(p.second)));
-    };
-    std::set<const Collider*> alive(all.begin(), all.end());
-    for (auto& p : before)
-        if (!now.count(p) && alive.count(p.first) && alive.count(p.second)) exits.push_back(refs(p));
-    for (auto& p : now) (before.count(p) ? stays : enters).push_back(refs(p));
-    before = now;
-
-    auto send = [](auto& list, auto call) {
-        for (auto& [a, b] : list) {
-            for (int side = 0; side < 2; ++side) {
-                Collider* self = side ? b.Get() : a.Get();
-                Collider* other = side ? a.Get() : b.Get();
-                if (!self || !other || self->IsDestroying() || other->IsDestroying()) continue;
-                for (Behaviour* beh : self->gameObject().GetComponents<Behaviour>())
-                    if (beh->isActiveAndEnabled() && other->Life()->alive) call(*beh, *other);
+        auto [it, isNew] = bodies_.try_emplace(&owner);
+        BodyEntry& body = it->second;
+        BodyType type = rb ? rb->bodyType : BodyType::Static;
+        if (isNew || !world_.IsValid(body.id)) {
+            BodyDef def;
+            def.type = type;
+            def.position = pos;
+            def.angleDeg = angle;
+            if (rb) {
+                def.velocity = rb->velocity;
+                def.gravityScale = rb->gravityScale;
+                def.freezeRotation = rb->freezeRotation;
+                def.freezeX = rb->freezePositionX;
+                def.freezeY = rb->freezePositionY;
+            }
+            body = {owner.Life(), world_.CreateBody(def), type, pos, angle, def.velocity, true};
+        } else if (!body.seen) {
+            if (body.type != type) world_.SetBodyType(body.id, type);
+            body.type = type;
+            // Code that moved the object (a drag, a tween, scene code) wins over the body.
+            if (type != BodyType::Dynamic || Vec2::Distance(pos, body.lastPosition) > 1e-5f ||
+                std::fabs(angle - body.lastAngle) > 1e-4f)
+                world_.SetTransform(body.id, pos, angle);
+            if (rb) {
+                if (!(rb->velocity == body.lastVelocity)) world_.SetVelocity(body.id, rb->velocity);
+                world_.SetGravityScale(body.id, rb->gravityScale);
+                world_.SetFreeze(body.id, rb->freezeRotation, rb->freezePositionX, rb->freezePositionY);
             }
         }
-    };
-    send(exits, [](Behaviour& b, Collider& o) { b.OnTriggerExit(o); });
-    send(enters, [](Behaviour& b, Collider& o) { b.OnTriggerEnter(o); });
-    send(stays, [](Behaviour& b, Collider& o) { b.OnTriggerStay(o); });
+        if (rb && rb->hasMoveTarget) {
+            rb->hasMoveTarget = false;
+            world_.MovePosition(body.id, rb->moveTarget);
+        }
+        body.seen = true;
+
+        // The box in the body's frame: the collider's own object may sit below the body's.
+        Vec3 scale = c->transform().lossyScale();
+        Vec3 local = owner.transform().InverseTransformPoint(c->transform().TransformPoint({c->offset.x, c->offset.y, 0}));
+        Vec3 ownerScale = owner.transform().lossyScale();
+        BoxDef box;
+        box.size = {std::max(0.01f, std::fabs(c->size.x * scale.x)), std::max(0.01f, std::fabs(c->size.y * scale.y))};
+        box.offset = {local.x * ownerScale.x, local.y * ownerScale.y};
+        box.isTrigger = c->isTrigger;
+        auto [cit, colliderIsNew] = colliders_.try_emplace(c);
+        ColliderEntry& entry = cit->second;
+        if (colliderIsNew || !world_.IsValid(entry.id) || entry.bodyOwner != &owner) {
+            if (!colliderIsNew && world_.IsValid(entry.id)) world_.RemoveCollider(entry.id);
+            uint64_t user = nextUser_++;
+            box.userData = user;
+            byUser_[user] = Ref<Collider>(c);
+            entry = {c->Life(), c, world_.AddBox(body.id, box), &owner, box, true};
+        } else {
+            if (!(box.size == entry.box.size)) world_.SetBoxSize(entry.id, box.size);
+            if (!(box.offset == entry.box.offset)) world_.SetBoxOffset(entry.id, box.offset);
+            if (box.isTrigger != entry.box.isTrigger) world_.SetTrigger(entry.id, box.isTrigger);
+            box.userData = entry.box.userData;
+            entry.box = box;
+            entry.seen = true;
+        }
+    }
+
+    // Whatever was destroyed or switched off leaves the world (its pairs report exit).
+    for (auto it = colliders_.begin(); it != colliders_.end();) {
+        if (!it->second.seen) {
+            if (world_.IsValid(it->second.id)) world_.RemoveCollider(it->second.id);
+            it = colliders_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = bodies_.begin(); it != bodies_.end();) {
+        if (!it->second.seen) {
+            if (world_.IsValid(it->second.id)) world_.DestroyBody(it->second.id);
+            it = bodies_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Physics::ReadBack() {
+    for (auto& [owner, body] : bodies_) {
+        if (!body.life->alive) continue;
+        GameObject* o = const_cast<GameObject*>(owner);
+        Vec2 p = world_.Position(body.id);
+        float a = world_.Angle(body.id);
+        if (body.type != BodyType::Static) {
+            Transform& t = o->transform();
+            Vec3 cur = t.position();
+            t.SetPosition({p.x, p.y, cur.z});
+            Rigidbody* rb = o->GetComponent<Rigidbody>();
+            if (!(rb && rb->freezeRotation)) t.SetRotation(a);
+            if (rb) rb->velocity = world_.Velocity(body.id);
+            body.lastVelocity = rb ? rb->velocity : Vec2{};
+        }
+        body.lastPosition = p;
+        body.lastAngle = a;
+    }
+}
+
+void Physics::Dispatch() {
+    // Copy: handlers may create or destroy objects (the next step mirrors the change).
+    std::vector<ContactEvent> events = world_.Events();
+    std::set<std::pair<uint64_t, uint64_t>> entered;
+    for (const ContactEvent& e : events)
+        if (e.kind == ContactKind::Enter) entered.insert({e.selfUser, e.otherUser});
+    for (const ContactEvent& e : events) {
+        if (e.kind == ContactKind::Stay && entered.count({e.selfUser, e.otherUser})) continue;
+        auto si = byUser_.find(e.selfUser);
+        auto oi = byUser_.find(e.otherUser);
+        if (si == byUser_.end() || oi == byUser_.end()) continue;
+        Collider* self = si->second.Get();
+        Collider* other = oi->second.Get();
+        if (!self || !other || self->IsDestroying() || other->IsDestroying()) continue;
+        if (!e.trigger && e.kind != ContactKind::Enter) continue;
+        std::vector<GameObject*> targets{&self->gameObject()};
+        if (GameObject* owner = &BodyOwnerOf(*self); owner != targets[0]) targets.push_back(owner);
+        for (GameObject* target : targets)
+            for (Behaviour* b : target->GetComponents<Behaviour>()) {
+                if (!b->isActiveAndEnabled() || !other->Life()->alive) continue;
+                if (!e.trigger) b->OnCollisionEnter(*other);
+                else if (e.kind == ContactKind::Enter) b->OnTriggerEnter(*other);
+                else if (e.kind == ContactKind::Stay) b->OnTriggerStay(*other);
+                else b->OnTriggerExit(*other);
+            }
+    }
+    // Forget user ids whose collider is gone.
+    for (auto it = byUser_.begin(); it != byUser_.end();) {
+        if (!it->second) it = byUser_.erase(it);
+        else ++it;
+    }
+}
+
+void Physics::Step(float dt) {
+    if (!(world_.Gravity() == gravity)) world_.SetGravity(gravity);
+    Sync();
+    world_.Step(dt);
+    ReadBack();
+    Dispatch();
 }
 
 std::vector<Collider*> Physics::PickAll(Vec2 world) const {

@@ -212,53 +212,37 @@ void MobAdsNetwork::HideCustomBanner() {
     if (customBannerView) customBannerView->Hide();
 }
 
-void MobAdsNetwork::RequestBannerB1() {
+void MobAdsNetwork::RequestBanner(std::unique_ptr<platform::BannerView> MobAdsNetwork::*slot,
+                                  BannerStatus MobAdsNetwork::*status, const std::string& unitId,
+                                  platform::AdSize size, int position, void (MobAdsNetwork::*show)()) {
     auto* ads = Ads();
     if (!ads) return;
-    if (bannerViewB1) bannerViewB1->Destroy();
-    bannerViewB1 = std::make_unique<platform::BannerView>(ads->ads, BannerB1UnitId, SizeOf(bannerTypeB1),
-                                                          PositionOf(bannerPositionB1));
+    auto& view = this->*slot;
+    if (view) view->Destroy();
+    view = std::make_unique<platform::BannerView>(ads->ads, unitId, size, PositionOf(position));
     Ref<MobAdsNetwork> self = this;
-    bannerViewB1->onLoaded = [self] {
+    view->onLoaded = [self, slot, status, show] {
         MobAdsNetwork* me = self.Get();
         if (!me) return;
-        if (me->statusBannerB1 == BannerStatus::Hide) me->bannerViewB1->Hide();
-        else me->ShowBanner();
+        if (me->*status == BannerStatus::Hide) (me->*slot)->Hide();
+        else (me->*show)();
     };
-    bannerViewB1->Load(CreateAdRequest());
+    view->Load(CreateAdRequest());
+}
+
+void MobAdsNetwork::RequestBannerB1() {
+    RequestBanner(&MobAdsNetwork::bannerViewB1, &MobAdsNetwork::statusBannerB1, BannerB1UnitId, SizeOf(bannerTypeB1),
+                  bannerPositionB1, &MobAdsNetwork::ShowBanner);
 }
 
 void MobAdsNetwork::RequestBannerB2() {
-    auto* ads = Ads();
-    if (!ads) return;
-    if (bannerViewB2) bannerViewB2->Destroy();
-    bannerViewB2 = std::make_unique<platform::BannerView>(ads->ads, BannerB2UnitId, SizeOf(bannerTypeB2),
-                                                          PositionOf(bannerPositionB2));
-    Ref<MobAdsNetwork> self = this;
-    bannerViewB2->onLoaded = [self] {
-        MobAdsNetwork* me = self.Get();
-        if (!me) return;
-        if (me->statusBannerB2 == BannerStatus::Hide) me->bannerViewB2->Hide();
-        else me->ShowBannerB2();
-    };
-    bannerViewB2->Load(CreateAdRequest());
+    RequestBanner(&MobAdsNetwork::bannerViewB2, &MobAdsNetwork::statusBannerB2, BannerB2UnitId, SizeOf(bannerTypeB2),
+                  bannerPositionB2, &MobAdsNetwork::ShowBannerB2);
 }
 
 void MobAdsNetwork::RequestCustomBanner() {
-    auto* ads = Ads();
-    if (!ads) return;
-    if (customBannerView) customBannerView->Destroy();
-    customBannerView = std::make_unique<platform::BannerView>(ads->ads, CustomBannerUnitId,
-                                                              platform::AdSize::MediumRectangle,
-                                                              PositionOf(customBannerPosition));
-    Ref<MobAdsNetwork> self = this;
-    customBannerView->onLoaded = [self] {
-        MobAdsNetwork* me = self.Get();
-        if (!me) return;
-        if (me->statusCustomBanner == BannerStatus::Hide) me->customBannerView->Hide();
-        else me->ShowCustomBanner();
-    };
-    customBannerView->Load(CreateAdRequest());
+    RequestBanner(&MobAdsNetwork::customBannerView, &MobAdsNetwork::statusCustomBanner, CustomBannerUnitId,
+                  platform::AdSize::MediumRectangle, customBannerPosition, &MobAdsNetwork::ShowCustomBanner);
 }
 
 void MobAdsNetwork::RemoveBanner() {
@@ -466,55 +450,28 @@ void MobAdsNetwork::ShowRewardedInterstitialAd() {
         CreateAndLoadRewardedInterstitialAd();
 }
 
-void MobAdsNetwork::HookRewarded() {
+void MobAdsNetwork::HookRewardedEvents(platform::FullScreenAdEvents& ev, const std::string& label,
+                                       const std::string& adType, void (MobAdsNetwork::*reload)()) {
     Ref<MobAdsNetwork> self = this;
-    auto& ev = rewardedAd->events;
-    ev.onPaid = [](const platform::AdValue& v) { spdlog::info("Rewarded ad paid {} {}.", v.valueMicros, v.currencyCode); };
-    ev.onImpression = [] { spdlog::info("Rewarded ad recorded an impression."); };
-    ev.onClicked = [] { spdlog::info("Rewarded ad was clicked."); };
-    ev.onOpened = [self] {
-        spdlog::info("Rewarded ad full screen content opened.");
+    ev.onPaid = [label](const platform::AdValue& v) { spdlog::info("{} paid {} {}.", label, v.valueMicros, v.currencyCode); };
+    ev.onImpression = [label] { spdlog::info("{} recorded an impression.", label); };
+    ev.onClicked = [label] { spdlog::info("{} was clicked.", label); };
+    ev.onOpened = [self, label] {
+        spdlog::info("{} full screen content opened.", label);
         if (MobAdsNetwork* m = self.Get()) m->isAdRunning = true;
     };
-    ev.onClosed = [self] {
+    ev.onClosed = [self, label, adType, reload] {
         MobAdsNetwork* m = self.Get();
         if (!m) return;
-        m->CreateAndLoadRewardedAd();
-        spdlog::info("Rewarded ad full screen content closed.");
+        (m->*reload)();
+        spdlog::info("{} full screen content closed.", label);
         m->isAdRunning = false;
         m->isAdClosed = true;
-        GameAnalytics::SendAdEvent(true, m->rewardedAdLocation, "Rewarded", GameAnalytics::kPrimaryLabel);
+        GameAnalytics::SendAdEvent(true, m->rewardedAdLocation, adType, GameAnalytics::kPrimaryLabel);
     };
-    ev.onFailedToOpen = [self](const AdError& e) {
+    ev.onFailedToOpen = [self, label](const AdError& e) {
         if (MobAdsNetwork* m = self.Get()) m->isAdRunning = false;
-        spdlog::error("Rewarded ad failed to open full screen content with error : {}", e.message);
-    };
-}
-
-void MobAdsNetwork::HookRewardedInterstitial() {
-    Ref<MobAdsNetwork> self = this;
-    auto& ev = rewardedInterstitialAd->events;
-    ev.onPaid = [](const platform::AdValue& v) {
-        spdlog::info("Rewarded interstitial ad paid {} {}.", v.valueMicros, v.currencyCode);
-    };
-    ev.onImpression = [] { spdlog::info("Rewarded interstitial ad recorded an impression."); };
-    ev.onClicked = [] { spdlog::info("Rewarded interstitial ad was clicked."); };
-    ev.onOpened = [self] {
-        spdlog::info("Rewarded interstitial ad full screen content opened.");
-        if (MobAdsNetwork* m = self.Get()) m->isAdRunning = true;
-    };
-    ev.onClosed = [self] {
-        MobAdsNetwork* m = self.Get();
-        if (!m) return;
-        m->CreateAndLoadRewardedInterstitialAd();
-        spdlog::info("Rewarded interstitial ad full screen content closed.");
-        m->isAdRunning = false;
-        m->isAdClosed = true;
-        GameAnalytics::SendAdEvent(true, m->rewardedAdLocation, "RewardedInterstitial", GameAnalytics::kPrimaryLabel);
-    };
-    ev.onFailedToOpen = [self](const AdError& e) {
-        if (MobAdsNetwork* m = self.Get()) m->isAdRunning = false;
-        spdlog::error("Rewarded interstitial ad failed to open full screen content with error : {}", e.message);
+        spdlog::error("{} failed to open full screen content with error : {}", label, e.message);
     };
 }
 
@@ -537,7 +494,8 @@ void MobAdsNetwork::CreateAndLoadRewardedAd() {
                                    spdlog::info("Rewarded ad loaded with response : {}", ad->ResponseDescription());
                                    me->rewardedAd = std::move(ad);
                                    me->isRewardedAdLoaded = true;
-                                   me->HookRewarded();
+                                   me->HookRewardedEvents(me->rewardedAd->events, "Rewarded ad", "Rewarded",
+                                                          &MobAdsNetwork::CreateAndLoadRewardedAd);
                                });
 }
 
@@ -561,7 +519,8 @@ void MobAdsNetwork::CreateAndLoadRewardedInterstitialAd() {
             spdlog::info("Rewarded interstitial ad loaded with response : {}", ad->ResponseDescription());
             me->rewardedInterstitialAd = std::move(ad);
             me->isRewardedInterstitialAdLoaded = true;
-            me->HookRewardedInterstitial();
+            me->HookRewardedEvents(me->rewardedInterstitialAd->events, "Rewarded interstitial ad",
+                                   "RewardedInterstitial", &MobAdsNetwork::CreateAndLoadRewardedInterstitialAd);
         });
 }
 

@@ -149,8 +149,10 @@ private:
     bool Online() const;
     void SetPanel(bool visible);
     void AfterInterstitialClosed();
-    void HookRewarded();
-    void HookRewardedInterstitial();
+    void RequestBanner(std::unique_ptr<platform::BannerView> MobAdsNetwork::*slot, BannerStatus MobAdsNetwork::*status,
+                       const std::string& unitId, platform::AdSize size, int position, void (MobAdsNetwork::*show)());
+    void HookRewardedEvents(platform::FullScreenAdEvents& events, const std::string& label, const std::string& adType,
+                            void (MobAdsNetwork::*reload)());
 
     // The second network's listeners, each forwarding to this manager.
     struct InitListener : platform::SecondNetworkInitListener {

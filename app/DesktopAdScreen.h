@@ -1,0 +1,35 @@
+// How the phone's ads look on the desktop: banners as strips, full-screen ads as a placeholder.
+#pragma once
+
+#include "engine/core/Backend.h"
+
+namespace platform {
+class AdsServices;
+}
+
+namespace sizzle {
+
+/// Wraps the real backend. While a full-screen ad is on the simulated ad screen it draws a
+/// placeholder with the countdown and a close button over the game, and the pointer goes
+/// to the placeholder only; visible banners are drawn as strips at their anchors.
+class DesktopAdScreen final : public engine::Backend {
+public:
+    explicit DesktopAdScreen(engine::Backend& inner) : inner_(inner) {}
+    void SetAds(platform::AdsServices* ads) { ads_ = ads; }
+
+    void PollEvents(std::vector<engine::InputEvent>& out) override;
+    engine::Vec2 ScreenSize() const override { return inner_.ScreenSize(); }
+    void Present(const engine::DrawList& list) override;
+    bool SaveScreenshot(const std::filesystem::path& file) override { return inner_.SaveScreenshot(file); }
+    engine::AudioOutput& Audio() override { return inner_.Audio(); }
+    bool PacesFrames() const override { return inner_.PacesFrames(); }
+
+    /// The close button's rectangle in screen pixels.
+    engine::Rect CloseButton() const;
+
+private:
+    engine::Backend& inner_;
+    platform::AdsServices* ads_ = nullptr;
+};
+
+}  // namespace sizzle

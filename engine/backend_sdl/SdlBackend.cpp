@@ -1,0 +1,478 @@
+// The SDL2 backend: a window (or an offscreen software surface), input, drawing and sound.
+#include "engine/backend_sdl/SdlBackend.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend_sdl/PngFile.h"
+#include "engine/backend_sdl/SdlAudioOutput.h"
+#include "engine/backend_sdl/SdlMaskCompositor.h"
+#include "engine/backend_sdl/SdlTextureCache.h"
+
+namespace engine {
+
+namespace {
+
+// Textures and text blocks unused for this many frames are released (3 s at 60 fps);
+// the sweep itself runs once a second.
+constexpr uint64_t kCacheMaxAge = 180;
+constexpr uint64_t kCacheSweepEvery = 60;
+// Presents timed to tell real vsync from a driver that ignores it: with vsync the median
+// frame lasts about one refresh period; a frame much shorter than that was not held back.
+constexpr size_t kPacingSamples = 40;
+constexpr double kVsyncShare = 0.75;
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{};
+    if (!SDL_IntersectRect(&a, &b, &r)) return SDL_Rect{0, 0, 0, 0};
+    return r;
+}
+
+/// Whole pixels covered by a float rectangle (any partly covered pixel counts).
+SDL_Rect Covering(float x, float y, float w, float h) {
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const int x1 = static_cast<int>(std::ceil(x + w)), y1 = static_cast<int>(std::ceil(y + h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
+    if (options_.width <= 0 || options_.height <= 0) {
+        spdlog::warn("SdlBackend: size {}x{} is not usable; using 540x960", options_.width,
+                     options_.height);
+        options_.width = 540;
+        options_.height = 960;
+    }
+    eventsSubsystem_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    if (!eventsSubsystem_)
+        spdlog::error("SdlBackend: no SDL events ({}); input is off", SDL_GetError());
+    ttf_ = TTF_Init() == 0;
+    if (!ttf_)
+        spdlog::error("SdlBackend: SDL_ttf did not start ({}); text is not drawn", TTF_GetError());
+
+    if (!options_.offscreen) {
+        videoSubsystem_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (videoSubsystem_) {
+            window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        }
+        if (window_) {
+            const Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+            // Prefer a renderer that can draw into textures: screenshots and masks need it.
+            renderer_ = SDL_CreateRenderer(window_, -1, vsync | SDL_RENDERER_TARGETTEXTURE);
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, vsync);
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (!renderer_) {
+                spdlog::error("SdlBackend: no renderer for the window ({})", SDL_GetError());
+                SDL_DestroyWindow(window_);
+                window_ = nullptr;
+            }
+        } else {
+            spdlog::error("SdlBackend: no window ({})", SDL_GetError());
+        }
+        if (!window_) spdlog::warn("SdlBackend: drawing offscreen instead of in a window");
+    }
+    if (!renderer_) MakeOffscreen(options_.width, options_.height);
+
+    if (renderer_) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        pacesFrames_ = window_ && options_.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        spdlog::info("SdlBackend: renderer {}{}{}", info.name ? info.name : "?",
+                     window_ ? ", windowed" : ", offscreen", pacesFrames_ ? ", vsync" : "");
+        white_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (white_) {
+            const uint32_t white = 0xFFFFFFFFu;
+            SDL_UpdateTexture(white_, nullptr, &white, 4);
+            SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+        }
+        textures_ = std::make_unique<SdlTextureCache>(renderer_);
+        if (ttf_) text_ = std::make_unique<SdlTextCache>(renderer_, options_.fonts);
+        masks_ = std::make_unique<SdlMaskCompositor>(renderer_);
+        UpdateGeometry();
+    }
+    if (options_.audio) {
+        audio_ = std::make_unique<SdlAudioOutput>();
+    } else {
+        audio_ = std::make_unique<NullAudioOutput>();
+    }
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.reset();
+    masks_.reset();
+    text_.reset();
+    textures_.reset();
+    if (white_) SDL_DestroyTexture(white_);
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttf_) TTF_Quit();
+    if (videoSubsystem_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (eventsSubsystem_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+void SdlBackend::MakeOffscreen(int width, int height) {
+    // ARGB8888 is the layout SDL's software blitters are tuned for: scaled, tinted and
+    // turned sprites draw about a third faster onto it than onto RGBA.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        spdlog::error("SdlBackend: no {}x{} offscreen surface ({}); nothing is drawn", width,
+                      height, SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        spdlog::error("SdlBackend: no software renderer ({}); nothing is drawn", SDL_GetError());
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+}
+
+void SdlBackend::UpdateGeometry() {
+    if (!renderer_) return;
+    ViewGeometry g;
+    if (window_) {
+        SDL_GetWindowSize(window_, &g.windowWidth, &g.windowHeight);
+        SDL_GetRendererOutputSize(renderer_, &g.drawableWidth, &g.drawableHeight);
+    } else {
+        g.windowWidth = g.drawableWidth = surface_->w;
+        g.windowHeight = g.drawableHeight = surface_->h;
+    }
+    drawableW_ = g.drawableWidth;
+    drawableH_ = g.drawableHeight;
+    // A minimised window has no drawable; the game keeps the last real screen size.
+    const PixelRect vp = LetterboxViewport(drawableW_, drawableH_);
+    if (vp.w > 0 && vp.h > 0) viewport_ = vp;
+    g.viewport = viewport_;
+    input_.SetGeometry(g);
+}
+
+Vec2 SdlBackend::ScreenSize() const {
+    if (viewport_.w <= 0 || viewport_.h <= 0) {
+        return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
+    }
+    return {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)};
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+    if (!eventsSubsystem_) return;
+    bool quit = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            UpdateGeometry();
+        }
+        const size_t first = out.size();
+        input_.Translate(e, out);
+        for (size_t i = first; i < out.size();) {
+            const InputEvent::Kind kind = out[i].kind;
+            // Closing the last window sends both a close and a quit; the game hears one.
+            if (kind == InputEvent::Kind::Quit) {
+                if (quit) {
+                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+                    continue;
+                }
+                quit = true;
+            }
+            if (kind == InputEvent::Kind::Screenshot && !options_.screenshotDir.empty()) {
+                const auto path = NextScreenshotPath();
+                if (SaveScreenshot(path)) {
+                    spdlog::info("SdlBackend: screenshot saved to {}", path.string());
+                    ++screenshotCounter_;
+                }
+            }
+            ++i;
+        }
+    }
+}
+
+std::filesystem::path SdlBackend::NextScreenshotPath() const {
+    std::error_code ec;
+    for (;; ++screenshotCounter_) {
+        auto path =
+            options_.screenshotDir / ("screenshot-" + std::to_string(screenshotCounter_) + ".png");
+        if (!std::filesystem::exists(path, ec)) return path;
+    }
+}
+
+void SdlBackend::EnsureFrameTexture() {
+    if (!window_) return;
+    int w = 0, h = 0;
+    if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+    if (frame_ && w == drawableW_ && h == drawableH_) return;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    if (!SDL_RenderTargetSupported(renderer_) || drawableW_ <= 0 || drawableH_ <= 0) return;
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                               drawableW_, drawableH_);
+    if (!frame_) {
+        spdlog::warn("SdlBackend: no frame texture ({}); screenshots may come out blank",
+                     SDL_GetError());
+        return;
+    }
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+}
+
+void SdlBackend::Present(const DrawList& list) {
+    ++frameCount_;
+    if (!renderer_) return;
+    UpdateGeometry();
+    if (viewport_.w <= 0 || viewport_.h <= 0) return;
+    EnsureFrameTexture();
+
+    SDL_SetRenderTarget(renderer_, frame_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    const SDL_Color clear = ToSdl(list.clearColor);
+    const bool bars = vp.w != drawableW_ || vp.h != drawableH_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (bars || clear.a < 255) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    // An opaque clear colour is a plain fill; the software renderer blends many times slower.
+    SDL_SetRenderDrawBlendMode(renderer_, clear.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, &vp);
+
+    Vec2 scale{1, 1};
+    if (list.screenSize.x > 0 && list.screenSize.y > 0) {
+        scale = {viewport_.w / list.screenSize.x, viewport_.h / list.screenSize.y};
+    } else if (!warnedScreenSize_) {
+        warnedScreenSize_ = true;
+        spdlog::warn("SdlBackend: draw list screen size {}x{} is not usable; drawing unscaled",
+                     list.screenSize.x, list.screenSize.y);
+    }
+    const Vec2 origin{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)};
+    for (const auto& c : list.commands) DrawOne(c, origin, scale, vp);
+
+    if (frame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+    presented_ = true;
+    presentedViewport_ = viewport_;
+
+    if (frameCount_ % kCacheSweepEvery == 0) {
+        textures_->Evict(frameCount_, kCacheMaxAge);
+        if (text_) text_->Evict(frameCount_, kCacheMaxAge);
+    }
+    MeasurePacing();
+}
+
+void SdlBackend::MeasurePacing() {
+    if (!pacesFrames_ || presentTicks_.size() > kPacingSamples) return;
+    presentTicks_.push_back(SDL_GetPerformanceCounter());
+    if (presentTicks_.size() <= kPacingSamples) return;
+    std::vector<double> intervals;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (size_t i = 1; i < presentTicks_.size(); ++i) {
+        intervals.push_back((presentTicks_[i] - presentTicks_[i - 1]) / freq);
+    }
+    std::nth_element(intervals.begin(), intervals.begin() + intervals.size() / 2, intervals.end());
+    const double median = intervals[intervals.size() / 2];
+    SDL_DisplayMode mode{};
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    const int refresh =
+        SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : 60;
+    if (median < kVsyncShare / refresh) {
+        pacesFrames_ = false;
+        spdlog::info(
+            "SdlBackend: vsync is on but frames last {:.2f} ms at {} Hz; the loop paces frames "
+            "itself",
+            median * 1000, refresh);
+    }
+}
+
+void SdlBackend::DrawOne(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& viewport) {
+    SDL_Rect clip = viewport;
+    if (c.clip) {
+        clip =
+            Intersect(clip, Covering(origin.x + c.clip->x * scale.x, origin.y + c.clip->y * scale.y,
+                                     c.clip->w * scale.x, c.clip->h * scale.y));
+    }
+    if (clip.w <= 0 || clip.h <= 0) return;
+    Placement p;
+    if (!Place(c, origin, scale, p)) return;
+
+    if (c.mask) {
+        // The region the sprite can touch: its rotated corners' bounds, inside the clip.
+        const float a = static_cast<float>(p.angle) * kDegToRad;
+        const float cs = std::cos(a), sn = std::sin(a);
+        const float px = p.dst.x + p.pivot.x, py = p.dst.y + p.pivot.y;
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (int corner = 0; corner < 4; ++corner) {
+            const float cx = p.dst.x + (corner & 1 ? p.dst.w : 0) - px;
+            const float cy = p.dst.y + (corner & 2 ? p.dst.h : 0) - py;
+            const float x = px + cx * cs - cy * sn, y = py + cx * sn + cy * cs;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+        const SDL_Rect r = Intersect(clip, Covering(minX, minY, maxX - minX, maxY - minY));
+        if (r.w <= 0 || r.h <= 0) return;
+        const DrawMask& m = *c.mask;
+        const MaskShape shape{
+            .texture = m.texture.get(),
+            .src = m.src,
+            .center = {origin.x + m.center.x * scale.x, origin.y + m.center.y * scale.y},
+            .size = {m.size.x * scale.x, m.size.y * scale.y},
+            .rotation = m.rotation,
+            .inside = m.inside};
+        const bool done = masks_->Draw(frame_, {r.x, r.y, r.w, r.h}, shape,
+                                       [&](float dx, float dy) { Draw(p, dx, dy); });
+        if (done) return;
+        // The renderer cannot mask: showing the sprite beats losing it.
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
+    Draw(p, 0, 0);
+}
+
+bool SdlBackend::Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement& out) {
+    const Vec2 center{origin.x + c.center.x * scale.x, origin.y + c.center.y * scale.y};
+    float w = c.size.x * scale.x, h = c.size.y * scale.y;
+    if (!Finite(center.x) || !Finite(center.y) || !Finite(w) || !Finite(h) || !Finite(c.rotation))
+        return false;
+    out.angle = c.rotation;
+    out.color = ToSdl(c.color);
+    if (out.color.a == 0) return false;
+
+    if (c.kind == DrawCommand::Kind::Text) {
+        if (!text_) return false;
+        const TextBlock* block =
+            text_->Get(c.lines, c.fontSize * scale.y, c.align, c.bold, std::abs(w), frameCount_);
+        if (!block) return false;
+        const float left = center.x - std::abs(w) * 0.5f;
+        float x = c.align == TextAlign::Left    ? left
+                  : c.align == TextAlign::Right ? left + std::abs(w) - block->width
+                                                : center.x - block->width * 0.5f;
+        float y = center.y - block->height * 0.5f;
+        // Whole pixels keep unrotated text as sharp as the glyph renderer made it.
+        x = std::round(x);
+        y = std::round(y);
+        out.texture = block->texture;
+        out.dst = {x, y, static_cast<float>(block->width), static_cast<float>(block->height)};
+        out.pivot = {center.x - x, center.y - y};
+        return true;
+    }
+
+    // A negative size is a mirrored sprite (a parent scaled by -1).
+    bool flipX = c.flipX, flipY = c.flipY;
+    if (w < 0) {
+        w = -w;
+        flipX = !flipX;
+    }
+    if (h < 0) {
+        h = -h;
+        flipY = !flipY;
+    }
+    if (w <= 0 || h <= 0) return false;
+    out.dst = {center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+    out.pivot = {w * 0.5f, h * 0.5f};
+
+    if (c.texture) {
+        out.texture = textures_->Get(*c.texture, frameCount_);
+        if (!out.texture) return false;
+        const int tw = c.texture->Width(), th = c.texture->Height();
+        Rect s = c.src;
+        if (s.w < 0) {
+            s.x += s.w;
+            s.w = -s.w;
+            flipX = !flipX;
+        }
+        if (s.h < 0) {
+            s.y += s.h;
+            s.h = -s.h;
+            flipY = !flipY;
+        }
+        const int x0 = std::clamp(static_cast<int>(std::lround(s.x * tw)), 0, tw - 1);
+        const int y0 = std::clamp(static_cast<int>(std::lround(s.y * th)), 0, th - 1);
+        const int x1 = std::clamp(static_cast<int>(std::lround((s.x + s.w) * tw)), x0 + 1, tw);
+        const int y1 = std::clamp(static_cast<int>(std::lround((s.y + s.h) * th)), y0 + 1, th);
+        out.wholeTexture = x0 == 0 && y0 == 0 && x1 == tw && y1 == th;
+        out.src = {x0, y0, x1 - x0, y1 - y0};
+    }
+    out.flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                             (flipY ? SDL_FLIP_VERTICAL : 0));
+    return true;
+}
+
+void SdlBackend::Draw(const Placement& p, float dx, float dy) {
+    SDL_FRect dst{p.dst.x + dx, p.dst.y + dy, p.dst.w, p.dst.h};
+    const bool turned = std::fmod(p.angle, 360.0) != 0;
+    SDL_Texture* tex = p.texture;
+    if (!tex) {
+        if (!turned) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, p.color.r, p.color.g, p.color.b, p.color.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        tex = white_;
+        if (!tex) return;
+    }
+    SDL_SetTextureColorMod(tex, p.color.r, p.color.g, p.color.b);
+    SDL_SetTextureAlphaMod(tex, p.color.a);
+    const SDL_Rect* src = p.texture && !p.wholeTexture ? &p.src : nullptr;
+    SDL_RenderCopyExF(renderer_, tex, src, &dst, p.angle, &p.pivot, p.flip);
+}
+
+std::vector<uint8_t> SdlBackend::ReadPixels() {
+    const PixelRect v = presentedViewport_;
+    if (!renderer_ || !presented_ || v.w <= 0 || v.h <= 0) return {};
+    std::vector<uint8_t> pixels(static_cast<size_t>(v.w) * v.h * 4);
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    const SDL_Rect r{v.x, v.y, v.w, v.h};
+    const int rc =
+        SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, pixels.data(), v.w * 4);
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (rc != 0) {
+        spdlog::error("SdlBackend: cannot read the frame back ({})", SDL_GetError());
+        return {};
+    }
+    return pixels;
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
+    const std::vector<uint8_t> pixels = ReadPixels();
+    if (pixels.empty()) {
+        spdlog::error("SdlBackend: no frame to save to {}", file.string());
+        return false;
+    }
+    return WritePngFile(file, presentedViewport_.w, presentedViewport_.h, pixels.data());
+}
+
+size_t SdlBackend::CachedTextures() const {
+    return textures_ ? textures_->Size() : 0;
+}
+
+uint64_t SdlBackend::TextureUploads() const {
+    return textures_ ? textures_->Uploads() : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+// The SDL2 backend: a window (or an offscreen software surface), input, drawing and sound.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend_sdl/Letterbox.h"
+#include "engine/backend_sdl/SdlInputMapper.h"
+#include "engine/backend_sdl/SdlTextCache.h"
+#include "engine/core/Backend.h"
+
+namespace engine {
+
+class SdlTextureCache;
+class SdlMaskCompositor;
+
+struct SdlBackendOptions {
+    /// No window: a software renderer draws into a surface of width x height pixels, which
+    /// works with SDL's dummy video driver and without any display.
+    bool offscreen = false;
+    int width = 540;  // window size in points, or the offscreen surface in pixels
+    int height = 960;
+    std::string title = "Sizzle";
+    bool vsync = true;                    // windowed only
+    bool audio = true;                    // false: a silent output
+    std::filesystem::path screenshotDir;  // F12 saves screenshot-<n>.png here; empty: only reported
+    TextFonts fonts;
+};
+
+/// Draws the draw list letterboxed to 9:16 inside the drawable (bars black). Input
+/// positions and ScreenSize() are in pixels of that viewport; a draw list made for another
+/// screen size is scaled to it. Text: the line box is `fontSize` list pixels high, and a
+/// line wider than the command's width wraps at spaces (a width of 0 never wraps). Each
+/// masked command costs a read-back, so masks belong only on the sprites that need them.
+/// When the window or its renderer cannot be made the backend logs it and draws offscreen
+/// instead (HasWindow() false); when nothing at all can be made it draws nothing and
+/// SaveScreenshot fails. Not copyable; one per process is the intended use, though tests
+/// make several in turn.
+class SdlBackend final : public Backend {
+  public:
+    explicit SdlBackend(const SdlBackendOptions& options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    /// Also handles resizes, and saves a screenshot on F12 when a folder is set.
+    void PollEvents(std::vector<InputEvent>& out) override;
+    Vec2 ScreenSize() const override;
+    void Present(const DrawList& list) override;
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+    AudioOutput& Audio() override { return *audio_; }
+    /// True while vsync is on and presents really wait for it.
+    bool PacesFrames() const override { return pacesFrames_; }
+
+    bool HasWindow() const { return window_ != nullptr; }
+    /// The window, null offscreen. Owned by the backend.
+    SDL_Window* Window() const { return window_; }
+    bool CanDraw() const { return renderer_ != nullptr; }
+    /// Where the 9:16 picture sits on the drawable, in pixels.
+    PixelRect Viewport() const { return viewport_; }
+    /// RGBA rows (top first) of the viewport as last presented: Viewport().w * h * 4 bytes,
+    /// empty when nothing can be read.
+    std::vector<uint8_t> ReadPixels();
+    /// The path the next F12 screenshot goes to (screenshot-<n>.png, first free n).
+    std::filesystem::path NextScreenshotPath() const;
+
+    /// Device textures held for the draw list's textures (for tests of the caches).
+    size_t CachedTextures() const;
+    uint64_t TextureUploads() const;
+    const SdlTextCache* Text() const { return text_.get(); }
+
+  private:
+    void MakeOffscreen(int width, int height);
+    void UpdateGeometry();
+    /// How one command lands on the target: what to copy where, after scaling.
+    struct Placement {
+        SDL_Texture* texture = nullptr;  // null: a solid rectangle
+        bool wholeTexture = true;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        double angle = 0;
+        SDL_FPoint pivot{};  // relative to dst
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Color color{255, 255, 255, 255};
+    };
+
+    void EnsureFrameTexture();
+    void DrawOne(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& viewport);
+    bool Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement& out);
+    void Draw(const Placement& p, float dx, float dy);
+    void MeasurePacing();
+
+    SdlBackendOptions options_;
+    bool videoSubsystem_ = false, eventsSubsystem_ = false, ttf_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen target
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ =
+        nullptr;  // windowed: the frame is drawn here so it can be read back later
+    SDL_Texture* white_ = nullptr;  // 1x1 white for rotated solid quads
+    std::unique_ptr<SdlTextureCache> textures_;
+    std::unique_ptr<SdlTextCache> text_;
+    std::unique_ptr<SdlMaskCompositor> masks_;
+    std::unique_ptr<AudioOutput> audio_;
+    SdlInputMapper input_;
+    int drawableW_ = 0, drawableH_ = 0;
+    PixelRect viewport_;
+    uint64_t frameCount_ = 0;
+    bool presented_ = false;
+    PixelRect presentedViewport_;
+    bool warnedScreenSize_ = false;
+    bool pacesFrames_ = false;
+    std::vector<uint64_t> presentTicks_;
+    mutable int screenshotCounter_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Keeps device copies of the engine's RGBA textures, re-uploading the ones that changed.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Device textures keyed by Texture::Id(). It never holds the engine's texture itself, so a
+/// texture the game drops is released here once it has gone unused for a while (Evict).
+/// The renderer must outlive the cache.
+class SdlTextureCache {
+  public:
+    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTextureCache() { Clear(); }
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    /// The device copy of `texture`, uploaded first when it is new or its Version() moved
+    /// on; null when the device refused it (logged once per version). `frame` marks it used.
+    SDL_Texture* Get(const Texture& texture, uint64_t frame);
+    /// Releases textures not used in the last `maxAge` frames.
+    void Evict(uint64_t frame, uint64_t maxAge);
+    void Clear();
+
+    size_t Size() const { return entries_.size(); }
+    /// Uploads done so far (new textures and re-uploads).
+    uint64_t Uploads() const { return uploads_; }
+
+  private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<uint64_t, Entry> entries_;
+    uint64_t uploads_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+// The tight loops of the paint canvas: counting transparent pixels and packing bytes for upload.
+#include "game/Masking/Scripts/MaskKernels.h"
+
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace game {
+
+static_assert(std::endian::native == std::endian::little,
+              "colour words assume r is the first byte in memory");
+
+std::size_t CountZeroBytes(const uint8_t* data, std::size_t n) {
+    std::size_t zeros = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Each cmpeq lane is 0 or -1, so subtracting it counts per byte lane. A byte lane
+    // overflows after 255 blocks, hence chunks of at most 255 steps folded with sad.
+    // Four accumulators keep four loads in flight per step.
+    const __m128i zero = _mm_setzero_si128();
+    constexpr std::size_t kStep = 64;
+    while (n - i >= kStep) {
+        std::size_t steps = (n - i) / kStep;
+        if (steps > 255) steps = 255;
+        __m128i a0 = zero, a1 = zero, a2 = zero, a3 = zero;
+        for (std::size_t s = 0; s < steps; ++s, i += kStep) {
+            const __m128i* p = reinterpret_cast<const __m128i*>(data + i);
+            a0 = _mm_sub_epi8(a0, _mm_cmpeq_epi8(_mm_loadu_si128(p + 0), zero));
+            a1 = _mm_sub_epi8(a1, _mm_cmpeq_epi8(_mm_loadu_si128(p + 1), zero));
+            a2 = _mm_sub_epi8(a2, _mm_cmpeq_epi8(_mm_loadu_si128(p + 2), zero));
+            a3 = _mm_sub_epi8(a3, _mm_cmpeq_epi8(_mm_loadu_si128(p + 3), zero));
+#if defined(__GNUC__)
+            // Pins the accumulators to their registers: without it GCC 12 copies all four
+            // every step, which makes the loop front-end bound well below read speed.
+            asm("" : "+x"(a0), "+x"(a1), "+x"(a2), "+x"(a3));
+#endif
+        }
+        __m128i sum = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(a0, zero), _mm_sad_epu8(a1, zero)),
+                                    _mm_add_epi64(_mm_sad_epu8(a2, zero), _mm_sad_epu8(a3, zero)));
+        // Each 64-bit half holds at most 4 * 8 * 255, so its low 32 bits carry it all.
+        zeros += static_cast<std::size_t>(_mm_cvtsi128_si32(sum)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sum, sum)));
+    }
+#endif
+    for (; i < n; ++i) zeros += data[i] == 0;
+    return zeros;
+}
+
+void PackRgba(const uint32_t* colour, const uint8_t* alpha, uint8_t* dst, std::size_t n) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i rgbMask = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha + i));
+        const __m128i lo = _mm_unpacklo_epi8(zero, a);  // alpha in the high byte of 16-bit lanes
+        const __m128i hi = _mm_unpackhi_epi8(zero, a);
+        const __m128i a32[4] = {_mm_unpacklo_epi16(zero, lo), _mm_unpackhi_epi16(zero, lo),
+                                _mm_unpacklo_epi16(zero, hi), _mm_unpackhi_epi16(zero, hi)};
+        for (int k = 0; k < 4; ++k) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + i + 4 * k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * (i + 4 * k)),
+                             _mm_or_si128(_mm_and_si128(c, rgbMask), a32[k]));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t v = (colour[i] & 0x00FFFFFFu) | uint32_t{alpha[i]} << 24;
+        std::memcpy(dst + 4 * i, &v, 4);
+    }
+}
+
+void SplitRgba(const uint8_t* src, uint32_t* colour, uint8_t* alpha, std::size_t n) {
+    if (n == 0) return;  // empty buffers may have null data, which memcpy must not see
+    std::memcpy(colour, src, 4 * n);
+    for (std::size_t i = 0; i < n; ++i) alpha[i] = src[4 * i + 3];
+}
+
+}  // namespace game

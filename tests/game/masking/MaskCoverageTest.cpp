@@ -1,0 +1,175 @@
+// Coverage reports of the paint canvas: their sign, their rhythm and what survives re-initialisation.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "MaskTestCanvas.h"
+#include "game/Masking/Scripts/MaskCanvas.h"
+
+namespace game {
+namespace {
+
+using testing::InitSauceLayer;
+using testing::SauceTexture;
+using testing::SourceTexture;
+
+struct Reports {
+    std::vector<float> values;
+    void Listen(MaskCanvas& canvas) {
+        canvas.OnPrecentageAlphaChange.Subscribe([this](float v) { values.push_back(v); });
+    }
+};
+
+// A 32 × 32 canvas is covered completely by one radius-24 stamp at its centre.
+constexpr int kSide = 32;
+
+TEST(MaskCoverage, TransparentCanvasReportsPlus100OnThe30thStampAndEvery30After) {
+    MaskCanvas canvas;
+    Reports reports;
+    reports.Listen(canvas);
+    InitSauceLayer(canvas, SauceTexture(kSide, kSide));
+    canvas.paintColor = {0, 0, 0, 0};  // stamps that leave the canvas transparent
+
+    for (int i = 1; i <= 29; ++i) canvas.StampCircle(16, 16);
+    EXPECT_TRUE(reports.values.empty()) << "a stroke of fewer than 30 stamps reports nothing";
+    canvas.StampCircle(16, 16);
+    ASSERT_EQ(reports.values.size(), 1u);
+    EXPECT_FLOAT_EQ(reports.values[0], 100.0f);
+
+    for (int i = 0; i < 29; ++i) canvas.StampCircle(16, 16);
+    EXPECT_EQ(reports.values.size(), 1u);
+    canvas.StampCircle(16, 16);
+    EXPECT_EQ(reports.values.size(), 2u);
+}
+
+TEST(MaskCoverage, FullyPaintedOpaqueSourceReportsMinus100) {
+    MaskCanvas canvas;
+    Reports reports;
+    reports.Listen(canvas);
+    InitSauceLayer(canvas, SauceTexture(kSide, kSide));
+    for (int i = 0; i < 30; ++i) canvas.StampCircle(16, 16);
+    ASSERT_EQ(reports.values.size(), 1u);
+    EXPECT_FLOAT_EQ(reports.values[0], -100.0f);
+}
+
+TEST(MaskCoverage, ImageStampsCountTowardsTheReportToo) {
+    MaskCanvas canvas;
+    Reports reports;
+    reports.Listen(canvas);
+    canvas.customBrushes = {SourceTexture(4, 4, [](int, int) { return Rgba8{0, 0, 0, 255}; })};
+    canvas.drawMode = DrawMode::CustomBrush;
+    InitSauceLayer(canvas, SauceTexture(kSide, kSide));
+    for (int i = 0; i < 29; ++i) canvas.StampImage(10, 10);
+    EXPECT_TRUE(reports.values.empty());
+    canvas.StampCircle(16, 16);  // circle and image stamps share one countdown
+    ASSERT_EQ(reports.values.size(), 1u);
+    EXPECT_FLOAT_EQ(reports.values[0], -100.0f);
+}
+
+TEST(MaskCoverage, SourcePixelsWithAlphaZeroStayTransparentUnderAnyBrush) {
+    // A round sauce: the corners of its texture are transparent.
+    auto source = SourceTexture(kSide, kSide, [](int x, int y) {
+        const int dx = x - 16, dy = y - 16;
+        return Rgba8{200, 40, 20, static_cast<uint8_t>(dx * dx + dy * dy <= 14 * 14 ? 255 : 0)};
+    });
+    int transparentInSource = 0;
+    for (int i = 3; i < static_cast<int>(source->Pixels().size()); i += 4)
+        transparentInSource += source->Pixels()[i] == 0;
+    ASSERT_GT(transparentInSource, 0);
+
+    MaskCanvas canvas;
+    Reports reports;
+    reports.Listen(canvas);
+    canvas.customBrushes = {SourceTexture(8, 8, [](int, int) { return Rgba8{0, 0, 0, 255}; })};
+    canvas.brushAlphaStrength = 1.0f;  // the image brush jumps straight to its target
+    InitSauceLayer(canvas, source);
+    for (int round = 0; round < 3; ++round) {
+        for (int y = 0; y < kSide; y += 4) {
+            for (int x = 0; x < kSide; x += 4) {
+                canvas.StampCircle(x, y);
+                canvas.StampImage(x, y);
+            }
+        }
+    }
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int dx = x - 16, dy = y - 16;
+            const bool inSauce = dx * dx + dy * dy <= 14 * 14;
+            ASSERT_EQ(canvas.AlphaAt(x, y), inSauce ? 255 : 0) << x << "," << y;
+            ASSERT_EQ(canvas.PixelAt(x, y).r, 200) << "colour bytes keep the source's colours";
+        }
+    }
+    ASSERT_FALSE(reports.values.empty());
+    const float expected =
+        (2.0f * transparentInSource - kSide * kSide) / static_cast<float>(kSide * kSide) * 100.0f;
+    EXPECT_FLOAT_EQ(reports.values.back(), expected);
+    EXPECT_GT(reports.values.back(), -100.0f);
+}
+
+TEST(MaskCoverage, ReportIsTransparentMinusPaintedOverAllPixels) {
+    // Sizes that leave tails after the 64-byte blocks of the count.
+    for (int w : {1, 7, 64, 65, 100}) {
+        const int h = 3;
+        auto source = SourceTexture(w, h, [](int x, int y) {
+            return Rgba8{1, 2, 3, static_cast<uint8_t>((x * 5 + y) % 3 == 0 ? 0 : 9)};
+        });
+        int zeros = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) zeros += (x * 5 + y) % 3 == 0;
+        MaskCanvas canvas;
+        canvas.InitializeEverything({1080, 1920}, source.get());
+        const int n = w * h;
+        EXPECT_FLOAT_EQ(canvas.CountCoverage(), (zeros - (n - zeros)) / static_cast<float>(n) * 100.0f)
+            << "width " << w;
+    }
+}
+
+TEST(MaskCoverage, ChoosingASauceAgainClearsToTransparentAndKeepsTheCountdown) {
+    MaskCanvas canvas;
+    Reports reports;
+    reports.Listen(canvas);
+    InitSauceLayer(canvas, SauceTexture(kSide, kSide));
+    for (int i = 0; i < 30; ++i) canvas.StampCircle(16, 16);
+    ASSERT_EQ(reports.values, std::vector<float>{-100.0f});
+    for (int i = 0; i < 20; ++i) canvas.StampCircle(16, 16);
+
+    // The station puts the next sauce on and re-initialises the layer.
+    auto tomato = SourceTexture(kSide, kSide, [](int, int) { return Rgba8{230, 30, 10, 255}; });
+    canvas.InitializeEverything({1080, 1920}, tomato.get());
+    for (uint8_t a : canvas.AlphaPlane()) ASSERT_EQ(a, 0);
+    const auto& shown = canvas.DrawingTexture()->Pixels();
+    for (std::size_t i = 0; i < shown.size(); i += 4) {
+        ASSERT_EQ(shown[i + 3], 0) << "the texture shows the cleared layer at once";
+        ASSERT_EQ(shown[i], 230) << "and the new sauce's colours";
+    }
+    EXPECT_FLOAT_EQ(canvas.CountCoverage(), 100.0f);
+
+    // 20 stamps were made before the re-init, so the 10th after it reports.
+    canvas.brushSize = 2;
+    canvas.SetBrushSize(2);
+    for (int i = 0; i < 9; ++i) canvas.StampCircle(16, 16);
+    EXPECT_EQ(reports.values.size(), 1u);
+    canvas.StampCircle(16, 16);
+    ASSERT_EQ(reports.values.size(), 2u);
+    // Radius 2 covers 11 pixels (dx, dy in -2..1 with dx² + dy² <= 4) of the 1024.
+    EXPECT_FLOAT_EQ(reports.values[1], (1013.0f - 11.0f) / 1024.0f * 100.0f);
+}
+
+TEST(MaskCoverage, ListenerCanLeaveDuringAReport) {
+    MaskCanvas canvas;
+    InitSauceLayer(canvas, SauceTexture(kSide, kSide));
+    int first = 0, second = 0;
+    AlphaChangeEvent::Handle handle = 0;
+    handle = canvas.OnPrecentageAlphaChange.Subscribe([&](float) {
+        ++first;
+        canvas.OnPrecentageAlphaChange.Unsubscribe(handle);
+    });
+    canvas.OnPrecentageAlphaChange.Subscribe([&](float) { ++second; });
+    for (int i = 0; i < 60; ++i) canvas.StampCircle(16, 16);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(canvas.OnPrecentageAlphaChange.ListenerCount(), 1u);
+}
+
+}  // namespace
+}  // namespace game
