@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "game/Art/MainSceneArt.h"
 #include "game/Art/SoundCatalogue.h"
 
 namespace sizzle {
@@ -66,6 +67,8 @@ void RegisterCommonArt() {
         p.VerticalGradient(Color::Hex(0x3B2756), Color::Hex(0x1B1029));
         for (int i = 0; i < 12; ++i) p.Circle({static_cast<float>((i * 37) % 108), static_cast<float>((i * 53) % 192)}, 3 + i % 3, {1, 1, 1, 0.12f});
     }});
+    RegisterMainSceneArt();
+    RegisterMenuUiArt();
 }
 
 }  // namespace sizzle

@@ -17,6 +17,14 @@ void Painter::Blend(int x, int y, Color c, float coverage) {
     if (x < 0 || y < 0 || x >= t_.Width() || y >= t_.Height() || coverage <= 0) return;
     uint8_t* p = &t_.Pixels()[(static_cast<size_t>(y) * t_.Width() + x) * 4];
     float a = Clamp01(c.a * coverage);
+    if (a >= 1.0f) {
+        // Opaque paint simply replaces the pixel; most pixels of a solid shape take this path.
+        p[0] = static_cast<uint8_t>(std::lround(Clamp01(c.r) * 255));
+        p[1] = static_cast<uint8_t>(std::lround(Clamp01(c.g) * 255));
+        p[2] = static_cast<uint8_t>(std::lround(Clamp01(c.b) * 255));
+        p[3] = 255;
+        return;
+    }
     float da = p[3] / 255.0f;
     float outA = a + da * (1 - a);
     if (outA <= 0) return;

@@ -31,6 +31,10 @@ void RegisterScenes(Engine& engine) {
             engine.RegisterScene(name, BuildSplashScene);
         else if (name == "LoadingScene")
             engine.RegisterScene(name, BuildLoadingScene);
+        else if (name == "0_MainMenu")
+            engine.RegisterScene(name, BuildMainMenu);
+        else if (name == "1_LiveScreen")
+            engine.RegisterScene(name, BuildLiveScreen);
         else if (name == "2_BurgerScene")
             engine.RegisterScene(name, BuildBurgerScene);
         else if (name == "FinalScene")

@@ -21,6 +21,8 @@ void RegisterScenes(engine::Engine& engine);
 // One builder per scene (each in its own file).
 void BuildSplashScene(engine::Scene& scene);
 void BuildLoadingScene(engine::Scene& scene);
+void BuildMainMenu(engine::Scene& scene);
+void BuildLiveScreen(engine::Scene& scene);
 void BuildBurgerScene(engine::Scene& scene);
 void BuildFinalScene(engine::Scene& scene);
 void BuildFinalLiveScreen(engine::Scene& scene);

@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include <spdlog/spdlog.h>
-
 #include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/store/SettingsStore.h"
@@ -14,35 +12,88 @@ namespace sizzle {
 
 using namespace engine;
 
-int ClampIndex(const char* key, int value, int count) {
-    if (value >= 0 && value < count) return value;
-    int fixed = value < 0 ? 0 : count - 1;
-    spdlog::warn("Stored {} = {} is outside the scene's {} variants; using {}", key, value, count, fixed);
-    return fixed;
+namespace {
+
+using P = AnimTrack::Property;
+
+std::vector<Ref<GameObject>> Refs(const std::vector<GameObject*>& list) {
+    return {list.begin(), list.end()};
 }
 
-float TableHeight(int index, float current) {
-    switch (index) {
-        case 0: return -4.37f;
-        case 3: return -4.45f;
-        case 1: case 2: case 4: case 5: return -5.34f;
-        default: return current;
-    }
+GameObject& Part(const std::string& name, const std::string& sprite, Vec3 pos, int order,
+                 Transform* parent, bool hidden) {
+    GameObject& part =
+        kit::MakeSprite(name, Resources::LoadSprite(sprite), pos, order, parent).gameObject();
+    if (hidden) part.SetActive(false);
+    return part;
+}
+
+Animation& LipsAnimation(GameObject& lips) {
+    auto& anim = lips.AddComponent<Animation>();
+    anim.playAutomatically = false;
+    anim.AddClip(kit::Clip("Talk", 0.48f, true,
+                           {kit::Track(P::LocalScale, {{0, {1, 1, 1}},
+                                                       {0.12f, {0.85f, 1.8f, 1}},
+                                                       {0.24f, {1.1f, 0.7f, 1}},
+                                                       {0.36f, {0.9f, 1.5f, 1}},
+                                                       {0.48f, {1, 1, 1}}})}));
+    anim.AddClip(kit::Clip(
+        "Smile", 0.6f, false,
+        {kit::Track(P::LocalScale,
+                    {{0, {1, 1, 1}}, {0.2f, {1.35f, 0.8f, 1}}, {0.6f, {1.2f, 0.9f, 1}}})}));
+    return anim;
+}
+
+Animation& ReactionAnimation(GameObject& root) {
+    auto& anim = root.AddComponent<Animation>();
+    anim.playAutomatically = false;
+    anim.AddClip(kit::Clip("Jump", 0.5f, false,
+                           {kit::Track(P::LocalScale, {{0, {1, 1, 1}},
+                                                       {0.12f, {1.12f, 0.86f, 1}},
+                                                       {0.25f, {0.92f, 1.12f, 1}},
+                                                       {0.38f, {1.04f, 0.97f, 1}},
+                                                       {0.5f, {1, 1, 1}}})}));
+    anim.AddClip(kit::Clip("Wiggle", 0.6f, false,
+                           {kit::Track(P::LocalRotation, {{0, {0, 0, 0}},
+                                                          {0.15f, {6, 0, 0}},
+                                                          {0.3f, {-6, 0, 0}},
+                                                          {0.45f, {4, 0, 0}},
+                                                          {0.6f, {0, 0, 0}}})}));
+    anim.AddClip(kit::Clip(
+        "Nod", 0.5f, false,
+        {kit::Track(P::LocalRotation,
+                    {{0, {0, 0, 0}}, {0.15f, {-3, 0, 0}}, {0.3f, {2, 0, 0}}, {0.5f, {0, 0, 0}}}),
+         kit::Track(P::LocalScale, {{0, {1, 1, 1}}, {0.15f, {1, 0.95f, 1}}, {0.5f, {1, 1, 1}}})}));
+    return anim;
+}
+
+}  // namespace
+
+std::vector<Ref<GameObject>> StreamerRig::BodyRefs() const {
+    return Refs(bodies);
+}
+std::vector<Ref<GameObject>> StreamerRig::DressRefs() const {
+    return Refs(dresses);
+}
+std::vector<Ref<GameObject>> StreamerRig::HeadRefs() const {
+    return Refs(heads);
 }
 
 Room BuildRoom() {
     Room room;
-    room.background = &kit::MakeSprite("Background", Resources::LoadSprite("MainScene/BgsDeco/Bg0"), {0, 0, 0}, -100);
-    room.table = &kit::MakeSprite("Table", Resources::LoadSprite("MainScene/TablesDeco/Table0"), {0, -4.37f, 0}, 20);
+    room.background = &kit::MakeSprite("Background", Resources::LoadSprite(BackgroundSpritePath(0)),
+                                       {0, 0, 0}, -100);
+    room.table = &kit::MakeSprite("Table", Resources::LoadSprite(TableSpritePath(0)),
+                                  {0, TableHeight(0, 0), 0}, 20);
     return room;
 }
 
 void DressRoom(const Room& room, SettingsStore& store) {
     int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
     int table = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
-    if (room.background) room.background->sprite = Resources::LoadSprite("MainScene/BgsDeco/Bg" + std::to_string(bg));
+    if (room.background) room.background->sprite = Resources::LoadSprite(BackgroundSpritePath(bg));
     if (room.table) {
-        room.table->sprite = Resources::LoadSprite("MainScene/TablesDeco/Table" + std::to_string(table));
+        room.table->sprite = Resources::LoadSprite(TableSpritePath(table));
         Transform& t = room.table->transform();
         t.SetPosition({0, TableHeight(table, t.position().y), 0});
     }
@@ -53,24 +104,22 @@ StreamerRig BuildStreamer(Vec3 position) {
     rig.root = &GameObject::Create("Character");
     rig.root->transform().localPosition = position;
     Transform* root = &rig.root->transform();
+    const std::string art = "MainScene/Character/";
     for (int i = 0; i < kBodyColourCount; ++i)
-        rig.bodies.push_back(&kit::MakeSprite("Body" + std::to_string(i),
-                                              Resources::LoadSprite("MainScene/Character/Body" + std::to_string(i)),
-                                              {0, 0, 0}, 10, root).gameObject());
+        rig.bodies.push_back(&Part("Body" + std::to_string(i), art + "Body" + std::to_string(i),
+                                   {0, 0, 0}, 10, root, true));
     rig.dresses.push_back(nullptr);
     for (int i = 1; i <= kDressCount; ++i)
-        rig.dresses.push_back(&kit::MakeSprite("Dress" + std::to_string(i),
-                                               Resources::LoadSprite("MainScene/Character/Dress" + std::to_string(i)),
-                                               {0, -1.3f, 0}, 12, root).gameObject());
+        rig.dresses.push_back(&Part("Dress" + std::to_string(i), art + "Dress" + std::to_string(i),
+                                    {0, -1.3f, 0}, 12, root, true));
     rig.heads.push_back(nullptr);
     for (int i = 1; i <= kHeadCount; ++i)
-        rig.heads.push_back(&kit::MakeSprite("Head" + std::to_string(i),
-                                             Resources::LoadSprite("MainScene/Character/Head" + std::to_string(i)),
-                                             {0, 1.9f, 0}, 14, root).gameObject());
-    rig.eyes = &kit::MakeSprite("Eyes", Resources::LoadSprite("MainScene/Character/Eyes"), {0, 0.75f, 0}, 13, root)
-                    .gameObject();
-    rig.lips = &kit::MakeSprite("Lips", Resources::LoadSprite("MainScene/Character/Lips"), {0, 0.05f, 0}, 13, root)
-                    .gameObject();
+        rig.heads.push_back(&Part("Head" + std::to_string(i), art + "Head" + std::to_string(i),
+                                  {0, 1.9f, 0}, 14, root, true));
+    rig.eyes = &Part("Eyes", art + "Eyes", {0, 0.75f, 0}, 13, root, false);
+    rig.lips = &Part("Lips", art + "Lips", {0, 0.05f, 0}, 13, root, false);
+    rig.lipsAnimation = &LipsAnimation(*rig.lips);
+    rig.reactions = &ReactionAnimation(*rig.root);
     rig.mouth = &GameObject::Create("Mouth", *rig.root);
     rig.mouth->transform().localPosition = {0, 0.05f, 0};
     auto& mouthZone = rig.mouth->AddComponent<Collider>();
@@ -88,9 +137,13 @@ void ShowOnly(const std::vector<GameObject*>& list, int index, bool zeroIsNone) 
 }
 
 void DressStreamer(const StreamerRig& rig, SettingsStore& store) {
-    ShowOnly(rig.bodies, ClampIndex("CharacterBodyColor", store.GetInt("CharacterBodyColor"), kBodyColourCount), false);
-    ShowOnly(rig.dresses, ClampIndex("CharacterDress", store.GetInt("CharacterDress"), kDressCount + 1), true);
-    ShowOnly(rig.heads, ClampIndex("CharacterHead", store.GetInt("CharacterHead"), kHeadCount + 1), true);
+    ShowOnly(rig.bodies,
+             ClampIndex("CharacterBodyColor", store.GetInt("CharacterBodyColor"), kBodyColourCount),
+             false);
+    ShowOnly(rig.dresses,
+             ClampIndex("CharacterDress", store.GetInt("CharacterDress"), kDressCount + 1), true);
+    ShowOnly(rig.heads, ClampIndex("CharacterHead", store.GetInt("CharacterHead"), kHeadCount + 1),
+             true);
 }
 
 }  // namespace sizzle

@@ -1,24 +1,19 @@
 // The room and the streamer that every live scene shows, dressed from the stored keys.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Scripts/Utils/RoomVariants.h"
 
 namespace engine {
 class SettingsStore;
 }
 
 namespace sizzle {
-
-/// How many variants the scene lists hold; every stored index outside them is clamped
-/// before use (a damaged store must never index past a list).
-inline constexpr int kBackgroundCount = 6;
-inline constexpr int kTableCount = 7;
-inline constexpr int kBodyColourCount = 4;
-inline constexpr int kDressCount = 4;  // dresses 1..4; 0 is no dress
-inline constexpr int kHeadCount = 4;   // head items 1..4; 0 is no head item
 
 /// The room: background sprite and the table in front of the streamer.
 struct Room {
@@ -27,7 +22,8 @@ struct Room {
 };
 
 /// The streamer character's objects. `dresses[0]` and `heads[0]` stand for "none" and are
-/// never shown or hidden by the dressing code.
+/// null. Body colours, dresses and head items are built hidden: the scene's controller
+/// (or DressStreamer) shows the stored ones.
 struct StreamerRig {
     engine::GameObject* root = nullptr;
     std::vector<engine::GameObject*> bodies;
@@ -37,23 +33,31 @@ struct StreamerRig {
     engine::GameObject* lips = nullptr;
     /// The mouth: a trigger collider that the eating Parts drag food to.
     engine::GameObject* mouth = nullptr;
+    /// On `lips`: the clips in kLipsClips ("Talk" loops, "Smile" once).
+    engine::Animation* lipsAnimation = nullptr;
+    /// On `root`: the tap reactions in kReactionClips.
+    engine::Animation* reactions = nullptr;
+
+    static inline const std::vector<std::string> kLipsClips = {"Talk", "Smile"};
+    static inline const std::vector<std::string> kReactionClips = {"Jump", "Wiggle", "Nod"};
+
+    /// The variant objects as the controllers hold them.
+    std::vector<engine::Ref<engine::GameObject>> BodyRefs() const;
+    std::vector<engine::Ref<engine::GameObject>> DressRefs() const;
+    std::vector<engine::Ref<engine::GameObject>> HeadRefs() const;
 };
 
-/// Builds the background (order -100) and the table (order 20) as world sprites.
+/// Builds the background (order -100) and the table (order 20) as world sprites, with
+/// background 0 and table 0 at its height.
 Room BuildRoom();
-/// Applies "BgSprite" and "TableSprite": sprites by path and the table's height.
+/// Applies "BgSprite" and "TableSprite" (clamped): sprites by path and the table's height.
 void DressRoom(const Room& room, engine::SettingsStore& store);
-/// The table's y for an index (−4.37, −4.45, −5.34), or `current` for 6 and above.
-float TableHeight(int index, float current);
 
 /// Builds the streamer at `position` (world), sitting behind the table.
-StreamerRig BuildStreamer(engine::Vec3 position = {0, -1.2f, 0});
+StreamerRig BuildStreamer(engine::Vec3 position = {0, -0.8f, 0});
 /// Shows the body colour, dress and head item the store holds (indices clamped).
 void DressStreamer(const StreamerRig& rig, engine::SettingsStore& store);
 /// Shows exactly variant `index` of `list` (index 0 of dresses/heads hides them all).
 void ShowOnly(const std::vector<engine::GameObject*>& list, int index, bool zeroIsNone);
-
-/// `value` clamped into 0..count-1, with a warning when it was outside.
-int ClampIndex(const char* key, int value, int count);
 
 }  // namespace sizzle

@@ -149,7 +149,7 @@ TEST_F(StartupTest, BannerAskedForBeforeItLoadsFollowsTheWantedStatus) {
     ads.ShowBannerB2();  // before the SDK has started: the banner is created on first show
     ASSERT_TRUE(ads.bannerViewB2);
     ads.HideBannerB2();  // hidden while still loading
-    Run(3);
+    Run(1.5f);           // loaded, and still before the main menu opens (it shows banner B2)
     EXPECT_TRUE(ads.bannerViewB2->IsLoaded());
     EXPECT_FALSE(ads.bannerViewB2->IsVisible());
     ads.ShowBannerB2();

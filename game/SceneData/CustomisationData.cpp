@@ -1,0 +1,132 @@
+// The customisation panels of the menu and the live screen: room and streamer lists, wheel and
+// reward panels.
+#include "game/SceneData/CustomisationData.h"
+
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "game/SceneData/MenuKit.h"
+#include "game/SceneData/SceneKit.h"
+#include "game/Scripts/Utils/RoomVariants.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kListWidth = 820;
+
+std::string Num(int n) {
+    return std::to_string(n);
+}
+
+/// A bottom sheet with a row of tabs, a close button and one list page per tab. Tab
+/// pictures are "UI/Menu/TabOn<n>" / "UI/Menu/TabOff<n>" for n = firstIcon + tab.
+TabbedPanelUi TabbedSheet(GameObject& canvas, const std::string& name, const std::string& tabName,
+                          const std::string& closeName, int tabs, int firstIcon) {
+    TabbedPanelUi ui;
+    Image& sheet = kit::MakeImage(canvas, name, Resources::LoadSprite("UI/Menu/Sheet"), {0, -700},
+                                  {1060, 520});
+    ui.panel = &sheet.gameObject();
+    for (int j = 0; j < tabs; ++j) {
+        ui.active.push_back(Resources::LoadSprite("UI/Menu/TabOn" + Num(firstIcon + j)));
+        ui.inactive.push_back(Resources::LoadSprite("UI/Menu/TabOff" + Num(firstIcon + j)));
+        Button& tab = kit::MakeButton(*ui.panel, tabName + Num(j), ui.inactive.back(),
+                                      {(j - (tabs - 1) * 0.5f) * 230, 195}, {210, 110});
+        ui.tabButtons.push_back(&tab);
+        ui.headers.push_back(tab.gameObject().GetComponent<Image>());
+    }
+    ui.close = &kit::IconButton(*ui.panel, closeName, "Close", {470, 205}, 90);
+    ui.panel->SetActive(false);
+    return ui;
+}
+
+/// One list page of a sheet: `count` item buttons named `itemName` + n showing `picture(n)`.
+template <typename Picture>
+std::vector<Button*> ListPage(TabbedPanelUi& ui, const std::string& pageName,
+                              const std::string& itemName, int count, Picture picture) {
+    kit::ScrollList list = kit::MakeScrollList(*ui.panel, pageName, {0, -40}, kListWidth, count);
+    ui.pages.push_back(list.page);
+    ui.bars.push_back(list.bar);
+    std::vector<Button*> buttons;
+    for (int i = 0; i < count; ++i)
+        buttons.push_back(&kit::AddListItem(list, itemName + Num(i), i, picture(i)));
+    list.page->SetActive(ui.pages.size() == 1);
+    return buttons;
+}
+
+SpritePtr Art(const std::string& path) {
+    return Resources::LoadSprite(path);
+}
+
+/// A wearable list: entry 0 is "none", then the variants.
+auto Wearable(const std::string& family) {
+    return [family](int i) {
+        return Art(i == 0 ? "UI/Menu/Icon/None" : "MainScene/Character/" + family + Num(i));
+    };
+}
+
+GameObject& WheelPanel(GameObject& canvas, CustomisationUi& ui) {
+    GameObject& layer = kit::ModalCard(canvas, "LuckyWheel", "Lucky Wheel", {900, 1100});
+    GameObject& card = *layer.FindChild("Card");
+    kit::MakeImage(card, "Wheel", Art("UI/Menu/Wheel"), {0, 10}, {660, 660});
+    kit::MakeImage(card, "Pointer", Art("UI/Menu/Icon/ArrowDown"), {0, 360}, {90, 90});
+    ui.wheelClose = &kit::IconButton(card, "SpinWheelCloseBtn", "Close", {380, 480}, 100);
+    layer.SetActive(false);
+    return layer;
+}
+
+GameObject& RewardPanel(GameObject& canvas, CustomisationUi& ui) {
+    GameObject& layer = kit::ModalCard(canvas, "DailyRewardPanal", "Daily Reward", {940, 1100});
+    GameObject& card = *layer.FindChild("Card");
+    for (int day = 1; day <= 7; ++day) {
+        int row = (day - 1) / 3, col = (day - 1) % 3;
+        Vec2 pos = day == 7 ? Vec2{0, -330} : Vec2{(col - 1) * 270.0f, 250 - row * 280.0f};
+        Image& box = kit::MakeImage(card, "Day" + Num(day), Art("UI/Menu/DayBox"), pos,
+                                    {day == 7 ? 560.0f : 240.0f, 240});
+        kit::MakeText(box.gameObject(), "Label", "Day " + Num(day), {0, 80}, {220, 60}, 40,
+                      Color::Hex(0x6B2F1A))
+            .bold = true;
+        kit::MakeImage(box.gameObject(), "Coin", Art("UI/Menu/Icon/Coin"), {0, -20}, {110, 110});
+    }
+    ui.rewardClose = &kit::IconButton(card, "DailyRewardCloseBtn", "Close", {400, 480}, 100);
+    layer.SetActive(false);
+    return layer;
+}
+
+}  // namespace
+
+CustomisationUi BuildCustomisationUi(GameObject& canvas, const CustomisationLayout& layout) {
+    CustomisationUi ui;
+    Button& decorations =
+        kit::IconButton(canvas, "DecorationsPanalBtn", "Decor", layout.decorations, 150, "Room");
+    Button& dressup =
+        kit::IconButton(canvas, "DressupPanalBtn", "Dressup", layout.dressup, 150, "Style");
+    ui.wheelOpen = &kit::IconButton(canvas, "SpinWheelBtn", "Wheel", layout.wheel, 150, "Spin");
+    ui.rewardOpen =
+        &kit::IconButton(canvas, "DailyRewardBtn", "Gift", layout.dailyReward, 150, "Daily");
+
+    ui.decoration =
+        TabbedSheet(canvas, "DecorationsPanal", "DecorationTab", "DecorationsPanalCloseBtn", 2, 0);
+    ui.decoration.open = &decorations;
+    ui.bgButtons = ListPage(ui.decoration, "Backgrounds", "BgBtn", kBackgroundCount,
+                            [](int i) { return Art(BackgroundSpritePath(i)); });
+    ui.tableButtons = ListPage(ui.decoration, "Tables", "TableBtn", kTableCount,
+                               [](int i) { return Art(TableSpritePath(i)); });
+
+    ui.dressup =
+        TabbedSheet(canvas, "DressupDecorationsPanal", "DressupTab", "DressupPanalCloseBtn", 3, 2);
+    ui.dressup.open = &dressup;
+    ui.bodyButtons = ListPage(ui.dressup, "BodyColours", "BodyBtn", kBodyColourCount,
+                              [](int i) { return Art("MainScene/Character/Body" + Num(i)); });
+    ui.dressButtons =
+        ListPage(ui.dressup, "Dresses", "DressBtn", kDressCount + 1, Wearable("Dress"));
+    ui.headButtons = ListPage(ui.dressup, "HeadItems", "HeadBtn", kHeadCount + 1, Wearable("Head"));
+
+    ui.luckyWheel = &WheelPanel(canvas, ui);
+    ui.dailyReward = &RewardPanel(canvas, ui);
+    return ui;
+}
+
+}  // namespace sizzle

@@ -1,0 +1,93 @@
+// The live screen scene: the streamer on air, the dish's make button and the customisation panels.
+#include "engine/core/Resources.h"
+#include "game/SceneData/CustomisationData.h"
+#include "game/SceneData/MenuKit.h"
+#include "game/SceneData/PopupsData.h"
+#include "game/SceneData/SceneBasics.h"
+#include "game/SceneData/SceneKit.h"
+#include "game/SceneData/Scenes.h"
+#include "game/SceneData/StreamerKit.h"
+#include "game/Scripts/1_LIveScreen/FoodRotation.h"
+#include "game/Scripts/1_LIveScreen/LiveScreen.h"
+#include "game/Scripts/1_LIveScreen/LiveScreenScene.h"
+#include "game/Scripts/Utils/SettingPopup.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+namespace {
+
+/// The red "LIVE" badge and the viewer count of the stream.
+void OnAirBadge(GameObject& canvas) {
+    Image& badge = kit::MakeImage(canvas, "LiveBadge", Resources::LoadSprite("UI/Menu/Pill0"),
+                                  {-390, 850}, {220, 100});
+    kit::MakeText(badge.gameObject(), "Label", "LIVE", {0, 0}, {180, 90}, 50).bold = true;
+    kit::MakeText(canvas, "Viewers", "1.2K watching", {-130, 850}, {320, 80}, 36,
+                  Color::Hex(0xFFF4E0));
+}
+
+/// The make button, hidden until the voice line has played; it pops in when shown.
+Button& MakeButton(GameObject& canvas, const std::vector<SpritePtr>& pictures) {
+    SpritePtr first = pictures.front();
+    Button& button = kit::MakeButton(canvas, "MakeBtn", first, {0, -770}, NativeSize(*first));
+    kit::MakeText(button.gameObject(), "Label", "MAKE IT!", {88, 6}, {290, 120}, 50).bold = true;
+    auto& pop = button.gameObject().AddComponent<Animation>();
+    pop.AddClip(
+        kit::Clip("Popup", 0.35f, false,
+                  {kit::Track(AnimTrack::Property::LocalScale,
+                              {{0, {0, 0, 1}}, {0.22f, {1.15f, 1.15f, 1}}, {0.35f, {1, 1, 1}}})}));
+    pop.defaultClip = "Popup";
+    button.gameObject().SetActive(false);
+    return button;
+}
+
+}  // namespace
+
+void BuildLiveScreen(Scene&) {
+    Camera& camera = kit::MakeCamera();
+    BuildSoundManager();
+    BuildMenuMusic();
+    BuildCameraFit(camera);
+    Room room = BuildRoom();
+    StreamerRig rig = BuildStreamer();
+
+    GameObject& canvas = kit::MakeCanvas("Canvas");
+    OnAirBadge(canvas);
+    std::vector<SpritePtr> pictures;
+    for (int food = 0; food < kFoodCount; ++food)
+        pictures.push_back(Resources::LoadSprite("LiveScreen/MakeBtn" + std::to_string(food)));
+    Button& make = MakeButton(canvas, pictures);
+    CustomisationUi ui =
+        BuildCustomisationUi(canvas, {.wheel = {430, 600}, .dailyReward = {430, 390}});
+    SettingPopup& settings = BuildSettingsPopup(canvas);
+
+    auto& controllers = GameObject::Create("LiveScreen");
+    auto& live = controllers.AddComponent<LiveScreen>();
+    live.Background = room.background;
+    live.Table = room.table;
+    live.CharacterLips = rig.lipsAnimation;
+    live.LipsClipNames = StreamerRig::kLipsClips;
+    live.MakeBtnsSprite = pictures;
+    live.MakeBtnActive = &make.gameObject();
+    live.CharacterBody = rig.BodyRefs();
+    live.DressesBody = rig.DressRefs();
+    live.BodyHeadObject = rig.HeadRefs();
+    Ref<LiveScreen> ref = &live;
+    make.AddListener([ref] {
+        if (ref) ref->MakeBtn();
+    });
+
+    auto& panels = controllers.AddComponent<LiveScreenScene>();
+    panels.Background = room.background;
+    panels.Table = room.table;
+    panels.CharacterBody = live.CharacterBody;
+    panels.DressesBody = live.DressesBody;
+    panels.BodyHeadObject = live.BodyHeadObject;
+    WireCustomisation(ui, panels);
+
+    live.AllButtons = kit::ButtonsUnder(canvas);
+    settings.AllButtons = live.AllButtons;
+}
+
+}  // namespace sizzle

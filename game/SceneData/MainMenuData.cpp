@@ -1,0 +1,103 @@
+// The main menu scene: the dressed room and streamer, the coin display, the panels and the go-live
+// button.
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/store/SettingsStore.h"
+#include "game/SceneData/CustomisationData.h"
+#include "game/SceneData/MenuKit.h"
+#include "game/SceneData/PopupsData.h"
+#include "game/SceneData/SceneBasics.h"
+#include "game/SceneData/SceneKit.h"
+#include "game/SceneData/Scenes.h"
+#include "game/SceneData/StreamerKit.h"
+#include "game/Scripts/0_MainMenu/ExitPopup.h"
+#include "game/Scripts/0_MainMenu/MainMenu.h"
+#include "game/Scripts/0_MainMenu/PrivacyPolicy.h"
+#include "game/Scripts/Utils/SettingPopup.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+namespace {
+
+/// The overlay that fades the new background in over the old one.
+SpriteRenderer& BackgroundChangeOverlay() {
+    SpriteRenderer& overlay =
+        kit::MakeSprite("BgAnim", Resources::LoadSprite(BackgroundSpritePath(0)), {0, 0, 0}, -99);
+    auto& anim = overlay.gameObject().AddComponent<Animation>();
+    anim.playAutomatically = false;
+    anim.AddClip(
+        kit::Clip("BgChange", 0.8f, false,
+                  {kit::Track(AnimTrack::Property::Alpha, {{0, {0, 0, 0}}, {0.6f, {1, 0, 0}}}),
+                   kit::Track(AnimTrack::Property::LocalScale,
+                              {{0, {1.15f, 1.15f, 1}}, {0.8f, {1, 1, 1}}})}));
+    overlay.gameObject().SetActive(false);
+    return overlay;
+}
+
+Text& CoinDisplay(GameObject& canvas) {
+    Image& bar = kit::MakeImage(canvas, "CoinBar", Resources::LoadSprite("UI/Menu/Pill4"),
+                                {-330, 850}, {380, 120});
+    kit::MakeImage(bar.gameObject(), "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {-135, 0},
+                   {100, 100});
+    // Filled with the balance as it is; the menu itself writes the label only at first launch.
+    int coins = Engine::Current().store().GetInt("PlayerCoins");
+    Text& text = kit::MakeText(bar.gameObject(), "CoinsText", "$" + std::to_string(coins), {40, 0},
+                               {260, 100}, 60);
+    text.bold = true;
+    return text;
+}
+
+}  // namespace
+
+void BuildMainMenu(Scene&) {
+    Camera& camera = kit::MakeCamera();
+    BuildSoundManager();
+    BuildMenuMusic();
+    BuildCameraFit(camera);
+    Room room = BuildRoom();
+    SpriteRenderer& overlay = BackgroundChangeOverlay();
+    StreamerRig rig = BuildStreamer();
+
+    GameObject& canvas = kit::MakeCanvas("Canvas");
+    Text& coins = CoinDisplay(canvas);
+    Button& rate = kit::IconButton(canvas, "RateusBtn", "Star", {430, 390}, 150, "Rate");
+    Button& privacyButton =
+        kit::IconButton(canvas, "PrivacyBtn", "Shield", {430, 180}, 150, "Privacy");
+    Button& goLive = kit::PillButton(canvas, "StartLiveBtn", "GO LIVE", {0, -780}, {620, 190}, 0);
+    CustomisationUi ui = BuildCustomisationUi(canvas);
+    PrivacyPolicy& privacy = BuildPrivacyPopup(canvas);
+    ExitPopup& exit = BuildExitPopup(canvas, nullptr);
+    SettingPopup& settings = BuildSettingsPopup(canvas);
+    exit.SettingPannal = settings.SettingPanelPopup;
+
+    auto& menu = GameObject::Create("MainMenu").AddComponent<MainMenu>();
+    menu.Background = room.background;
+    menu.Table = room.table;
+    menu.BgAnim = &overlay;
+    menu.CharacterBody = rig.BodyRefs();
+    menu.DressesBody = rig.DressRefs();
+    menu.BodyHeadObject = rig.HeadRefs();
+    WireCustomisation(ui, menu);
+    menu.BgButtons.assign(ui.bgButtons.begin(), ui.bgButtons.end());
+    menu.PrivacyBox = privacy.privacyPanel;
+    menu.CoinsText = &coins;
+
+    Ref<MainMenu> ref = &menu;
+    rate.AddListener([ref] {
+        if (ref) ref->RateusBtn();
+    });
+    goLive.AddListener([ref] {
+        if (ref) ref->StartLiveBtn();
+    });
+    Ref<PrivacyPolicy> privacyRef = &privacy;
+    privacyButton.AddListener([privacyRef] {
+        if (privacyRef) privacyRef->ShowPrivacy();
+    });
+
+    menu.AllUiButtons = kit::ButtonsUnder(canvas);
+    settings.AllButtons = menu.AllUiButtons;
+}
+
+}  // namespace sizzle

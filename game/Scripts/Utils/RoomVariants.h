@@ -1,0 +1,52 @@
+// The room's and the streamer's variant lists: their sizes, sprite paths, table heights, index
+// checks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace sizzle {
+
+/// How many variants the scenes hold; every stored index outside them is clamped before
+/// use (a damaged store must never index past a list).
+inline constexpr int kBackgroundCount = 6;
+inline constexpr int kTableCount = 7;
+inline constexpr int kBodyColourCount = 4;
+inline constexpr int kDressCount = 4;  // dresses 1..4; 0 is no dress
+inline constexpr int kHeadCount = 4;   // head items 1..4; 0 is no head item
+
+/// "MainScene/BgsDeco/Bg" followed by the index.
+std::string BackgroundSpritePath(int index);
+/// "MainScene/TablesDeco/Table" followed by the index.
+std::string TableSpritePath(int index);
+
+/// The table's y for an index: −4.37 for 0, −4.45 for 3, −5.34 for 1, 2, 4 and 5;
+/// `current` (the table stays where it is) for every other index.
+float TableHeight(int index, float current);
+
+/// `value` clamped into 0..count-1, with a warning naming `key` when it was outside.
+/// A count below 1 gives 0.
+int ClampIndex(const char* key, int value, int count);
+
+/// Body colours: entry `index` is shown, every other entry hidden. Empty entries are skipped.
+void ShowBodyVariant(const std::vector<engine::Ref<engine::GameObject>>& list, int index);
+/// Dresses and head items: entry 0 ("none") is never touched; for `index` > 0 entries
+/// 1.. are shown exactly when they are `index`; for 0 every entry from 1 on is hidden.
+void ShowWornVariant(const std::vector<engine::Ref<engine::GameObject>>& list, int index);
+/// Shows entry `index` when it exists; the others are left as they are.
+void ShowEntry(const std::vector<engine::Ref<engine::GameObject>>& list, int index);
+/// The menu's start-up dressing from "CharacterBodyColor", "CharacterDress" and
+/// "CharacterHead" (indices clamped to the lists): the stored body colour is shown; the
+/// stored dress and head item are shown, or with 0 every dress or head item is hidden.
+void ShowStoredStreamer(const engine::SettingsStore& store,
+                        const std::vector<engine::Ref<engine::GameObject>>& bodies,
+                        const std::vector<engine::Ref<engine::GameObject>>& dresses,
+                        const std::vector<engine::Ref<engine::GameObject>>& heads);
+
+}  // namespace sizzle
