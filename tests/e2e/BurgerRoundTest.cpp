@@ -42,9 +42,11 @@ protected:
     void ExpectRoundDone(int coinsBefore) {
         EXPECT_EQ(store().GetInt("PlayerCoins"), coinsBefore + 100);
         EXPECT_EQ(store().GetInt("Foods"), 1) << "the next round is the pizza";
-        EXPECT_EQ(MealStages(), (std::vector<std::string>{"Started:2_BurgerScene", "Completed:2_BurgerScene",
-                                                          "Started:BurgerReadyScene", "Started:BurgerEatScene",
-                                                          "Completed:BurgerEatScene"}));
+        std::vector<std::string> meal{"Started:2_BurgerScene", "Completed:2_BurgerScene", "Started:BurgerReadyScene",
+                                      "Started:BurgerEatScene", "Completed:BurgerEatScene"};
+        auto stages = MealStages();
+        ASSERT_GE(stages.size(), meal.size());
+        EXPECT_EQ(std::vector<std::string>(stages.begin(), stages.begin() + meal.size()), meal);
         EXPECT_FALSE(FoodSaver::instance) << "the eaten dish is gone";
         EXPECT_EQ(GameObject::Find("BurgerBottomBun"), nullptr);
         EXPECT_EQ(store().GetInt("EatIndication"), 1) << "the player touched the burger";
@@ -59,8 +61,8 @@ TEST_F(BurgerRoundTest, FromTheMenuToTheNextLiveScreen) {
     // The menu and the live screen are built on another branch; until both have their
     // buttons this round cannot start from the menu.
     Run(0.5f);
-    if (!bot::FindPressable({"StartLiveBtn", "GoLiveBtn", "LiveBtn", "StartLive"}, "live"))
-        GTEST_SKIP() << "the main menu has no go-live button yet";
+    ASSERT_TRUE(bot::FindPressable({"StartLiveBtn", "GoLiveBtn", "LiveBtn", "StartLive"}, "live"))
+        << "the main menu has no go-live button";
     int coins = store().GetInt("PlayerCoins");
     EXPECT_EQ(coins, 200) << "a fresh install starts with 200 coins";
     ASSERT_TRUE(PlayUntil("1_LiveScreen", 2, 200)) << "bot stopped at: " << bot->Doing() << " in " << Scene();
@@ -68,6 +70,10 @@ TEST_F(BurgerRoundTest, FromTheMenuToTheNextLiveScreen) {
                                                  "7_LiveScreen", "1_LiveScreen"}));
     EXPECT_EQ(bot->RoundsPlayed(), 1);
     ExpectRoundDone(coins);
+    EXPECT_EQ(Stages(), (std::vector<std::string>{"Started:0_MainMenu", "Started:1_LiveScene", "Started:2_BurgerScene",
+                                                  "Completed:2_BurgerScene", "Started:BurgerReadyScene",
+                                                  "Started:BurgerEatScene", "Completed:BurgerEatScene",
+                                                  "Started:1_LiveScene"}));
 }
 
 TEST_F(BurgerRoundTest, FromTheStationToTheNextLiveScreen) {

@@ -19,10 +19,11 @@ namespace testing_support {
 
 class MealFixture : public GameFixture {
 protected:
-    /// Starts the game and waits for the main menu (the services are up then).
+    /// Starts the game and waits for the main menu to have started (the services are up then).
     void Boot() {
         StartGame();
         ASSERT_TRUE(RunUntilScene("0_MainMenu", 10));
+        Frames(2);
     }
     /// Loads `scene` directly and runs until its controllers have started.
     void Open(const std::string& scene) {
