@@ -43,7 +43,7 @@ Text& CoinDisplay(GameObject& canvas) {
                    {100, 100});
     // Filled with the balance as it is; the menu itself writes the label only at first launch.
     int coins = Engine::Current().store().GetInt("PlayerCoins");
-    Text& text = kit::MakeText(bar.gameObject(), "CoinsText", "$" + std::to_string(coins), {40, 0},
+    Text& text = kit::MakeText(bar.gameObject(), "CoinsText", MainMenu::CoinsLabel(coins), {40, 0},
                                {260, 100}, 60);
     text.bold = true;
     return text;

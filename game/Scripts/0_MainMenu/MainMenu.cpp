@@ -39,6 +39,12 @@ void SetInteractable(const std::vector<Ref<Button>>& buttons, bool on) {
 
 }  // namespace
 
+std::string MainMenu::CoinsLabel(int coins) {
+    std::string label = "$";
+    label += std::to_string(coins);
+    return label;
+}
+
 PanelTabs MainMenu::DecorationTabs() const {
     return {DecorationHeaderBtns, DecorationHeaderActiveBtn, DecorationHeaderUnActiveBtn,
             DecorationType, DecorationUIScrolbar};
@@ -57,7 +63,7 @@ void MainMenu::Start() {
     SettingsStore& store = Store();
     if (store.GetInt("GameFirstTimePlay") == 0) {
         store.SetInt("PlayerCoins", kStartCoins);
-        if (Text* coins = CoinsText.Get()) coins->text = "$" + std::to_string(kStartCoins);
+        if (Text* coins = CoinsText.Get()) coins->text = CoinsLabel(kStartCoins);
         store.SetInt("GameFirstTimePlay", 1);
     }
 

@@ -1,6 +1,7 @@
 // The main menu: first-launch coins, dressing the room and the streamer, and going live.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -58,6 +59,8 @@ class MainMenu : public engine::Behaviour {
     std::vector<engine::Ref<engine::Button>> AllUiButtons;
 
     static constexpr int kStartCoins = 200;
+    /// The coin display's text for a balance: "${0}" ("$200").
+    static std::string CoinsLabel(int coins);
 
     void Start() override;
 
