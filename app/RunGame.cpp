@@ -8,6 +8,9 @@
 #include "app/DesktopAdScreen.h"
 #include "engine/backend_sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "game/Ads Resources/Scripts/MobAdsNetwork.h"
+#include "game/Bot/BotPlayer.h"
+#include "platform/ads/AdsServices.h"
 #include "game/GameSession.h"
 
 namespace sizzle {
@@ -37,14 +40,16 @@ public:
             framesLeft_ = 30;
         });
     }
-    void AfterFrame(engine::Backend& backend) {
-        if (pending_.empty() || --framesLeft_ > 0) return;
+    /// `covered`: an ad covers the game now; the picture waits until it is gone.
+    void AfterFrame(engine::Backend& backend, bool covered) {
+        if (pending_.empty() || --framesLeft_ > 0 || covered) return;
         char prefix[16];
         std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
         auto file = dir_ / (prefix + pending_ + ".png");
         if (backend.SaveScreenshot(file)) spdlog::info("Screenshot of {} written to {}", pending_, file.string());
         pending_.clear();
     }
+    bool Pending() const { return !pending_.empty(); }
 
 private:
     std::filesystem::path dir_;
@@ -52,6 +57,11 @@ private:
     int framesLeft_ = 0;
     int count_ = 0;
 };
+
+bool AdCovers(GameSession& session) {
+    auto* ads = MobAdsNetwork::instance.Get();
+    return session.ads().screen.IsBusy() || (ads && ads->AdPanal && ads->AdPanal->activeSelf());
+}
 
 }  // namespace
 
@@ -70,6 +80,11 @@ int RunGame(const AppOptions& o) {
     screen.SetAds(&session.ads());
     SceneCamera camera(session.engine(), o.screenshotDir);
     session.Start();
+    std::unique_ptr<BotPlayer> bot;
+    if (o.autoplay) bot = std::make_unique<BotPlayer>(session.engine(), BotPlayer::Options{.seed = o.seed});
+    // A round takes under two minutes of game time; a bot that needs far longer is stuck.
+    const double autoplayLimit = 300.0 * std::max(1, o.rounds);
+    int status = 0;
 
     constexpr float kFrame = 1.0f / 60;
     using Clock = std::chrono::steady_clock;
@@ -84,13 +99,29 @@ int RunGame(const AppOptions& o) {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (bot) bot->Step();
         session.Frame(dt);
-        camera.AfterFrame(screen);
+        camera.AfterFrame(screen, AdCovers(session));
         if (session.engine().QuitRequested()) break;
+        if (bot && bot->RoundsPlayed() >= o.rounds) {
+            spdlog::info("Autoplay finished {} round(s)", bot->RoundsPlayed());
+            // The scene the round ended on still gets its picture.
+            for (int i = 0; i < 600 && camera.Pending(); ++i) {
+                session.Frame(kFrame);
+                camera.AfterFrame(screen, AdCovers(session));
+            }
+            break;
+        }
+        if (bot && session.engine().time().realNow > autoplayLimit) {
+            spdlog::error("Autoplay is stuck in {} ({}) after {} round(s)", session.engine().ActiveSceneName(),
+                          bot->Doing(), bot->RoundsPlayed());
+            status = 2;
+            break;
+        }
     }
     session.Shutdown();
     spdlog::info("Sizzle stopped after {:.1f} s of play", session.engine().time().realNow);
-    return 0;
+    return status;
 }
 
 }  // namespace sizzle

@@ -5,6 +5,7 @@
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/StationKit.h"
+#include "game/SceneData/LiveShowParts.h"
 #include "game/SceneData/StreamerKit.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/Eating/BitesHandler.h"
@@ -132,6 +133,8 @@ void BuildFinalLiveScreen(Scene&) {
     screen.Indication = &BuildEatingHint(mouth);
 
     auto& canvas = kit::MakeCanvas("FinalLiveCanvas");
+    BuildStreamEffects(canvas, rig);
+    BuildReadyChatFeed(canvas);
     kit::MakeImage(canvas, "CoinIcon", Resources::LoadSprite("UI/Coin"), {-440, 760}, {110, 110});
     auto& coins = kit::MakeText(canvas, "CoinsText", "", {-220, 760}, {320, 110}, 64);
     coins.alignment = TextAlign::Left;

@@ -6,6 +6,7 @@
 #include "game/SceneData/SceneBasics.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
+#include "game/SceneData/LiveShowParts.h"
 #include "game/SceneData/StreamerKit.h"
 #include "game/Scripts/1_LIveScreen/FoodRotation.h"
 #include "game/Scripts/1_LIveScreen/LiveScreen.h"
@@ -53,7 +54,9 @@ void BuildLiveScreen(Scene&) {
     StreamerRig rig = BuildStreamer();
 
     GameObject& canvas = kit::MakeCanvas("Canvas");
+    BuildStreamEffects(canvas, rig);
     OnAirBadge(canvas);
+    BuildChatFeed(canvas);
     std::vector<SpritePtr> pictures;
     for (int food = 0; food < kFoodCount; ++food)
         pictures.push_back(Resources::LoadSprite("LiveScreen/MakeBtn" + std::to_string(food)));

@@ -70,7 +70,9 @@ public:
     std::string _gameId;
     BannerStatus statusBannerB1 = BannerStatus::Show;
     BannerStatus statusBannerB2 = BannerStatus::Show;
-    BannerStatus statusCustomBanner = BannerStatus::Show;
+    // The medium rectangle belongs to the loading screen alone: until a loading screen asks
+    // for it, a loaded one stays hidden instead of covering the menu.
+    BannerStatus statusCustomBanner = BannerStatus::Hide;
     std::string interstitialAdLocation;
     std::string rewardedAdLocation;
     bool isAdLoad = false;
