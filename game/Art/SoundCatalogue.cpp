@@ -4,11 +4,13 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <random>
 #include <string_view>
 
 #include "engine/core/Math.h"
 #include "game/Art/VoiceLines.h"
+#include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
 
@@ -222,11 +224,34 @@ const std::map<std::string, Maker>& Catalogue() {
 
 }  // namespace
 
+namespace {
+
+/// A named effect of the sound manager that has no sound of its own yet (the stations
+/// still to come): a short sweep whose pitch and length follow from the name, so each
+/// one sounds different and every clip a scene sets up is real audio.
+AudioClipPtr StandInEffect(const std::string& name) {
+    static const std::set<std::string> named = {
+#define SIZZLE_CLIP_NAME(clip) #clip,
+        SIZZLE_SOUND_CLIPS(SIZZLE_CLIP_NAME)
+#undef SIZZLE_CLIP_NAME
+    };
+    if (!named.count(name)) return nullptr;
+    uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    float f0 = 300.0f + static_cast<float>(h % 900);
+    float f1 = f0 * (h & 1 ? 1.5f : 0.6f);
+    float seconds = 0.2f + static_cast<float>((h >> 8) % 30) / 100.0f;
+    return Tone(name, seconds, f0, f1);
+}
+
+}  // namespace
+
 AudioClipPtr MakeClip(const std::string& name) {
     // Generated speech wins; the synthesised voice lines stand in when it is missing.
     if (auto voice = LoadVoiceLine(name)) return voice;
     auto it = Catalogue().find(name);
-    return it == Catalogue().end() ? nullptr : it->second(name);
+    if (it != Catalogue().end()) return it->second(name);
+    return StandInEffect(name);
 }
 
 }  // namespace sizzle
