@@ -85,6 +85,8 @@ int RunGame(const AppOptions& o) {
     // A round takes under two minutes of game time; a bot that needs far longer is stuck.
     const double autoplayLimit = 300.0 * std::max(1, o.rounds);
     int status = 0;
+    double workTotal = 0, workMax = 0;  // milliseconds spent in frames, drawing included
+    int frames = 0;
 
     constexpr float kFrame = 1.0f / 60;
     using Clock = std::chrono::steady_clock;
@@ -100,7 +102,12 @@ int RunGame(const AppOptions& o) {
             last = now;
         }
         if (bot) bot->Step();
+        auto workStart = Clock::now();
         session.Frame(dt);
+        double work = std::chrono::duration<double, std::milli>(Clock::now() - workStart).count();
+        workTotal += work;
+        workMax = std::max(workMax, work);
+        ++frames;
         camera.AfterFrame(screen, AdCovers(session));
         if (session.engine().QuitRequested()) break;
         if (bot && bot->RoundsPlayed() >= o.rounds) {
@@ -120,7 +127,8 @@ int RunGame(const AppOptions& o) {
         }
     }
     session.Shutdown();
-    spdlog::info("Sizzle stopped after {:.1f} s of play", session.engine().time().realNow);
+    spdlog::info("Sizzle stopped after {:.1f} s of play; frame work {:.2f} ms on average, {:.2f} ms at most, over {} frames",
+                 session.engine().time().realNow, frames ? workTotal / frames : 0.0, workMax, frames);
     return status;
 }
 
