@@ -19,35 +19,30 @@ float OutBounce(float t) {
 
 // Elastic as the familiar tweening libraries define it: an exponentially decaying sine
 // whose phase offset makes the curve pass exactly through its end points.
+struct ElasticShape {
+    float amp, period, phase;
+};
+
+// Amplitudes below 1 count as 1.
+ElasticShape Shape(const EaseParams& p) {
+    float period = p.period > 0 ? p.period : 0.3f;
+    if (p.amplitude < 1) return {1, period, period / 4};
+    return {p.amplitude, period, period / (2 * kPi) * std::asin(1 / p.amplitude)};
+}
+
 float ElasticOut(float t, const EaseParams& p) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    float period = p.period > 0 ? p.period : 0.3f;
-    float amp = p.amplitude;
-    float s;
-    if (amp < 1) {
-        amp = 1;
-        s = period / 4;
-    } else {
-        s = period / (2 * kPi) * std::asin(1 / amp);
-    }
-    return amp * std::pow(2.0f, -10 * t) * std::sin((t - s) * (2 * kPi) / period) + 1;
+    ElasticShape e = Shape(p);
+    return e.amp * std::pow(2.0f, -10 * t) * std::sin((t - e.phase) * (2 * kPi) / e.period) + 1;
 }
 
 float ElasticIn(float t, const EaseParams& p) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    float period = p.period > 0 ? p.period : 0.3f;
-    float amp = p.amplitude;
-    float s;
-    if (amp < 1) {
-        amp = 1;
-        s = period / 4;
-    } else {
-        s = period / (2 * kPi) * std::asin(1 / amp);
-    }
+    ElasticShape e = Shape(p);
     float u = t - 1;
-    return -(amp * std::pow(2.0f, 10 * u) * std::sin((u - s) * (2 * kPi) / period));
+    return -(e.amp * std::pow(2.0f, 10 * u) * std::sin((u - e.phase) * (2 * kPi) / e.period));
 }
 
 }  // namespace

@@ -173,43 +173,38 @@ platform::AdPosition PositionOf(int code) {
 
 }  // namespace
 
+void MobAdsNetwork::ShowBannerSlot(bool (RemoteAdConfig::*allowed)() const, BannerStatus MobAdsNetwork::*status,
+                                   std::unique_ptr<platform::BannerView> MobAdsNetwork::*slot,
+                                   void (MobAdsNetwork::*request)()) {
+    RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
+    if (!rc || !(rc->*allowed)()) return;
+    this->*status = BannerStatus::Show;
+    if (this->*slot) (this->*slot)->Show();
+    else (this->*request)();
+}
+
+void MobAdsNetwork::HideBannerSlot(BannerStatus MobAdsNetwork::*status,
+                                   std::unique_ptr<platform::BannerView> MobAdsNetwork::*slot) {
+    this->*status = BannerStatus::Hide;
+    if (this->*slot) (this->*slot)->Hide();
+}
+
 void MobAdsNetwork::ShowBanner() {
-    RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
-    if (!rc || !rc->ReturnBannerState()) return;
-    statusBannerB1 = BannerStatus::Show;
-    if (bannerViewB1) bannerViewB1->Show();
-    else RequestBannerB1();
+    ShowBannerSlot(&RemoteAdConfig::ReturnBannerState, &MobAdsNetwork::statusBannerB1, &MobAdsNetwork::bannerViewB1,
+                   &MobAdsNetwork::RequestBannerB1);
 }
-
-void MobAdsNetwork::HideBanner() {
-    statusBannerB1 = BannerStatus::Hide;
-    if (bannerViewB1) bannerViewB1->Hide();
-}
-
+void MobAdsNetwork::HideBanner() { HideBannerSlot(&MobAdsNetwork::statusBannerB1, &MobAdsNetwork::bannerViewB1); }
 void MobAdsNetwork::ShowBannerB2() {
-    RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
-    if (!rc || !rc->ReturnBannerB2State()) return;
-    statusBannerB2 = BannerStatus::Show;
-    if (bannerViewB2) bannerViewB2->Show();
-    else RequestBannerB2();
+    ShowBannerSlot(&RemoteAdConfig::ReturnBannerB2State, &MobAdsNetwork::statusBannerB2, &MobAdsNetwork::bannerViewB2,
+                   &MobAdsNetwork::RequestBannerB2);
 }
-
-void MobAdsNetwork::HideBannerB2() {
-    statusBannerB2 = BannerStatus::Hide;
-    if (bannerViewB2) bannerViewB2->Hide();
-}
-
+void MobAdsNetwork::HideBannerB2() { HideBannerSlot(&MobAdsNetwork::statusBannerB2, &MobAdsNetwork::bannerViewB2); }
 void MobAdsNetwork::ShowCustomBanner() {
-    RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
-    if (!rc || !rc->ReturnCustomBannerState()) return;
-    statusCustomBanner = BannerStatus::Show;
-    if (customBannerView) customBannerView->Show();
-    else RequestCustomBanner();
+    ShowBannerSlot(&RemoteAdConfig::ReturnCustomBannerState, &MobAdsNetwork::statusCustomBanner,
+                   &MobAdsNetwork::customBannerView, &MobAdsNetwork::RequestCustomBanner);
 }
-
 void MobAdsNetwork::HideCustomBanner() {
-    statusCustomBanner = BannerStatus::Hide;
-    if (customBannerView) customBannerView->Hide();
+    HideBannerSlot(&MobAdsNetwork::statusCustomBanner, &MobAdsNetwork::customBannerView);
 }
 
 void MobAdsNetwork::RequestBanner(std::unique_ptr<platform::BannerView> MobAdsNetwork::*slot,

@@ -24,6 +24,8 @@ class AppOpenAd;
 
 namespace sizzle {
 
+class RemoteAdConfig;
+
 enum class AdSizes { Banner = 0, SmartBanner = 1 };
 enum class BannerStatus { Show = 0, Hide = 1 };
 
@@ -151,6 +153,9 @@ private:
     bool Online() const;
     void SetPanel(bool visible);
     void AfterInterstitialClosed();
+    void ShowBannerSlot(bool (RemoteAdConfig::*allowed)() const, BannerStatus MobAdsNetwork::*status,
+                        std::unique_ptr<platform::BannerView> MobAdsNetwork::*slot, void (MobAdsNetwork::*request)());
+    void HideBannerSlot(BannerStatus MobAdsNetwork::*status, std::unique_ptr<platform::BannerView> MobAdsNetwork::*slot);
     void RequestBanner(std::unique_ptr<platform::BannerView> MobAdsNetwork::*slot, BannerStatus MobAdsNetwork::*status,
                        const std::string& unitId, platform::AdSize size, int position, void (MobAdsNetwork::*show)());
     void HookRewardedEvents(platform::FullScreenAdEvents& events, const std::string& label, const std::string& adType,
