@@ -1,0 +1,49 @@
+// The sizzle executable as a player's machine runs it: start-up, a bot round, the stored state.
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/GameFixture.h"
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string output;
+};
+
+Result RunSizzle(const std::string& args) {
+    Result r;
+    std::string command = std::string(SIZZLE_APP) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
+    int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+}  // namespace
+
+TEST(Executable, HeadlessStartUpReachesTheMenuAndABotRoundIsStored) {
+    testing_support::TempDir dir;
+    std::string data = "--data-dir '" + dir.path().string() + "'";
+
+    Result start = RunSizzle("--headless --frames 400 --fast --consent 3 " + data);
+    EXPECT_EQ(start.status, 0) << start.output;
+    EXPECT_NE(start.output.find("Scene loaded: SplashScene"), std::string::npos);
+    EXPECT_NE(start.output.find("Scene loaded: 0_MainMenu"), std::string::npos);
+
+    Result round = RunSizzle("--headless --autoplay --rounds 1 --fast --consent 3 " + data);
+    ASSERT_EQ(round.status, 0) << round.output.substr(round.output.size() > 3000 ? round.output.size() - 3000 : 0);
+    EXPECT_NE(round.output.find("Autoplay finished 1 round(s)"), std::string::npos);
+
+    Result store = RunSizzle("--print-store " + data);
+    EXPECT_EQ(store.status, 0);
+    EXPECT_NE(store.output.find("PlayerCoins int 300\n"), std::string::npos) << store.output;
+    EXPECT_NE(store.output.find("Foods int 1\n"), std::string::npos) << store.output;
+    EXPECT_NE(store.output.find("GameFirstTimePlay int 1\n"), std::string::npos) << store.output;
+}
