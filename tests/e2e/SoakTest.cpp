@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "platform/analytics/AnalyticsSdk.h"
 #include "engine/tween/Tween.h"
 #include "game/Bot/BotPlayer.h"
 #include "support/MealFixture.h"
@@ -89,6 +91,10 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
             std::printf("soak: round %zu starts with %zu objects, %zu behaviours, %zu routines, %d tweens\n", i + 1,
                         atStart[i].objects, atStart[i].behaviours, atStart[i].routines, atStart[i].tweens);
 
+    // Both are kept for the whole run by design (tests read them); they are the run's known
+    // per-round growth, so the figures show their size.
+    std::printf("soak: %zu sound plays and %zu analytics events are held in memory at the end\n",
+                engine().audio().Played().size(), session->analytics().Events().size());
     ASSERT_GT(memoryAfterFirst, 0u);
     EXPECT_LE(memoryAtEnd, memoryAfterFirst + memoryAfterFirst / 10) << "resident memory grew by over 10 %";
 
