@@ -16,7 +16,10 @@
 #include "game/Scripts/FoodSaver.h"
 #include "game/Scripts/LoadingScene.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
+#include "game/Scripts/1_LIveScreen/FoodRotation.h"
+#include "game/Scripts/Utils/CoinBalance.h"
 #include "game/Scripts/Utils/GameManager.h"
+#include "game/Scripts/Utils/RoomVariants.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -92,17 +95,23 @@ void FinalLiveScreen::Start() {
 
 void FinalLiveScreen::DressRoomAndStreamer() {
     SettingsStore& store = Engine::Current().store();
-    int bg = store.GetInt("BgSprite");
+    // Indices are clamped as every other scene clamps them, so a damaged store shows the
+    // same room here as on the live screen before.
+    int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
     if (bg > 0 && Background) Background->sprite = Resources::LoadSprite("MainScene/BgsDeco/Bg" + std::to_string(bg));
-    int table = store.GetInt("TableSprite");
+    int table = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
     if (Table) {
         float y = StationFrame::TableHeight(table, Table->transform().position().y);
         if (y != Table->transform().position().y) Table->transform().SetPosition({0, y, 0});
         if (table > 0) Table->sprite = Resources::LoadSprite("MainScene/TablesDeco/Table" + std::to_string(table));
     }
-    ShowEntry(CharacterBody, store.GetInt("CharacterBodyColor"), "CharacterBodyColor");
-    if (int dress = store.GetInt("CharacterDress"); dress > 0) ShowEntry(DressesBody, dress, "CharacterDress");
-    if (int head = store.GetInt("CharacterHead"); head > 0) ShowEntry(BodyHeadObject, head, "CharacterHead");
+    // Clamped like the live screen's streamer, so an index past the lists still shows a body.
+    auto stored = [&store](const char* key, const std::vector<Ref<GameObject>>& list) {
+        return ClampIndex(key, store.GetInt(key), static_cast<int>(list.size()));
+    };
+    ShowEntry(CharacterBody, stored("CharacterBodyColor", CharacterBody), "CharacterBodyColor");
+    if (int dress = stored("CharacterDress", DressesBody); dress > 0) ShowEntry(DressesBody, dress, "CharacterDress");
+    if (int head = stored("CharacterHead", BodyHeadObject); head > 0) ShowEntry(BodyHeadObject, head, "CharacterHead");
 }
 
 void FinalLiveScreen::MakeEdible(GameObject& dish) {
@@ -144,7 +153,7 @@ Routine FinalLiveScreen::RewardRoutine() {
     popupBlocking_ = true;
     co_await WaitSeconds{kRewardDelay};
     SettingsStore& store = Engine::Current().store();
-    store.SetInt("PlayerCoins", store.GetInt("PlayerCoins") + rewardAmount);
+    AddCoins(store, rewardAmount);
     rewardPaid_ = true;
     if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->CoinsSounds);
     if (Coins) Coins->Play();
@@ -171,7 +180,10 @@ void FinalLiveScreen::NextBtnPress() {
     SoundManager* sm = SoundManager::instance.Get();
     if (sm) sm->PlayEffect(sm->NextBtnSound);
     SettingsStore& store = Engine::Current().store();
-    int foods = store.GetInt("Foods");
+    // The dish just eaten is the one the live screen chose, which is the Burger for an
+    // index outside the rotation; advancing from the raw index would keep a negative one
+    // stuck on the Burger for many rounds.
+    int foods = StoredFood(store);
     store.SetInt("Foods", foods < 4 ? foods + 1 : 0);
     HapticPulse();
     if (GameObject* dish = FinalReadyItem.Get()) Destroy(*dish);

@@ -12,6 +12,7 @@
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/FoodSaver.h"
 #include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/Utils/RoomVariants.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -53,9 +54,11 @@ void StationFrame::StartScene(const std::string& stageLabel) {
 
     SettingsStore& store = Engine::Current().store();
     if (SpriteRenderer* bg = background.Get())
-        bg->sprite = Resources::LoadSprite("MainScene/BgsDeco/Bg" + std::to_string(store.GetInt("BgSprite")));
+        bg->sprite = Resources::LoadSprite(
+            BackgroundSpritePath(ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount)));
     if (SpriteRenderer* t = table.Get()) {
-        int index = store.GetInt("TableSprite");
+        // Clamped as the live screen clamps it: the station shows the room the player saw.
+        int index = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
         Transform& tr = t->transform();
         float y = TableHeight(index, tr.position().y);
         if (y != tr.position().y) tr.SetPosition({0, y, 0});

@@ -1,0 +1,25 @@
+// Changes to the player's stored coin balance.
+#include "game/Scripts/Utils/CoinBalance.h"
+
+#include <climits>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/store/SettingsStore.h"
+
+namespace sizzle {
+
+int AddCoins(engine::SettingsStore& store, int amount) {
+    int before = store.GetInt("PlayerCoins");
+    int after = 0;
+    // Signed overflow is undefined; a balance a damaged or edited store left near the limit
+    // must stay at the limit rather than wrap.
+    if (__builtin_add_overflow(before, amount, &after)) {
+        after = amount > 0 ? INT_MAX : INT_MIN;
+        spdlog::warn("PlayerCoins {} + {} is beyond the balance's range; holding it at {}", before, amount, after);
+    }
+    store.SetInt("PlayerCoins", after);
+    return after;
+}
+
+}  // namespace sizzle

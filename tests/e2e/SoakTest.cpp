@@ -1,0 +1,109 @@
+// Many bot rounds in one run: memory and the counts of live objects, routines and tweens must not creep up.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "platform/analytics/AnalyticsSdk.h"
+#include "engine/tween/Tween.h"
+#include "game/Bot/BotPlayer.h"
+#include "support/MealFixture.h"
+
+using namespace engine;
+using namespace sizzle;
+
+namespace {
+
+/// Resident memory of this process in bytes (0 where /proc is not there).
+size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// Rounds to play: SIZZLE_SOAK_ROUNDS, 5 when unset (CI); `scripts/soak` asks for hundreds.
+int SoakRounds() {
+    const char* env = std::getenv("SIZZLE_SOAK_ROUNDS");
+    int n = env ? std::atoi(env) : 0;
+    return n >= 3 ? n : 5;  // round 2 and a later one are compared, so at least three
+}
+
+struct Census {
+    size_t objects = 0, behaviours = 0, routines = 0;
+    int tweens = 0;
+};
+
+class SoakTest : public testing_support::MealFixture {
+protected:
+    Census Count() {
+        return {engine().AllObjects(true).size(), engine().LiveBehaviourCount(), engine().routines().Count(),
+                Tween::ActiveCount()};
+    }
+};
+
+}  // namespace
+
+TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
+    const int rounds = SoakRounds();
+    Boot();
+    BotPlayer bot(engine());
+    std::vector<Census> atStart;  // one per round, a fixed time into its live screen
+    size_t memoryAfterFirst = 0;
+    int framesOnLive = -1;
+    // Only the burger station is built, so each round is made a burger round: the food
+    // index the final live screen advanced is put back to 0 before the next live screen
+    // reads it (the loading screen lies between them).
+    const int frameLimit = rounds * 200 * 60;
+    for (int frame = 0; frame < frameLimit && bot.RoundsPlayed() < rounds; ++frame) {
+        if (store().GetInt("Foods") != 0) store().SetInt("Foods", 0);
+        int before = bot.RoundsPlayed();
+        bot.Step();
+        session->Frame(1.0f / 60);
+        if (bot.RoundsPlayed() != before) {
+            // The fixture keeps every log line for its checks (the music controller traces
+            // each frame); that is the test's memory, not the game's, so it goes each round.
+            log.Clear();
+            if (bot.RoundsPlayed() == 1) memoryAfterFirst = ResidentBytes();
+        }
+
+        // The census is taken half a second into each round's live screen, before the bot
+        // can press anything there (the make button shows after 5 s).
+        if (Scene() == "1_LiveScreen") {
+            if (++framesOnLive == 30) atStart.push_back(Count());
+        } else {
+            framesOnLive = -1;
+        }
+    }
+    ASSERT_EQ(bot.RoundsPlayed(), rounds) << "bot stopped at: " << bot.Doing() << " in " << Scene();
+    size_t memoryAtEnd = ResidentBytes();
+    ASSERT_GE(atStart.size(), static_cast<size_t>(rounds)) << "one census per round";
+
+    std::printf("soak: %d rounds; resident memory after round 1 %.1f MiB, at the end %.1f MiB (%+.1f %%)\n", rounds,
+                memoryAfterFirst / 1048576.0, memoryAtEnd / 1048576.0,
+                100.0 * (static_cast<double>(memoryAtEnd) - memoryAfterFirst) / memoryAfterFirst);
+    for (size_t i = 0; i < atStart.size(); ++i)
+        if (i < 3 || i + 2 >= atStart.size())
+            std::printf("soak: round %zu starts with %zu objects, %zu behaviours, %zu routines, %d tweens\n", i + 1,
+                        atStart[i].objects, atStart[i].behaviours, atStart[i].routines, atStart[i].tweens);
+
+    // Both are kept for the whole run by design (tests read them); they are the run's known
+    // per-round growth, so the figures show their size.
+    std::printf("soak: %zu sound plays and %zu analytics events are held in memory at the end\n",
+                engine().audio().Played().size(), session->analytics().Events().size());
+    ASSERT_GT(memoryAfterFirst, 0u);
+    EXPECT_LE(memoryAtEnd, memoryAfterFirst + memoryAfterFirst / 10) << "resident memory grew by over 10 %";
+
+    // Round 1 is the first visit (services and caches are made then); from round 2 on
+    // every round starts on the same live screen with the same things alive.
+    const Census& second = atStart[1];
+    const Census& last = atStart[rounds - 1];
+    EXPECT_LE(last.objects, second.objects) << "objects left behind by earlier rounds";
+    EXPECT_LE(last.behaviours, second.behaviours) << "behaviours left behind by earlier rounds";
+    EXPECT_LE(last.routines, second.routines) << "routines left running by earlier rounds";
+    EXPECT_LE(last.tweens, second.tweens) << "tweens left running by earlier rounds";
+}
