@@ -35,7 +35,10 @@ public:
     /// Advances positions by real time and ends the voices that reached their end.
     void Tick(float realDelta, double realNow);
 
+    /// The clips started lately, oldest first: at least the last kKeptRecords (at most
+    /// twice as many).
     const std::vector<PlayRecord>& Played() const { return played_; }
+    static constexpr size_t kKeptRecords = 2048;
     /// Names of the clips that are playing now.
     std::vector<std::string> PlayingClips() const;
 

@@ -176,7 +176,11 @@ void AnalyticsSdk::Send(AnalyticsEvent event) {
     event.seq = nextSeq_++;
     event.time = IsoUtcMillis(clock_());
     events_.push_back(std::move(event));
-    if (initialized_) Write(events_.back());
+    if (!initialized_) return;
+    Write(events_.back());
+    // Written events are only kept as a recent history; a long session must not grow.
+    if (events_.size() > 2 * settings_.keptEvents)
+        events_.erase(events_.begin(), events_.end() - static_cast<std::ptrdiff_t>(settings_.keptEvents));
 }
 
 void AnalyticsSdk::Write(const AnalyticsEvent& event) {

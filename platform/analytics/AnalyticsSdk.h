@@ -21,6 +21,9 @@ struct AnalyticsSettings {
     std::filesystem::path logFile;
     /// Events sent before initialisation are held, up to this many; later ones are dropped.
     size_t maxBufferedEvents = 1000;
+    /// Once written, at least this many of the latest events stay readable in memory
+    /// (at most twice as many); the log file keeps them all.
+    size_t keptEvents = 1000;
     RemoteConfigSettings remoteConfig;
 
     /// The usual files of a data folder: "analytics.jsonl" and "remote-config.json".
@@ -59,7 +62,8 @@ public:
     void PurchaseEvent(const std::string& store, const std::string& currency, double amount,
                        const std::string& item, const std::string& category);
 
-    /// Every event accepted in this run, in sending order, written or still buffered.
+    /// The events accepted in this run, in sending order: every buffered one, and of the
+    /// written ones the latest (see AnalyticsSettings::keptEvents).
     const std::vector<AnalyticsEvent>& Events() const { return events_; }
     /// Events waiting for initialisation.
     size_t BufferedCount() const { return initialized_ ? 0 : events_.size(); }

@@ -25,6 +25,8 @@ uint32_t AudioSystem::Start(const AudioSource& source, AudioClipPtr clip, float 
     uint32_t id = nextId_++;
     voices_.push_back({id, &source, source.Life(), clip, 0, volume, loop, false});
     played_.push_back({clip->name, source.gameObject().name, now_, oneShot, volume});
+    // A recent history only, so a long session does not grow.
+    if (played_.size() > 2 * kKeptRecords) played_.erase(played_.begin(), played_.end() - kKeptRecords);
     output_.Start(id, clip, 0, volume, loop);
     return id;
 }
