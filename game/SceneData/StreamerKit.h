@@ -31,7 +31,7 @@ struct StreamerRig {
     std::vector<engine::GameObject*> heads;
     engine::GameObject* eyes = nullptr;
     engine::GameObject* lips = nullptr;
-    /// The mouth: a trigger collider that the eating Parts drag food to.
+    /// The mouth: a trigger collider that the player drags food to when eating.
     engine::GameObject* mouth = nullptr;
     /// On `lips`: the clips in kLipsClips ("Talk" loops, "Smile" once).
     engine::Animation* lipsAnimation = nullptr;

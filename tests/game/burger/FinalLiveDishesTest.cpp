@@ -28,7 +28,7 @@ protected:
             bites.BitesObjects.emplace_back(&mark);
         }
     }
-    /// The dishes as the stations build them (Parts of the eating contract only).
+    /// The dishes as the stations build them (only what eating relies on).
     GameObject& MakeDish(const std::string& name) {
         auto& dish = GameObject::Create(name);
         if (name == "Board") {
