@@ -139,7 +139,9 @@ TEST(SettingsStoreCrash, EverySaveThatReturnedSurvivesSigkill) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> delayMicros(0, 3000);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    // 250 kills take a few seconds; the deadline only guards a machine so slow that the
+    // test would otherwise run on and on (it still needs its 200 kills to pass).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
     int kills = 0;
     int saved = 0;  // the sequence number in the file, which the next writer continues from
     int savesReturned = 0;
