@@ -380,10 +380,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
         failAction = std::move(Fail);
         if (isRewardedAdLoaded) {
             if (rewardedAd && rewardedAd->CanShowAd()) {
-                Ref<MobAdsNetwork> self = this;
-                rewardedAd->Show([self](const platform::AdReward&) {
-                    if (MobAdsNetwork* me = self.Get(); me && me->successAction) me->successAction();
-                });
+                rewardedAd->Show(EarnedReward());
                 return;
             }
             if (RewardedInterstitialUsed) {
@@ -394,16 +391,29 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
             ShowRewardedInterstitialAd(successAction, failAction, adLocation);
             return;
         }
-        auto* ads = Ads();
-        if (ads && ads->secondNetwork.IsInitialized()) {
-            isAdClosed = true;
-            ShowSecondNetworkRewarded();
-        } else {
-            if (failAction) failAction();
-            CreateAndLoadRewardedAd();
-        }
+        RewardedFallback(&MobAdsNetwork::CreateAndLoadRewardedAd);
     } catch (const std::exception& e) {
         spdlog::error("{}", e.what());
+    }
+}
+
+std::function<void(const platform::AdReward&)> MobAdsNetwork::EarnedReward() {
+    Ref<MobAdsNetwork> self = this;
+    return [self](const platform::AdReward&) {
+        if (MobAdsNetwork* me = self.Get(); me && me->successAction) me->successAction();
+    };
+}
+
+void MobAdsNetwork::RewardedFallback(void (MobAdsNetwork::*reload)()) {
+    // Nothing of the primary network to show: the second network's rewarded placement, or
+    // a failure at once and a fresh load for next time.
+    auto* ads = Ads();
+    if (ads && ads->secondNetwork.IsInitialized()) {
+        isAdClosed = true;
+        ShowSecondNetworkRewarded();
+    } else {
+        if (failAction) failAction();
+        (this->*reload)();
     }
 }
 
@@ -419,20 +429,10 @@ void MobAdsNetwork::ShowRewardedInterstitialAd(std::function<void()> Success, st
         successAction = std::move(Success);
         failAction = std::move(Fail);
         if (isRewardedInterstitialAdLoaded && rewardedInterstitialAd && rewardedInterstitialAd->CanShowAd()) {
-            Ref<MobAdsNetwork> self = this;
-            rewardedInterstitialAd->Show([self](const platform::AdReward&) {
-                if (MobAdsNetwork* me = self.Get(); me && me->successAction) me->successAction();
-            });
+            rewardedInterstitialAd->Show(EarnedReward());
             return;
         }
-        auto* ads = Ads();
-        if (ads && ads->secondNetwork.IsInitialized()) {
-            isAdClosed = true;
-            ShowSecondNetworkRewarded();
-        } else {
-            if (failAction) failAction();
-            CreateAndLoadRewardedInterstitialAd();
-        }
+        RewardedFallback(&MobAdsNetwork::CreateAndLoadRewardedInterstitialAd);
     } catch (const std::exception& e) {
         spdlog::error("{}", e.what());
     }

@@ -153,6 +153,8 @@ private:
     bool Online() const;
     void SetPanel(bool visible);
     void AfterInterstitialClosed();
+    std::function<void(const platform::AdReward&)> EarnedReward();
+    void RewardedFallback(void (MobAdsNetwork::*reload)());
     void ShowBannerSlot(bool (RemoteAdConfig::*allowed)() const, BannerStatus MobAdsNetwork::*status,
                         std::unique_ptr<platform::BannerView> MobAdsNetwork::*slot, void (MobAdsNetwork::*request)());
     void HideBannerSlot(BannerStatus MobAdsNetwork::*status, std::unique_ptr<platform::BannerView> MobAdsNetwork::*slot);

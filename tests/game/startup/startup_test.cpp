@@ -11,6 +11,7 @@
 #include "game/Scripts/LoadingScene.h"
 #include "platform/ads/AdsServices.h"
 #include "platform/ads/BannerView.h"
+#include "platform/analytics/AnalyticsSdk.h"
 #include "support/GameFixture.h"
 
 using namespace engine;
@@ -184,4 +185,23 @@ TEST_F(StartupTest, RewardedRequestWithNothingReadyFailsAtOnceAndStartsALoad) {
     EXPECT_EQ(fail, 1);
     EXPECT_EQ(success, 0);
     EXPECT_TRUE(log.Contains("Rewarded ad failed to load"));
+}
+
+TEST_F(StartupTest, WatchedRewardedAdPaysOnceAndReportsItsAdEvent) {
+    StartGame();
+    ASSERT_TRUE(RunUntilScene("0_MainMenu"));
+    Run(2);
+    ASSERT_TRUE(Ads().isRewardedAdLoaded);
+    int success = 0, fail = 0;
+    Ads().ShowRewardedAd([&] { ++success; }, [&] { ++fail; }, "CoinsButton");
+    Run(40);  // the simulated video plays to its end and closes by itself
+    EXPECT_EQ(success, 1);
+    EXPECT_EQ(fail, 0);
+    EXPECT_FALSE(Ads().isAdRunning);
+    EXPECT_TRUE(Ads().isAdClosed);
+    int adEvents = 0;
+    for (const auto& e : session->analytics().Events())
+        if (e.kind == platform::AnalyticsEventKind::Ad && e.location == "CoinsButton" && e.adId == "Rewarded") ++adEvents;
+    EXPECT_EQ(adEvents, 1);
+    EXPECT_TRUE(log.Contains("Rewarded ad full screen content closed."));
 }
