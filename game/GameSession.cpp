@@ -80,6 +80,13 @@ void GameSession::Frame(float dt) {
     // real-time waits agree.
     queue_->Pump(engine_->time().realNow);
     engine_->Frame(dt);
+    // A phone may kill the game at any moment: what the player earned is written to disk
+    // within a few seconds, not only when the game closes normally.
+    double now = engine_->time().realNow;
+    if (now - lastSave_ >= kSaveEverySeconds && store_->HasUnsavedChanges()) {
+        lastSave_ = now;
+        store_->Save();
+    }
 }
 
 void GameSession::Run(float seconds, float dt) {

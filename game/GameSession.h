@@ -47,7 +47,8 @@ public:
 
     /// Loads "SplashScene".
     void Start();
-    /// One frame of `dt` real seconds: the services' callbacks first, then the engine.
+    /// One frame of `dt` real seconds: the services' callbacks first, then the engine; then
+    /// any unsaved change of the store is saved if the last save is 2 s old.
     void Frame(float dt);
     /// Frames of `dt` until `seconds` of real time have passed.
     void Run(float seconds, float dt = 1.0f / 60);
@@ -75,6 +76,9 @@ private:
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::Engine> engine_;
     bool shutDown_ = false;
+    double lastSave_ = 0;
+    /// Unsaved changes reach the disk at most this many real seconds after they were made.
+    static constexpr double kSaveEverySeconds = 2.0;
 };
 
 }  // namespace sizzle

@@ -205,3 +205,14 @@ TEST_F(StartupTest, WatchedRewardedAdPaysOnceAndReportsItsAdEvent) {
     EXPECT_EQ(adEvents, 1);
     EXPECT_TRUE(log.Contains("Rewarded ad full screen content closed."));
 }
+
+TEST_F(StartupTest, EarnedCoinsReachTheDiskWithinSecondsWithoutAQuit) {
+    StartGame();
+    ASSERT_TRUE(RunUntilScene("0_MainMenu"));
+    Run(0.5f);
+    store().SetInt("PlayerCoins", store().GetInt("PlayerCoins") + 100);
+    Run(2.5f);
+    // Another process opening the file now (as after the phone killed the game) sees them.
+    engine::SettingsStore reopened(dir.path() / "store.db");
+    EXPECT_EQ(reopened.GetInt("PlayerCoins"), 300);
+}
