@@ -211,7 +211,9 @@ TEST_F(StartupTest, EarnedCoinsReachTheDiskWithinSecondsWithoutAQuit) {
     ASSERT_TRUE(RunUntilScene("0_MainMenu"));
     Run(0.5f);
     store().SetInt("PlayerCoins", store().GetInt("PlayerCoins") + 100);
+    EXPECT_TRUE(store().HasUnsavedChanges());
     Run(2.5f);
+    EXPECT_FALSE(store().HasUnsavedChanges()) << "the session saved on its own";
     // Another process opening the file now (as after the phone killed the game) sees them.
     engine::SettingsStore reopened(dir.path() / "store.db");
     EXPECT_EQ(reopened.GetInt("PlayerCoins"), 300);
