@@ -129,17 +129,13 @@ void MainMenu::DecorationsPanalCloseBtn() {
 void MainMenu::HeaderSelectionBtn(int num) {
     Click();
     PanelTabs tabs = DecorationTabs();
-    for (size_t j = 0; j < tabs.Count(); ++j) {
-        bool open = static_cast<int>(j) == num;
-        tabs.Set(j, open);
-        if (open) tabs.ResetScroll(j);
-    }
+    if (tabs.ShowOnly(num)) tabs.ResetScroll(static_cast<size_t>(num));
 }
 
 void MainMenu::DressupPanalBtn() {
     Click();
     PanelTabs tabs = DressupTabs();
-    for (size_t j = 0; j < tabs.Count(); ++j) tabs.Set(j, j == 0);
+    tabs.ShowOnly(0);
     // The page's list is laid out when it shows; its scroll bar is reset after that.
     StartRoutine(ResetScrollbarNextFrame());
     SetActive(DressupDecorationsPanal, true);
@@ -153,14 +149,8 @@ void MainMenu::DressupPanalCloseBtn() {
 void MainMenu::HeaderDressupSelectionBtn(int num) {
     Click();
     PanelTabs tabs = DressupTabs();
-    for (size_t j = 0; j < tabs.Count(); ++j) {
-        bool open = static_cast<int>(j) == num;
-        tabs.Set(j, open);
-        if (open)
-            StartRoutine(ResetScrollbarNextFrame(num));
-        else
-            tabs.ResetScroll(j);
-    }
+    tabs.ResetScrollExcept(num);
+    if (tabs.ShowOnly(num)) StartRoutine(ResetScrollbarNextFrame(num));
 }
 
 Routine MainMenu::ResetScrollbarNextFrame() {

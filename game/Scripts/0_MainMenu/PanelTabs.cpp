@@ -19,4 +19,14 @@ void PanelTabs::ResetScroll(size_t tab) const {
         if (Scrollbar* bar = bars_[tab].Get()) bar->SetValue(0);
 }
 
+bool PanelTabs::ShowOnly(int num) const {
+    for (size_t j = 0; j < Count(); ++j) Set(j, static_cast<int>(j) == num);
+    return num >= 0 && static_cast<size_t>(num) < Count();
+}
+
+void PanelTabs::ResetScrollExcept(int num) const {
+    for (size_t j = 0; j < Count(); ++j)
+        if (static_cast<int>(j) != num) ResetScroll(j);
+}
+
 }  // namespace sizzle

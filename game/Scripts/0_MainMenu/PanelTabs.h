@@ -31,6 +31,10 @@ class PanelTabs {
     void Set(size_t tab, bool open) const;
     /// Scrolls tab `tab`'s list back to its start (scroll bar value 0).
     void ResetScroll(size_t tab) const;
+    /// Opens tab `num` and closes every other one; true when `num` is one of the tabs.
+    bool ShowOnly(int num) const;
+    /// Scrolls every tab but `num` back to its start.
+    void ResetScrollExcept(int num) const;
 
   private:
     const std::vector<engine::Ref<engine::Image>>& headers_;

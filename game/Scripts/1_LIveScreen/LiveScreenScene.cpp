@@ -77,16 +77,12 @@ void LiveScreenScene::DecorationsPanalCloseBtn() {
 
 void LiveScreenScene::HeaderSelectionBtn(int num) {
     PanelTabs tabs = DecorationTabs();
-    for (size_t j = 0; j < tabs.Count(); ++j) {
-        bool open = static_cast<int>(j) == num;
-        tabs.Set(j, open);
-        if (open) tabs.ResetScroll(j);
-    }
+    if (tabs.ShowOnly(num)) tabs.ResetScroll(static_cast<size_t>(num));
 }
 
 void LiveScreenScene::DressupPanalBtn() {
     PanelTabs tabs = DressupTabs();
-    for (size_t j = 0; j < tabs.Count(); ++j) tabs.Set(j, j == 0);
+    tabs.ShowOnly(0);
     StartRoutine(ResetScrollbarNextFrame());
     SetActive(DressupDecorationsPanal, true);
 }
@@ -97,14 +93,8 @@ void LiveScreenScene::DressupPanalCloseBtn() {
 
 void LiveScreenScene::HeaderDressupSelectionBtn(int num) {
     PanelTabs tabs = DressupTabs();
-    for (size_t j = 0; j < tabs.Count(); ++j) {
-        bool open = static_cast<int>(j) == num;
-        tabs.Set(j, open);
-        if (open)
-            StartRoutine(ResetScrollbarNextFrame(num));
-        else
-            tabs.ResetScroll(j);
-    }
+    tabs.ResetScrollExcept(num);
+    if (tabs.ShowOnly(num)) StartRoutine(ResetScrollbarNextFrame(num));
 }
 
 Routine LiveScreenScene::ResetScrollbarNextFrame() {
