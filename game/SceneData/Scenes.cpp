@@ -4,17 +4,20 @@
 #include "engine/core/Engine.h"
 #include "game/Art/ArtCatalogue.h"
 #include "game/SceneData/SceneKit.h"
+#include "game/Scripts/DishCatalogue.h"
 
 namespace sizzle {
 
 using namespace engine;
 
 const std::vector<std::string>& SceneNames() {
-    static const std::vector<std::string> names = {
-        "SplashScene",   "0_MainMenu",           "1_LiveScreen",  "2_BurgerScene",
-        "3_PizzaScene",  "4_TanghuluCandyScene", "5_MalatangScene", "6_JuiceScene",
-        "FinalScene",    "7_LiveScreen",         "LoadingScene",
-    };
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list = {"SplashScene", "0_MainMenu", "1_LiveScreen"};
+        // The stations in the order of the rotation.
+        for (const Dish& dish : Dishes()) list.push_back(dish.stationScene);
+        list.insert(list.end(), {"FinalScene", "7_LiveScreen", "LoadingScene"});
+        return list;
+    }();
     return names;
 }
 

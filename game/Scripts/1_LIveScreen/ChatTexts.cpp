@@ -1,9 +1,9 @@
 // The viewers' chat lines: praise for the streamer, the cooking feed's texts and the ready feed's templates.
 #include "game/Scripts/1_LIveScreen/ChatTexts.h"
 
-#include <array>
-
 #include <spdlog/spdlog.h>
+
+#include "game/Scripts/DishCatalogue.h"
 
 namespace sizzle::chat {
 
@@ -11,14 +11,13 @@ namespace sizzle::chat {
 // others the typographic one, and the dashes are em dashes.
 
 const std::string& FoodName(int foods) {
-    static const std::array<std::string, kFoodCount> names = {"Burger", "Pizza", "Tanghulu Candy", "Malatang",
-                                                              "Juice"};
-    if (foods < 0 || foods >= kFoodCount) {
-        int fixed = foods < 0 ? 0 : kFoodCount - 1;
+    int count = DishCount();
+    if (foods < 0 || foods >= count) {
+        int fixed = foods < 0 ? 0 : count - 1;
         spdlog::warn("Stored Foods = {} is outside the five foods; the chat uses {}", foods, fixed);
         foods = fixed;
     }
-    return names[static_cast<size_t>(foods)];
+    return Dishes()[static_cast<size_t>(foods)].foodName;
 }
 
 const std::vector<std::string>& PraiseTexts() {

@@ -16,7 +16,6 @@
 #include "game/Scripts/FoodSaver.h"
 #include "game/Scripts/LoadingScene.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
-#include "game/Scripts/1_LIveScreen/FoodRotation.h"
 #include "game/Scripts/Utils/CoinBalance.h"
 #include "game/Scripts/Utils/GameManager.h"
 #include "game/Scripts/Utils/RoomVariants.h"
@@ -69,23 +68,26 @@ void FinalLiveScreen::Start() {
         spdlog::error("Final live screen started without a carried dish; nothing to eat");
     } else {
         dish->transform().SetParent(nullptr, true);
-        dish_ = FindFinalLiveDish(*dish);
+        dish_ = FindCarriedDish(*dish);
         if (!dish_) spdlog::error("Final live screen does not know the dish '{}'; it cannot be eaten", dish->name);
     }
+    if (rewardAmount == 0) rewardAmount = dish_ ? dish_.dish->eating.reward : kMealReward;
     if (dish && dish_) {
-        if (dish_->bittenChild != -2)
-            if (GameObject* food = Child(*dish, dish_->bittenChild))
+        const Dish& row = *dish_.dish;
+        if (row.eating.bittenChild != EatingRow::kNothingBitten)
+            if (GameObject* food = Child(*dish, row.eating.bittenChild))
                 if (auto* bites = food->GetComponent<BitesHandler>()) {
                     bites->finalLiveScreen = this;
                     bitten_ = bites;
                 }
-        if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelStarted(dish_->stage);
+        if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelStarted(row.stages.eat);
         if (RewardedPopup) RewardedPopup->SetActive(true);
-        if (RewardText) RewardText->text = RewardPopupText(dish_->foodName);
+        if (RewardText) RewardText->text = RewardPopupText(row.foodName);
+        const Placement& at = dish_.object->eaten;
         Transform& t = dish->transform();
-        t.SetPosition(dish_->position);
-        t.SetRotation(dish_->rotation);
-        t.localScale = {dish_->scale, dish_->scale, dish_->scale};
+        t.SetPosition(at.position);
+        t.SetRotation(at.rotation);
+        t.localScale = {at.scale, at.scale, at.scale};
         MakeEdible(*dish);
     }
     StartRoutine(RewardRoutine());
@@ -114,16 +116,25 @@ void FinalLiveScreen::DressRoomAndStreamer() {
     if (int head = stored("CharacterHead", BodyHeadObject); head > 0) ShowEntry(BodyHeadObject, head, "CharacterHead");
 }
 
+std::string FinalLiveScreen::RewardPopupText(const std::string& foodName) {
+    return "Well done!<br> You\u2019ve crafted a perfect <color=red>" + foodName +
+           "</color> with great skill and passion.<br> As a reward for your amazing work, you've earned "
+           "<color=green>100</color> points!";
+}
+
 void FinalLiveScreen::MakeEdible(GameObject& dish) {
-    auto touchArea = [this](GameObject& o) {
+    const EatingRow& eating = dish_.dish->eating;
+    auto touchArea = [&eating](GameObject& o) {
+        if (!eating.setsTouchArea) return;
         Collider& c = TouchArea(o);
-        c.offset = dish_->touchOffset;
-        c.size = dish_->touchSize;
+        c.offset = eating.touchOffset;
+        c.size = eating.touchSize;
     };
-    switch (dish_->kind) {
+    switch (dish_.dish->kind) {
         case FoodKind::Burger:
         case FoodKind::Pizza: {
-            GameObject* food = Child(dish, dish_->kind == FoodKind::Burger ? -1 : 0);
+            // The held object is the bitten one: the burger itself, the pizza on its board.
+            GameObject* food = Child(dish, eating.bittenChild);
             if (food && !food->GetComponent<EatingFoodDrag>()) {
                 food->AddComponent<EatingFoodDrag>().finalLiveScreen = this;
                 touchArea(*food);
@@ -183,8 +194,7 @@ void FinalLiveScreen::NextBtnPress() {
     // The dish just eaten is the one the live screen chose, which is the Burger for an
     // index outside the rotation; advancing from the raw index would keep a negative one
     // stuck on the Burger for many rounds.
-    int foods = StoredFood(store);
-    store.SetInt("Foods", foods < 4 ? foods + 1 : 0);
+    store.SetInt("Foods", NextFood(StoredFood(store)));
     HapticPulse();
     if (GameObject* dish = FinalReadyItem.Get()) Destroy(*dish);
     if (sm) sm->StopBgLoop();

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
-#include "game/Scripts/1_LIveScreen/FoodRotation.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/LoadingScene.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 #include "game/Scripts/Utils/SoundManager.h"
@@ -66,7 +66,7 @@ void LiveScreen::DressStreamer() {
 Routine LiveScreen::MakeBtnShow() {
     co_await WaitSeconds{kVoiceDelay};
     int food = StoredFood(Engine::Current().store());
-    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->*FoodAt(food).voice);
+    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->*Dishes()[food].voice);
     co_await WaitSeconds{kMakeButtonDelay};
     HapticPulse();
     GameObject* make = MakeBtnActive.Get();
@@ -84,10 +84,10 @@ Routine LiveScreen::MakeBtnShow() {
 void LiveScreen::MakeBtn() {
     SoundManager* sm = SoundManager::instance.Get();
     ClickFeedback(sm ? sm->MakeBtnPressSound : nullptr);
-    const FoodEntry& food = FoodAt(StoredFood(Engine::Current().store()));
+    const Dish& food = StoredDish(Engine::Current().store());
     if (GameAnalytics* analytics = GameAnalytics::instance.Get())
-        analytics->LevelSelection(food.station);
-    LoadingScene::SceneName = food.station;
+        analytics->LevelSelection(food.stationScene);
+    LoadingScene::SceneName = food.stationScene;
     for (const Ref<Button>& b : AllButtons)
         if (Button* button = b.Get()) button->interactable = false;
     StartRoutine(DelayLoadScene(SoundManager::Length(sm ? sm->MakeBtnPressSound : nullptr)));
