@@ -1,24 +1,10 @@
 // The viewers' chat lines: praise for the streamer, the cooking feed's texts and the ready feed's templates.
 #include "game/Scripts/1_LIveScreen/ChatTexts.h"
 
-#include <spdlog/spdlog.h>
-
-#include "game/Scripts/DishCatalogue.h"
-
 namespace sizzle::chat {
 
 // The lines are the game's own and kept byte for byte: some use the straight apostrophe,
 // others the typographic one, and the dashes are em dashes.
-
-const std::string& FoodName(int foods) {
-    int count = DishCount();
-    if (foods < 0 || foods >= count) {
-        int fixed = foods < 0 ? 0 : count - 1;
-        spdlog::warn("Stored Foods = {} is outside the five foods; the chat uses {}", foods, fixed);
-        foods = fixed;
-    }
-    return Dishes()[static_cast<size_t>(foods)].foodName;
-}
 
 const std::vector<std::string>& PraiseTexts() {
     static const std::vector<std::string> texts = {

@@ -1,7 +1,11 @@
-// The dish catalogue: every row opens a real station, and every carried or eaten object is told to one dish only.
+// The dish catalogue: every row opens a real station, every carried or eaten object is told to one dish only, and a stored "Foods" has one reading.
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <set>
 
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "game/SceneData/Scenes.h"
 #include "game/Scripts/DishCatalogue.h"
 #include "support/EngineFixture.h"
@@ -101,4 +105,47 @@ TEST_F(DishCatalogueTest, TheTallGlassIsServedInItsOwnPlace) {
         EXPECT_EQ(tall.object->eaten.position, Vec3(1.56f, -3.64f, 0));
         EXPECT_EQ(other.object->eaten.position, Vec3(0, -3.86f, 0)) << "an unknown glass is served as a normal one";
     });
+}
+
+// Every scene that reads "Foods" (live screen, both chat feeds, final live screen) goes
+// through StoredDish, so one table states what the player gets for every stored value.
+TEST(DishCatalogue, StoredFoodsReadsAsItsDishAndADamagedValueAsTheBurgerWithAWarning) {
+    struct Case {
+        const char* what;
+        std::function<void(SettingsStore&)> write;
+        std::string dish;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"absent", [](SettingsStore&) {}, "Burger", false},
+        {"0", [](SettingsStore& s) { s.SetInt("Foods", 0); }, "Burger", false},
+        {"1", [](SettingsStore& s) { s.SetInt("Foods", 1); }, "Pizza", false},
+        {"2", [](SettingsStore& s) { s.SetInt("Foods", 2); }, "Tanghulu Candy", false},
+        {"3", [](SettingsStore& s) { s.SetInt("Foods", 3); }, "Malatang", false},
+        {"4", [](SettingsStore& s) { s.SetInt("Foods", 4); }, "Juice", false},
+        {"5, one past the Juice", [](SettingsStore& s) { s.SetInt("Foods", 5); }, "Burger", true},
+        {"9", [](SettingsStore& s) { s.SetInt("Foods", 9); }, "Burger", true},
+        {"-1", [](SettingsStore& s) { s.SetInt("Foods", -1); }, "Burger", true},
+        {"INT_MAX", [](SettingsStore& s) { s.SetInt("Foods", INT_MAX); }, "Burger", true},
+        {"INT_MIN", [](SettingsStore& s) { s.SetInt("Foods", INT_MIN); }, "Burger", true},
+        {"a text", [](SettingsStore& s) { s.SetString("Foods", "x"); }, "Burger", false},
+    };
+    for (const Case& c : cases) {
+        SettingsStore store;
+        c.write(store);
+        LogCapture log;
+        const Dish& dish = StoredDish(store);
+        EXPECT_EQ(dish.foodName, c.dish) << c.what;
+        EXPECT_EQ(&Dishes()[StoredFood(store)], &dish) << c.what;
+        EXPECT_EQ(log.Has("is not a dish of the rotation; starting again with the Burger", spdlog::level::warn),
+                  c.warns)
+            << c.what;
+    }
+}
+
+TEST(DishCatalogue, TheRotationRunsThroughEveryDishAndBackToTheBurger) {
+    std::vector<std::string> order;
+    int foods = 0;
+    for (int round = 0; round < 6; ++round, foods = NextFood(foods)) order.push_back(Dishes()[foods].foodName);
+    EXPECT_EQ(order, (std::vector<std::string>{"Burger", "Pizza", "Tanghulu Candy", "Malatang", "Juice", "Burger"}));
 }
