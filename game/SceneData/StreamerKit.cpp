@@ -88,17 +88,6 @@ Room BuildRoom() {
     return room;
 }
 
-void DressRoom(const Room& room, SettingsStore& store) {
-    int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
-    int table = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
-    if (room.background) room.background->sprite = Resources::LoadSprite(BackgroundSpritePath(bg));
-    if (room.table) {
-        room.table->sprite = Resources::LoadSprite(TableSpritePath(table));
-        Transform& t = room.table->transform();
-        t.SetPosition({0, TableHeight(table, t.position().y), 0});
-    }
-}
-
 StreamerRig BuildStreamer(Vec3 position) {
     StreamerRig rig;
     rig.root = &GameObject::Create("Character");

@@ -10,6 +10,7 @@
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/Utils/RoomDresser.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
@@ -74,20 +75,9 @@ void MainMenu::Start() {
     if (GameAnalytics* analytics = GameAnalytics::instance.Get())
         analytics->LevelStarted("0_MainMenu");
 
-    int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
-    if (SpriteRenderer* background = Background.Get())
-        background->sprite = Resources::LoadSprite(BackgroundSpritePath(bg));
-    PlaceTable(ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount));
+    DressRoom(Background.Get(), Table.Get(), store);
 
     ShowStoredStreamer(store, CharacterBody, DressesBody, BodyHeadObject);
-}
-
-void MainMenu::PlaceTable(int index) {
-    SpriteRenderer* table = Table.Get();
-    if (!table) return;
-    Transform& t = table->transform();
-    t.SetPosition({0, TableHeight(index, t.position().y), 0});
-    table->sprite = Resources::LoadSprite(TableSpritePath(index));
 }
 
 // ---------------------------------------------------------------- panels
@@ -193,7 +183,7 @@ Routine MainMenu::BgDisable(float delay, int BgNum) {
 void MainMenu::TableDecoBtns(int TableNum) {
     Click();
     Store().SetInt("TableSprite", TableNum);
-    PlaceTable(TableNum);
+    if (SpriteRenderer* table = Table.Get()) PlaceTable(*table, TableNum);
 }
 
 void MainMenu::BodyColorsBtn(int BodyNum) {

@@ -92,7 +92,6 @@ class MainMenu : public engine::Behaviour {
   private:
     PanelTabs DecorationTabs() const;
     PanelTabs DressupTabs() const;
-    void PlaceTable(int index);
 };
 
 }  // namespace sizzle

@@ -18,6 +18,7 @@
 #include "game/Scripts/StationFrame/StationFrame.h"
 #include "game/Scripts/Utils/CoinBalance.h"
 #include "game/Scripts/Utils/GameManager.h"
+#include "game/Scripts/Utils/RoomDresser.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
@@ -30,14 +31,6 @@ namespace {
 GameObject* Child(GameObject& o, int index) {
     if (index < 0) return &o;
     return index < o.transform().childCount() ? &o.transform().GetChild(index)->gameObject() : nullptr;
-}
-
-void ShowEntry(const std::vector<Ref<GameObject>>& list, int index, const char* key) {
-    if (index < 0 || index >= static_cast<int>(list.size())) {
-        spdlog::warn("Stored {} = {} has no variant on the final live screen; showing none", key, index);
-        return;
-    }
-    if (GameObject* o = list[index].Get()) o->SetActive(true);
 }
 
 Collider& TouchArea(GameObject& o) {
@@ -96,24 +89,10 @@ void FinalLiveScreen::Start() {
 }
 
 void FinalLiveScreen::DressRoomAndStreamer() {
+    // Dressed as the live screen dresses it, so the player eats in the room they cooked in.
     SettingsStore& store = Engine::Current().store();
-    // Indices are clamped as every other scene clamps them, so a damaged store shows the
-    // same room here as on the live screen before.
-    int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
-    if (bg > 0 && Background) Background->sprite = Resources::LoadSprite("MainScene/BgsDeco/Bg" + std::to_string(bg));
-    int table = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
-    if (Table) {
-        float y = StationFrame::TableHeight(table, Table->transform().position().y);
-        if (y != Table->transform().position().y) Table->transform().SetPosition({0, y, 0});
-        if (table > 0) Table->sprite = Resources::LoadSprite("MainScene/TablesDeco/Table" + std::to_string(table));
-    }
-    // Clamped like the live screen's streamer, so an index past the lists still shows a body.
-    auto stored = [&store](const char* key, const std::vector<Ref<GameObject>>& list) {
-        return ClampIndex(key, store.GetInt(key), static_cast<int>(list.size()));
-    };
-    ShowEntry(CharacterBody, stored("CharacterBodyColor", CharacterBody), "CharacterBodyColor");
-    if (int dress = stored("CharacterDress", DressesBody); dress > 0) ShowEntry(DressesBody, dress, "CharacterDress");
-    if (int head = stored("CharacterHead", BodyHeadObject); head > 0) ShowEntry(BodyHeadObject, head, "CharacterHead");
+    DressRoom(Background.Get(), Table.Get(), store, {.zeroKeepsScene = true});
+    ShowStoredStreamer(store, CharacterBody, DressesBody, BodyHeadObject);
 }
 
 std::string FinalLiveScreen::RewardPopupText(const std::string& foodName) {

@@ -3,7 +3,6 @@
 #include "game/Scripts/1_LIveScreen/LiveScreen.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +10,7 @@
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/Utils/RoomDresser.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
@@ -32,35 +32,12 @@ void LiveScreen::Start() {
         analytics->LevelStarted("1_LiveScene");
     if (Animation* lips = CharacterLips.Get(); lips && !LipsClipNames.empty())
         lips->Play(LipsClipNames[0]);
-    DressRoom();
-    DressStreamer();
-    if (GameObject* make = MakeBtnActive.Get()) make->SetActive(false);
-    StartRoutine(MakeBtnShow());
-}
-
-void LiveScreen::DressRoom() {
     // Index 0 keeps the room exactly as the scene set it up.
     SettingsStore& store = Engine::Current().store();
-    int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
-    if (SpriteRenderer* background = Background.Get(); background && bg > 0)
-        background->sprite = Resources::LoadSprite(BackgroundSpritePath(bg));
-    int table = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
-    if (SpriteRenderer* t = Table.Get(); t && table > 0) {
-        if (table <= 5)
-            t->transform().SetPosition({0, TableHeight(table, t->transform().position().y), 0});
-        t->sprite = Resources::LoadSprite(TableSpritePath(table));
-    }
-}
-
-void LiveScreen::DressStreamer() {
-    SettingsStore& store = Engine::Current().store();
-    auto stored = [&store](const char* key, const std::vector<Ref<GameObject>>& list) {
-        return ClampIndex(key, store.GetInt(key), static_cast<int>(list.size()));
-    };
-    ShowEntry(CharacterBody, stored("CharacterBodyColor", CharacterBody));
-    if (int dress = stored("CharacterDress", DressesBody); dress > 0) ShowEntry(DressesBody, dress);
-    if (int head = stored("CharacterHead", BodyHeadObject); head > 0)
-        ShowEntry(BodyHeadObject, head);
+    DressRoom(Background.Get(), Table.Get(), store, {.zeroKeepsScene = true});
+    ShowStoredStreamer(store, CharacterBody, DressesBody, BodyHeadObject);
+    if (GameObject* make = MakeBtnActive.Get()) make->SetActive(false);
+    StartRoutine(MakeBtnShow());
 }
 
 Routine LiveScreen::MakeBtnShow() {

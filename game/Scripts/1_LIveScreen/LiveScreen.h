@@ -44,10 +44,6 @@ class LiveScreen : public engine::Behaviour {
 
     engine::Routine MakeBtnShow();
     engine::Routine DelayLoadScene(float timeDelay);
-
-  private:
-    void DressRoom();
-    void DressStreamer();
 };
 
 inline constexpr float kCanvasPixelsPerUnit = 100;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/Utils/RoomDresser.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 
 namespace sizzle {
@@ -36,14 +37,7 @@ PanelTabs LiveScreenScene::DressupTabs() const {
 void LiveScreenScene::Start() {
     SetActive(LuckyWheel, false);
     SettingsStore& store = Store();
-    int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
-    if (SpriteRenderer* background = Background.Get(); background && bg > 0)
-        background->sprite = Resources::LoadSprite(BackgroundSpritePath(bg));
-    int table = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
-    if (SpriteRenderer* t = Table.Get(); t && table > 0) {
-        t->transform().SetPosition({0, TableHeight(table, t->transform().position().y), 0});
-        t->sprite = Resources::LoadSprite(TableSpritePath(table));
-    }
+    DressRoom(Background.Get(), Table.Get(), store, {.zeroKeepsScene = true});
     ShowStoredStreamer(store, CharacterBody, DressesBody, BodyHeadObject);
 }
 
