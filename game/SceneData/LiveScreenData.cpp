@@ -80,13 +80,14 @@ void BuildLiveScreen(Scene&) {
         if (ref) ref->MakeBtn();
     });
 
-    auto& panels = controllers.AddComponent<LiveScreenScene>();
+    auto& twin = controllers.AddComponent<LiveScreenScene>();
+    CustomisationPanels& panels = twin.panels;
     panels.Background = room.background;
     panels.Table = room.table;
     panels.CharacterBody = live.CharacterBody;
     panels.DressesBody = live.DressesBody;
     panels.BodyHeadObject = live.BodyHeadObject;
-    WireCustomisation(ui, panels);
+    WireCustomisation(ui, panels, twin);
 
     live.AllButtons = kit::ButtonsUnder(canvas);
     settings.AllButtons = live.AllButtons;

@@ -73,14 +73,14 @@ void BuildMainMenu(Scene&) {
     exit.SettingPannal = settings.SettingPanelPopup;
 
     auto& menu = GameObject::Create("MainMenu").AddComponent<MainMenu>();
-    menu.Background = room.background;
-    menu.Table = room.table;
-    menu.BgAnim = &overlay;
-    menu.CharacterBody = rig.BodyRefs();
-    menu.DressesBody = rig.DressRefs();
-    menu.BodyHeadObject = rig.HeadRefs();
-    WireCustomisation(ui, menu);
-    menu.BgButtons.assign(ui.bgButtons.begin(), ui.bgButtons.end());
+    CustomisationPanels& panels = menu.panels;
+    panels.Background = room.background;
+    panels.Table = room.table;
+    panels.BgAnim = &overlay;
+    panels.CharacterBody = rig.BodyRefs();
+    panels.DressesBody = rig.DressRefs();
+    panels.BodyHeadObject = rig.HeadRefs();
+    WireCustomisation(ui, panels, menu);
     menu.PrivacyBox = privacy.privacyPanel;
     menu.CoinsText = &coins;
 
