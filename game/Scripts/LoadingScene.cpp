@@ -20,6 +20,17 @@ void LoadingScene::GoTo(const std::string& sceneName) {
     Engine::Current().LoadScene("LoadingScene");
 }
 
+Routine LoadingScene::GoToAfter(float seconds, const std::string& sceneName, std::function<bool()> ready) {
+    SceneName = sceneName;
+    return LoadAfter(seconds, std::move(ready));
+}
+
+Routine LoadingScene::LoadAfter(float seconds, std::function<bool()> ready) {
+    co_await WaitSeconds{seconds};
+    if (ready && !ready()) co_await WaitUntil{ready};
+    Engine::Current().LoadScene("LoadingScene");
+}
+
 void LoadingScene::Start() {
     if (MobAdsNetwork* ads = MobAdsNetwork::instance.Get()) {
         ads->ShowBanner();

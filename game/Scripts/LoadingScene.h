@@ -1,6 +1,7 @@
 // The loading screen between scenes: banners, the interstitial request, the filling bar.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -28,10 +29,18 @@ public:
 
     void Start() override;
 
-    /// Sets SceneName and loads the loading screen.
+    /// The one scene change: sets SceneName and loads the loading screen now.
     static void GoTo(const std::string& sceneName);
+    /// The delayed form, for a switch that lets its button sound play first: sets
+    /// SceneName now and returns the routine that loads the loading screen `seconds` of
+    /// scaled time later (and, when `ready` is given, not before it returns true). Start
+    /// it on the leaving scene's controller so it ends with that scene:
+    /// `StartRoutine(LoadingScene::GoToAfter(seconds, "FinalScene"))`.
+    static engine::Routine GoToAfter(float seconds, const std::string& sceneName,
+                                     std::function<bool()> ready = {});
 
 private:
+    static engine::Routine LoadAfter(float seconds, std::function<bool()> ready);
     engine::Routine AdRoutine();
     engine::Routine CompletionRoutine(float clipLength);
 };

@@ -71,13 +71,7 @@ void MainMenu::StartLiveBtn() {
     SetInteractable(AllUiButtons, false);
     if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->PlayBtnPress();
     LoadingScene::PreviousSceneName = "MainMenu";
-    LoadingScene::SceneName = "1_LiveScreen";
-    StartRoutine(DelayLoadScene(SoundManager::Length(sm ? sm->NormalBtnSound : nullptr)));
-}
-
-Routine MainMenu::DelayLoadScene(float timeDelay) {
-    co_await WaitSeconds{timeDelay};
-    Engine::Current().LoadScene("LoadingScene");
+    StartRoutine(LoadingScene::GoToAfter(SoundManager::Length(sm ? sm->NormalBtnSound : nullptr), "1_LiveScreen"));
 }
 
 }  // namespace sizzle

@@ -6,7 +6,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/Scripts/0_MainMenu/CustomisationPanels.h"
@@ -39,8 +38,6 @@ class MainMenu : public engine::Behaviour {
     void RateusBtn();
     /// Goes to "1_LiveScreen" through the loading screen, without its interstitial.
     void StartLiveBtn();
-
-    engine::Routine DelayLoadScene(float timeDelay);
 };
 
 }  // namespace sizzle

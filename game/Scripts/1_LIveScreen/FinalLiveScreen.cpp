@@ -177,15 +177,9 @@ void FinalLiveScreen::NextBtnPress() {
     HapticPulse();
     if (GameObject* dish = FinalReadyItem.Get()) Destroy(*dish);
     if (sm) sm->StopBgLoop();
-    LoadingScene::SceneName = "1_LiveScreen";
-    StartRoutine(LeaveAfter(sm ? SoundManager::Length(sm->NextBtnSound) : 0));
-}
-
-Routine FinalLiveScreen::LeaveAfter(float seconds) {
-    co_await WaitSeconds{seconds};
     // The reward of this visit is paid 1 s after the start, however early the player leaves.
-    if (!rewardPaid_) co_await WaitUntil{[this] { return rewardPaid_; }};
-    Engine::Current().LoadScene("LoadingScene");
+    StartRoutine(LoadingScene::GoToAfter(sm ? SoundManager::Length(sm->NextBtnSound) : 0, "1_LiveScreen",
+                                         [this] { return rewardPaid_; }));
 }
 
 void FinalLiveScreen::OnDestroy() {

@@ -94,7 +94,6 @@ private:
     bool DishFinished() const;
     engine::Routine RewardRoutine();
     engine::Routine DestroyLater(engine::Ref<engine::GameObject> object, float seconds);
-    engine::Routine LeaveAfter(float seconds);
 
     DishMatch dish_;
     engine::Ref<BitesHandler> bitten_;

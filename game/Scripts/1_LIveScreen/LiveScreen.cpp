@@ -64,15 +64,9 @@ void LiveScreen::MakeBtn() {
     const Dish& food = StoredDish(Engine::Current().store());
     if (GameAnalytics* analytics = GameAnalytics::instance.Get())
         analytics->LevelSelection(food.stationScene);
-    LoadingScene::SceneName = food.stationScene;
     for (const Ref<Button>& b : AllButtons)
         if (Button* button = b.Get()) button->interactable = false;
-    StartRoutine(DelayLoadScene(SoundManager::Length(sm ? sm->MakeBtnPressSound : nullptr)));
-}
-
-Routine LiveScreen::DelayLoadScene(float timeDelay) {
-    co_await WaitSeconds{timeDelay};
-    Engine::Current().LoadScene("LoadingScene");
+    StartRoutine(LoadingScene::GoToAfter(SoundManager::Length(sm ? sm->MakeBtnPressSound : nullptr), food.stationScene));
 }
 
 }  // namespace sizzle

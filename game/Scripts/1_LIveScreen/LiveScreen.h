@@ -43,7 +43,6 @@ class LiveScreen : public engine::Behaviour {
     void MakeBtn();
 
     engine::Routine MakeBtnShow();
-    engine::Routine DelayLoadScene(float timeDelay);
 };
 
 inline constexpr float kCanvasPixelsPerUnit = 100;

@@ -56,13 +56,7 @@ Routine FinalScene::ShowGoLiveAfter(float seconds) {
 void FinalScene::GoLiveScene() {
     SoundManager* sm = SoundManager::instance.Get();
     if (sm) sm->PlayEffect(sm->NormalBtnSound);
-    LoadingScene::SceneName = "7_LiveScreen";
-    StartRoutine(LoadAfter(sm ? SoundManager::Length(sm->NormalBtnSound) : 0));
-}
-
-Routine FinalScene::LoadAfter(float seconds) {
-    co_await WaitSeconds{seconds};
-    Engine::Current().LoadScene("LoadingScene");
+    StartRoutine(LoadingScene::GoToAfter(sm ? SoundManager::Length(sm->NormalBtnSound) : 0, "7_LiveScreen"));
 }
 
 }  // namespace sizzle

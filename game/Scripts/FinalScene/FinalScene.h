@@ -27,7 +27,6 @@ public:
 
 private:
     engine::Routine ShowGoLiveAfter(float seconds);
-    engine::Routine LoadAfter(float seconds);
 };
 
 }  // namespace sizzle

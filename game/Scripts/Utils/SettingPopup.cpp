@@ -198,13 +198,7 @@ void SettingPopup::HomeBtn() {
     Time::SetTimeScale(1);
     GameManager::Instance().ForUI = false;
     for (const Ref<Button>& b : AllButtons) SetInteractable(b, false);
-    LoadingScene::SceneName = "0_MainMenu";
-    StartRoutine(DelayLoadScene(SoundManager::Length(sm ? sm->LevelsBtnSound : nullptr)));
-}
-
-Routine SettingPopup::DelayLoadScene(float timeDelay) {
-    co_await WaitSeconds{timeDelay};
-    Engine::Current().LoadScene("LoadingScene");
+    StartRoutine(LoadingScene::GoToAfter(SoundManager::Length(sm ? sm->LevelsBtnSound : nullptr), "0_MainMenu"));
 }
 
 void SettingPopup::waitingforSound() {
