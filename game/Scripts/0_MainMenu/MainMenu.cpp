@@ -14,23 +14,6 @@ namespace sizzle {
 
 using namespace engine;
 
-namespace {
-
-SettingsStore& Store() {
-    return Engine::Current().store();
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (GameObject* o = object.Get()) o->SetActive(active);
-}
-
-void SetInteractable(const std::vector<Ref<Button>>& buttons, bool on) {
-    for (const Ref<Button>& b : buttons)
-        if (Button* button = b.Get()) button->interactable = on;
-}
-
-}  // namespace
-
 std::string MainMenu::CoinsLabel(int coins) {
     std::string label = "$";
     label += std::to_string(coins);
@@ -39,9 +22,9 @@ std::string MainMenu::CoinsLabel(int coins) {
 
 void MainMenu::Start() {
     // The desktop and headless builds have no screen sleep or multi-touch switch to turn.
-    SetActive(PrivacyBox, false);
+    if (GameObject* privacy = PrivacyBox.Get()) privacy->SetActive(false);
 
-    SettingsStore& store = Store();
+    SettingsStore& store = Engine::Current().store();
     if (store.GetInt("GameFirstTimePlay") == 0) {
         store.SetInt("PlayerCoins", kStartCoins);
         if (Text* coins = CoinsText.Get()) coins->text = CoinsLabel(kStartCoins);
@@ -68,7 +51,8 @@ void MainMenu::StartLiveBtn() {
     if (sm) sm->PlayEffect(sm->NormalBtnSound);
     spdlog::info("Live Scene Start.");
     HapticPulse();
-    SetInteractable(AllUiButtons, false);
+    for (const Ref<Button>& b : AllUiButtons)
+        if (Button* button = b.Get()) button->interactable = false;
     if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->PlayBtnPress();
     LoadingScene::PreviousSceneName = "MainMenu";
     StartRoutine(LoadingScene::GoToAfter(SoundManager::Length(sm ? sm->NormalBtnSound : nullptr), "1_LiveScreen"));
