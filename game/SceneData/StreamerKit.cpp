@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/store/SettingsStore.h"
 #include "game/SceneData/SceneKit.h"
+#include "game/Scripts/StoredKeys.h"
 
 namespace sizzle {
 
@@ -127,11 +128,11 @@ void ShowOnly(const std::vector<GameObject*>& list, int index, bool zeroIsNone) 
 
 void DressStreamer(const StreamerRig& rig, SettingsStore& store) {
     ShowOnly(rig.bodies,
-             ClampIndex("CharacterBodyColor", store.GetInt("CharacterBodyColor"), kBodyColourCount),
+             ClampIndex(keys::CharacterBodyColor, store.GetInt(keys::CharacterBodyColor), kBodyColourCount),
              false);
     ShowOnly(rig.dresses,
-             ClampIndex("CharacterDress", store.GetInt("CharacterDress"), kDressCount + 1), true);
-    ShowOnly(rig.heads, ClampIndex("CharacterHead", store.GetInt("CharacterHead"), kHeadCount + 1),
+             ClampIndex(keys::CharacterDress, store.GetInt(keys::CharacterDress), kDressCount + 1), true);
+    ShowOnly(rig.heads, ClampIndex(keys::CharacterHead, store.GetInt(keys::CharacterHead), kHeadCount + 1),
              true);
 }
 

@@ -4,6 +4,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/SceneNames.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -46,8 +48,8 @@ std::vector<Dish> BuildDishes() {
     Dish& burger = dishes[0];
     burger.kind = FoodKind::Burger;
     burger.foodName = "Burger";
-    burger.stationScene = "2_BurgerScene";
-    burger.stages = {"2_BurgerScene", "BurgerReadyScene", "BurgerEatScene"};
+    burger.stationScene = scenes::BurgerScene;
+    burger.stages = {scenes::BurgerScene, "BurgerReadyScene", "BurgerEatScene"};
     burger.makeButtonPicture = "LiveScreen/MakeBtn0";
     burger.voice = &SoundManager::VoiceForBurgerSound;
     burger.objects = {{"BurgerBottomBun", {{0, -1.47f, 0}, 0, 1}, {{0, -2.36f, 0}, 0, 0.8f}}};
@@ -65,9 +67,9 @@ std::vector<Dish> BuildDishes() {
     Dish& pizza = dishes[1];
     pizza.kind = FoodKind::Pizza;
     pizza.foodName = "Pizza";
-    pizza.stationScene = "3_PizzaScene";
+    pizza.stationScene = scenes::PizzaScene;
     // "PizzaCandyScene" is the label analytics has always received for the ready pizza.
-    pizza.stages = {"3_PizzaScene", "PizzaCandyScene", "PizzaEatScene"};
+    pizza.stages = {scenes::PizzaScene, "PizzaCandyScene", "PizzaEatScene"};
     pizza.makeButtonPicture = "LiveScreen/MakeBtn1";
     pizza.voice = &SoundManager::VoiceForPizzaSound;
     pizza.objects = {{"Board", {{0, 0, 0}, 0, 1.2f}, {{0.5f, -2.47f, 0}, 0, 1}}};
@@ -85,8 +87,8 @@ std::vector<Dish> BuildDishes() {
     Dish& tanghulu = dishes[2];
     tanghulu.kind = FoodKind::Tanghulu;
     tanghulu.foodName = "Tanghulu Candy";
-    tanghulu.stationScene = "4_TanghuluCandyScene";
-    tanghulu.stages = {"4_TanghuluCandyScene", "TanghuluCandyScene", "TanghuluCandyEatScene"};
+    tanghulu.stationScene = scenes::TanghuluCandyScene;
+    tanghulu.stages = {scenes::TanghuluCandyScene, "TanghuluCandyScene", "TanghuluCandyEatScene"};
     tanghulu.makeButtonPicture = "LiveScreen/MakeBtn2";
     tanghulu.voice = &SoundManager::VoiceForTanghuluCandySound;
     tanghulu.objects = {{"Stick", {{0, 0, 0}, 40, 1}, {{0.78f, -2.35f, 0}, 40, 0.7f}}};
@@ -104,8 +106,8 @@ std::vector<Dish> BuildDishes() {
     Dish& malatang = dishes[3];
     malatang.kind = FoodKind::Malatang;
     malatang.foodName = "Malatang";
-    malatang.stationScene = "5_MalatangScene";
-    malatang.stages = {"5_MalatangScene", "MalatangScene", "MalatangEatScene"};
+    malatang.stationScene = scenes::MalatangScene;
+    malatang.stages = {scenes::MalatangScene, "MalatangScene", "MalatangEatScene"};
     malatang.makeButtonPicture = "LiveScreen/MakeBtn3";
     malatang.voice = &SoundManager::VoiceForMalatangSound;
     malatang.objects = {{"MalatangBowl", {{0, -1.7f, 0}, 0, 1.2f}, {{0, -3.2f, 0}, 0, 1}}};
@@ -118,8 +120,8 @@ std::vector<Dish> BuildDishes() {
     Dish& juice = dishes[4];
     juice.kind = FoodKind::Juice;
     juice.foodName = "Juice";
-    juice.stationScene = "6_JuiceScene";
-    juice.stages = {"6_JuiceScene", "JuiceScene", "JuiceDrinkingScene"};
+    juice.stationScene = scenes::JuiceScene;
+    juice.stages = {scenes::JuiceScene, "JuiceScene", "JuiceDrinkingScene"};
     juice.makeButtonPicture = "LiveScreen/MakeBtn4";
     juice.voice = &SoundManager::VoiceForJuiceSound;
     juice.objects = JuiceGlasses();
@@ -151,7 +153,7 @@ int DishIndex(const char* key, int stored) {
     return 0;
 }
 
-int StoredFood(const engine::SettingsStore& store) { return DishIndex("Foods", store.GetInt("Foods", 0)); }
+int StoredFood(const engine::SettingsStore& store) { return DishIndex(keys::Foods, store.GetInt(keys::Foods, 0)); }
 
 const Dish& StoredDish(const engine::SettingsStore& store) { return Dishes()[StoredFood(store)]; }
 

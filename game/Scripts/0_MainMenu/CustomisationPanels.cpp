@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
@@ -129,7 +130,7 @@ Routine CustomisationPanels::ResetScrollbarNextFrame(int index) {
 
 void CustomisationPanels::BgDecoBtns(int BgNum) {
     Click();
-    Store().SetInt("BgSprite", BgNum);
+    Store().SetInt(keys::BgSprite, BgNum);
     SpriteRenderer* overlay = BgAnim.Get();
     if (!overlay) {
         if (SpriteRenderer* background = Background.Get())
@@ -157,7 +158,7 @@ Routine CustomisationPanels::BgDisable(float delay, int BgNum) {
 
 void CustomisationPanels::TableDecoBtns(int TableNum) {
     Click();
-    Store().SetInt("TableSprite", TableNum);
+    Store().SetInt(keys::TableSprite, TableNum);
     SpriteRenderer* table = Table.Get();
     if (!table) return;
     if (TableNum == 0 && !tableZeroMovesTable)
@@ -168,19 +169,19 @@ void CustomisationPanels::TableDecoBtns(int TableNum) {
 
 void CustomisationPanels::BodyColorsBtn(int BodyNum) {
     Click();
-    Store().SetInt("CharacterBodyColor", BodyNum);
+    Store().SetInt(keys::CharacterBodyColor, BodyNum);
     ShowBodyVariant(CharacterBody, BodyNum);
 }
 
 void CustomisationPanels::DressColorsBtn(int DressNum) {
     Click();
-    Store().SetInt("CharacterDress", DressNum);
+    Store().SetInt(keys::CharacterDress, DressNum);
     ShowWornVariant(DressesBody, DressNum);
 }
 
 void CustomisationPanels::HeadHatsBtn(int HatNum) {
     Click();
-    Store().SetInt("CharacterHead", HatNum);
+    Store().SetInt(keys::CharacterHead, HatNum);
     ShowWornVariant(BodyHeadObject, HatNum);
 }
 

@@ -8,6 +8,8 @@
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/SceneNames.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -25,10 +27,10 @@ void MainMenu::Start() {
     if (GameObject* privacy = PrivacyBox.Get()) privacy->SetActive(false);
 
     SettingsStore& store = Engine::Current().store();
-    if (store.GetInt("GameFirstTimePlay") == 0) {
-        store.SetInt("PlayerCoins", kStartCoins);
+    if (store.GetInt(keys::GameFirstTimePlay) == 0) {
+        store.SetInt(keys::PlayerCoins, kStartCoins);
         if (Text* coins = CoinsText.Get()) coins->text = CoinsLabel(kStartCoins);
-        store.SetInt("GameFirstTimePlay", 1);
+        store.SetInt(keys::GameFirstTimePlay, 1);
     }
 
     if (MobAdsNetwork* ads = MobAdsNetwork::instance.Get()) {
@@ -36,7 +38,7 @@ void MainMenu::Start() {
         ads->ShowBannerB2();
     }
     if (GameAnalytics* analytics = GameAnalytics::instance.Get())
-        analytics->LevelStarted("0_MainMenu");
+        analytics->LevelStarted(scenes::MainMenu);
 
     panels.Start();
 }
@@ -54,8 +56,8 @@ void MainMenu::StartLiveBtn() {
     for (const Ref<Button>& b : AllUiButtons)
         if (Button* button = b.Get()) button->interactable = false;
     if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->PlayBtnPress();
-    LoadingScene::PreviousSceneName = "MainMenu";
-    StartRoutine(LoadingScene::GoToAfter(SoundManager::Length(sm ? sm->NormalBtnSound : nullptr), "1_LiveScreen"));
+    LoadingScene::PreviousSceneName = LoadingScene::kFromMainMenu;
+    StartRoutine(LoadingScene::GoToAfter(SoundManager::Length(sm ? sm->NormalBtnSound : nullptr), scenes::LiveScreen));
 }
 
 }  // namespace sizzle

@@ -15,7 +15,9 @@
 #include "game/Scripts/Eating/EatingFoodDrag.h"
 #include "game/Scripts/FoodSaver.h"
 #include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/SceneNames.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/CoinBalance.h"
 #include "game/Scripts/Utils/GameManager.h"
 #include "game/Scripts/Utils/RoomDresser.h"
@@ -51,7 +53,7 @@ void FinalLiveScreen::Start() {
         ads->ShowBanner();
         ads->ShowBannerB2();
     }
-    if (coinsText) coinsText->text = "$" + std::to_string(Engine::Current().store().GetInt("PlayerCoins"));
+    if (coinsText) coinsText->text = "$" + std::to_string(Engine::Current().store().GetInt(keys::PlayerCoins));
     DressRoomAndStreamer();
 
     if (!FinalReadyItem)
@@ -148,7 +150,7 @@ Routine FinalLiveScreen::RewardRoutine() {
     if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->CoinsSounds);
     if (Coins) Coins->Play();
     co_await WaitSeconds{2};
-    if (coinsText) coinsText->text = std::to_string(store.GetInt("PlayerCoins"));
+    if (coinsText) coinsText->text = std::to_string(store.GetInt(keys::PlayerCoins));
     co_await WaitSeconds{0.5f};
     if (OkBtnShow) OkBtnShow->SetActive(true);
 }
@@ -157,7 +159,7 @@ void FinalLiveScreen::OkBtnPress() {
     if (RewardedPopup) RewardedPopup->SetActive(false);
     GameManager::Instance().ForUI = false;
     popupBlocking_ = false;
-    if (Engine::Current().store().GetInt("EatIndication") == 0) PlayClip(Indication.Get(), "EatIndication");
+    if (Engine::Current().store().GetInt(keys::EatIndication) == 0) PlayClip(Indication.Get(), "EatIndication");
 }
 
 void FinalLiveScreen::NextBtnPress() {
@@ -173,12 +175,12 @@ void FinalLiveScreen::NextBtnPress() {
     // The dish just eaten is the one the live screen chose, which is the Burger for an
     // index outside the rotation; advancing from the raw index would keep a negative one
     // stuck on the Burger for many rounds.
-    store.SetInt("Foods", NextFood(StoredFood(store)));
+    store.SetInt(keys::Foods, NextFood(StoredFood(store)));
     HapticPulse();
     if (GameObject* dish = FinalReadyItem.Get()) Destroy(*dish);
     if (sm) sm->StopBgLoop();
     // The reward of this visit is paid 1 s after the start, however early the player leaves.
-    StartRoutine(LoadingScene::GoToAfter(sm ? SoundManager::Length(sm->NextBtnSound) : 0, "1_LiveScreen",
+    StartRoutine(LoadingScene::GoToAfter(sm ? SoundManager::Length(sm->NextBtnSound) : 0, scenes::LiveScreen,
                                          [this] { return rewardPaid_; }));
 }
 

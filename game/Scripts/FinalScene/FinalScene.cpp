@@ -9,6 +9,7 @@
 #include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/FoodSaver.h"
 #include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/SceneNames.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -56,7 +57,7 @@ Routine FinalScene::ShowGoLiveAfter(float seconds) {
 void FinalScene::GoLiveScene() {
     SoundManager* sm = SoundManager::instance.Get();
     if (sm) sm->PlayEffect(sm->NormalBtnSound);
-    StartRoutine(LoadingScene::GoToAfter(sm ? SoundManager::Length(sm->NormalBtnSound) : 0, "7_LiveScreen"));
+    StartRoutine(LoadingScene::GoToAfter(sm ? SoundManager::Length(sm->NormalBtnSound) : 0, scenes::FinalLiveScreen));
 }
 
 }  // namespace sizzle

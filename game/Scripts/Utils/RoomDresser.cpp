@@ -3,6 +3,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 
 namespace sizzle {
@@ -18,10 +19,10 @@ void PlaceTable(SpriteRenderer& table, int index) {
 }
 
 void DressRoom(SpriteRenderer* background, SpriteRenderer* table, const SettingsStore& store, RoomDressing how) {
-    int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
+    int bg = ClampIndex(keys::BgSprite, store.GetInt(keys::BgSprite), kBackgroundCount);
     if (background && (bg > 0 || !how.zeroKeepsScene))
         background->sprite = Resources::LoadSprite(BackgroundSpritePath(bg));
-    int index = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
+    int index = ClampIndex(keys::TableSprite, store.GetInt(keys::TableSprite), kTableCount);
     if (table && (index > 0 || !how.zeroKeepsScene)) PlaceTable(*table, index);
 }
 
