@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/SceneData/Scenes.h"
+#include "game/Scripts/SceneNames.h"
 #include "game/Services.h"
 #include "platform/ads/AdsServices.h"
 #include "platform/analytics/AnalyticsSdk.h"
@@ -73,7 +74,7 @@ GameSession::~GameSession() {
     Services::Get() = Services{};
 }
 
-void GameSession::Start() { engine_->LoadScene("SplashScene"); }
+void GameSession::Start() { engine_->LoadScene(scenes::SplashScene); }
 
 void GameSession::Frame(float dt) {
     // The services' clock is the engine's real clock, so their latencies and the game's

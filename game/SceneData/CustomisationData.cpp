@@ -129,4 +129,52 @@ CustomisationUi BuildCustomisationUi(GameObject& canvas, const CustomisationLayo
     return ui;
 }
 
+void WireCustomisation(const CustomisationUi& ui, CustomisationPanels& panels, Behaviour& owner) {
+    panels.DecorationsPanal = ui.decoration.panel;
+    panels.DecorationHeaderBtns = ui.decoration.headers;
+    panels.DecorationHeaderActiveBtn = ui.decoration.active;
+    panels.DecorationHeaderUnActiveBtn = ui.decoration.inactive;
+    panels.DecorationType = ui.decoration.pages;
+    panels.DecorationUIScrolbar = ui.decoration.bars;
+    panels.DressupDecorationsPanal = ui.dressup.panel;
+    panels.DressupHeaderBtns = ui.dressup.headers;
+    panels.DressupDecorationHeaderActiveBtn = ui.dressup.active;
+    panels.DressupDecorationHeaderUnActiveBtn = ui.dressup.inactive;
+    panels.DressupDecorationType = ui.dressup.pages;
+    panels.DressupDecorationUIScrolbar = ui.dressup.bars;
+    panels.LuckyWheel = ui.luckyWheel;
+    panels.DailyRewardPanal = ui.dailyReward;
+    panels.BgButtons.assign(ui.bgButtons.begin(), ui.bgButtons.end());
+
+    Ref<Behaviour> alive = &owner;
+    CustomisationPanels* p = &panels;
+    auto bind = [alive, p](Button* b, void (CustomisationPanels::*op)()) {
+        if (b)
+            b->AddListener([alive, p, op] {
+                if (alive) (p->*op)();
+            });
+    };
+    auto bindEach = [alive, p](const std::vector<Button*>& buttons, void (CustomisationPanels::*op)(int)) {
+        for (size_t i = 0; i < buttons.size(); ++i)
+            buttons[i]->AddListener([alive, p, op, n = static_cast<int>(i)] {
+                if (alive) (p->*op)(n);
+            });
+    };
+    bind(ui.decoration.open, &CustomisationPanels::DecorationsPanalBtn);
+    bind(ui.decoration.close, &CustomisationPanels::DecorationsPanalCloseBtn);
+    bind(ui.dressup.open, &CustomisationPanels::DressupPanalBtn);
+    bind(ui.dressup.close, &CustomisationPanels::DressupPanalCloseBtn);
+    bind(ui.wheelOpen, &CustomisationPanels::SpinWheelPanalShow);
+    bind(ui.wheelClose, &CustomisationPanels::SpinWheelPanalHide);
+    bind(ui.rewardOpen, &CustomisationPanels::DailyRewardBtn);
+    bind(ui.rewardClose, &CustomisationPanels::DailyRewardBtnClose);
+    bindEach(ui.decoration.tabButtons, &CustomisationPanels::HeaderSelectionBtn);
+    bindEach(ui.dressup.tabButtons, &CustomisationPanels::HeaderDressupSelectionBtn);
+    bindEach(ui.bgButtons, &CustomisationPanels::BgDecoBtns);
+    bindEach(ui.tableButtons, &CustomisationPanels::TableDecoBtns);
+    bindEach(ui.bodyButtons, &CustomisationPanels::BodyColorsBtn);
+    bindEach(ui.dressButtons, &CustomisationPanels::DressColorsBtn);
+    bindEach(ui.headButtons, &CustomisationPanels::HeadHatsBtn);
+}
+
 }  // namespace sizzle

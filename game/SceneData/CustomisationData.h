@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/Scripts/0_MainMenu/CustomisationPanels.h"
 
 namespace sizzle {
 
@@ -49,54 +50,9 @@ struct CustomisationUi {
 CustomisationUi BuildCustomisationUi(engine::GameObject& canvas,
                                      const CustomisationLayout& layout = {});
 
-/// Gives `controller` (MainMenu or LiveScreenScene) the panels' members and binds every
-/// button of the panels to its operation.
-template <typename Controller>
-void WireCustomisation(const CustomisationUi& ui, Controller& controller) {
-    using engine::Ref;
-    controller.DecorationsPanal = ui.decoration.panel;
-    controller.DecorationHeaderBtns = ui.decoration.headers;
-    controller.DecorationHeaderActiveBtn = ui.decoration.active;
-    controller.DecorationHeaderUnActiveBtn = ui.decoration.inactive;
-    controller.DecorationType = ui.decoration.pages;
-    controller.DecorationUIScrolbar = ui.decoration.bars;
-    controller.DressupDecorationsPanal = ui.dressup.panel;
-    controller.DressupHeaderBtns = ui.dressup.headers;
-    controller.DressupDecorationHeaderActiveBtn = ui.dressup.active;
-    controller.DressupDecorationHeaderUnActiveBtn = ui.dressup.inactive;
-    controller.DressupDecorationType = ui.dressup.pages;
-    controller.DressupDecorationUIScrolbar = ui.dressup.bars;
-    controller.LuckyWheel = ui.luckyWheel;
-    controller.DailyRewardPanal = ui.dailyReward;
-
-    Ref<Controller> c = &controller;
-    auto bind = [c](engine::Button* b, void (Controller::*op)()) {
-        if (b)
-            b->AddListener([c, op] {
-                if (c) (c.Get()->*op)();
-            });
-    };
-    auto bindEach = [c](const std::vector<engine::Button*>& buttons, void (Controller::*op)(int)) {
-        for (size_t i = 0; i < buttons.size(); ++i)
-            buttons[i]->AddListener([c, op, n = static_cast<int>(i)] {
-                if (c) (c.Get()->*op)(n);
-            });
-    };
-    bind(ui.decoration.open, &Controller::DecorationsPanalBtn);
-    bind(ui.decoration.close, &Controller::DecorationsPanalCloseBtn);
-    bind(ui.dressup.open, &Controller::DressupPanalBtn);
-    bind(ui.dressup.close, &Controller::DressupPanalCloseBtn);
-    bind(ui.wheelOpen, &Controller::SpinWheelPanalShow);
-    bind(ui.wheelClose, &Controller::SpinWheelPanalHide);
-    bind(ui.rewardOpen, &Controller::DailyRewardBtn);
-    bind(ui.rewardClose, &Controller::DailyRewardBtnClose);
-    bindEach(ui.decoration.tabButtons, &Controller::HeaderSelectionBtn);
-    bindEach(ui.dressup.tabButtons, &Controller::HeaderDressupSelectionBtn);
-    bindEach(ui.bgButtons, &Controller::BgDecoBtns);
-    bindEach(ui.tableButtons, &Controller::TableDecoBtns);
-    bindEach(ui.bodyButtons, &Controller::BodyColorsBtn);
-    bindEach(ui.dressButtons, &Controller::DressColorsBtn);
-    bindEach(ui.headButtons, &Controller::HeadHatsBtn);
-}
+/// Gives `panels` (the member of MainMenu or LiveScreenScene) the panels' members and
+/// binds every button of the panels to its operation; a press does nothing once
+/// `owner`, the controller that holds `panels`, is gone.
+void WireCustomisation(const CustomisationUi& ui, CustomisationPanels& panels, engine::Behaviour& owner);
 
 }  // namespace sizzle

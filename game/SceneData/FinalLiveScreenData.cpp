@@ -112,7 +112,6 @@ void BuildFinalLiveScreen(Scene&) {
 
     auto& screen = GameObject::Create("FinalLiveScreen").AddComponent<FinalLiveScreen>();
     Ref<FinalLiveScreen> ref(&screen);
-    screen.rewardAmount = 100;
     screen.Background = room.background;
     screen.Table = room.table;
     for (GameObject* o : rig.bodies) screen.CharacterBody.emplace_back(o);

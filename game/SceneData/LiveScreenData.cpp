@@ -8,9 +8,9 @@
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/LiveShowParts.h"
 #include "game/SceneData/StreamerKit.h"
-#include "game/Scripts/1_LIveScreen/FoodRotation.h"
 #include "game/Scripts/1_LIveScreen/LiveScreen.h"
 #include "game/Scripts/1_LIveScreen/LiveScreenScene.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/Utils/SettingPopup.h"
 
 namespace sizzle {
@@ -58,8 +58,7 @@ void BuildLiveScreen(Scene&) {
     OnAirBadge(canvas);
     BuildChatFeed(canvas);
     std::vector<SpritePtr> pictures;
-    for (int food = 0; food < kFoodCount; ++food)
-        pictures.push_back(Resources::LoadSprite("LiveScreen/MakeBtn" + std::to_string(food)));
+    for (const Dish& dish : Dishes()) pictures.push_back(Resources::LoadSprite(dish.makeButtonPicture));
     Button& make = MakeButton(canvas, pictures);
     CustomisationUi ui =
         BuildCustomisationUi(canvas, {.wheel = {430, 600}, .dailyReward = {430, 390}});
@@ -81,13 +80,14 @@ void BuildLiveScreen(Scene&) {
         if (ref) ref->MakeBtn();
     });
 
-    auto& panels = controllers.AddComponent<LiveScreenScene>();
+    auto& twin = controllers.AddComponent<LiveScreenScene>();
+    CustomisationPanels& panels = twin.panels;
     panels.Background = room.background;
     panels.Table = room.table;
     panels.CharacterBody = live.CharacterBody;
     panels.DressesBody = live.DressesBody;
     panels.BodyHeadObject = live.BodyHeadObject;
-    WireCustomisation(ui, panels);
+    WireCustomisation(ui, panels, twin);
 
     live.AllButtons = kit::ButtonsUnder(canvas);
     settings.AllButtons = live.AllButtons;

@@ -13,6 +13,7 @@
 #include "game/Scripts/0_MainMenu/ExitPopup.h"
 #include "game/Scripts/0_MainMenu/MainMenu.h"
 #include "game/Scripts/0_MainMenu/PrivacyPolicy.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/SettingPopup.h"
 
 namespace sizzle {
@@ -42,7 +43,7 @@ Text& CoinDisplay(GameObject& canvas) {
     kit::MakeImage(bar.gameObject(), "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {-135, 0},
                    {100, 100});
     // Filled with the balance as it is; the menu itself writes the label only at first launch.
-    int coins = Engine::Current().store().GetInt("PlayerCoins");
+    int coins = Engine::Current().store().GetInt(keys::PlayerCoins);
     Text& text = kit::MakeText(bar.gameObject(), "CoinsText", MainMenu::CoinsLabel(coins), {40, 0},
                                {260, 100}, 60);
     text.bold = true;
@@ -73,14 +74,14 @@ void BuildMainMenu(Scene&) {
     exit.SettingPannal = settings.SettingPanelPopup;
 
     auto& menu = GameObject::Create("MainMenu").AddComponent<MainMenu>();
-    menu.Background = room.background;
-    menu.Table = room.table;
-    menu.BgAnim = &overlay;
-    menu.CharacterBody = rig.BodyRefs();
-    menu.DressesBody = rig.DressRefs();
-    menu.BodyHeadObject = rig.HeadRefs();
-    WireCustomisation(ui, menu);
-    menu.BgButtons.assign(ui.bgButtons.begin(), ui.bgButtons.end());
+    CustomisationPanels& panels = menu.panels;
+    panels.Background = room.background;
+    panels.Table = room.table;
+    panels.BgAnim = &overlay;
+    panels.CharacterBody = rig.BodyRefs();
+    panels.DressesBody = rig.DressRefs();
+    panels.BodyHeadObject = rig.HeadRefs();
+    WireCustomisation(ui, panels, menu);
     menu.PrivacyBox = privacy.privacyPanel;
     menu.CoinsText = &coins;
 

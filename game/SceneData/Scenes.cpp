@@ -4,17 +4,21 @@
 #include "engine/core/Engine.h"
 #include "game/Art/ArtCatalogue.h"
 #include "game/SceneData/SceneKit.h"
+#include "game/Scripts/DishCatalogue.h"
+#include "game/Scripts/SceneNames.h"
 
 namespace sizzle {
 
 using namespace engine;
 
 const std::vector<std::string>& SceneNames() {
-    static const std::vector<std::string> names = {
-        "SplashScene",   "0_MainMenu",           "1_LiveScreen",  "2_BurgerScene",
-        "3_PizzaScene",  "4_TanghuluCandyScene", "5_MalatangScene", "6_JuiceScene",
-        "FinalScene",    "7_LiveScreen",         "LoadingScene",
-    };
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list = {scenes::SplashScene, scenes::MainMenu, scenes::LiveScreen};
+        // The stations in the order of the rotation.
+        for (const Dish& dish : Dishes()) list.push_back(dish.stationScene);
+        list.insert(list.end(), {scenes::FinalScene, scenes::FinalLiveScreen, scenes::LoadingScene});
+        return list;
+    }();
     return names;
 }
 
@@ -27,19 +31,19 @@ void BuildPlaceholderScene(Scene& scene) {
 void RegisterScenes(Engine& engine) {
     InstallArtCatalogue(engine.resources());
     for (const std::string& name : SceneNames()) {
-        if (name == "SplashScene")
+        if (name == scenes::SplashScene)
             engine.RegisterScene(name, BuildSplashScene);
-        else if (name == "LoadingScene")
+        else if (name == scenes::LoadingScene)
             engine.RegisterScene(name, BuildLoadingScene);
-        else if (name == "0_MainMenu")
+        else if (name == scenes::MainMenu)
             engine.RegisterScene(name, BuildMainMenu);
-        else if (name == "1_LiveScreen")
+        else if (name == scenes::LiveScreen)
             engine.RegisterScene(name, BuildLiveScreen);
-        else if (name == "2_BurgerScene")
+        else if (name == scenes::BurgerScene)
             engine.RegisterScene(name, BuildBurgerScene);
-        else if (name == "FinalScene")
+        else if (name == scenes::FinalScene)
             engine.RegisterScene(name, BuildFinalScene);
-        else if (name == "7_LiveScreen")
+        else if (name == scenes::FinalLiveScreen)
             engine.RegisterScene(name, BuildFinalLiveScreen);
         else
             engine.RegisterScene(name, BuildPlaceholderScene);

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/store/SettingsStore.h"
 #include "game/SceneData/SceneKit.h"
+#include "game/Scripts/StoredKeys.h"
 
 namespace sizzle {
 
@@ -88,17 +89,6 @@ Room BuildRoom() {
     return room;
 }
 
-void DressRoom(const Room& room, SettingsStore& store) {
-    int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
-    int table = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
-    if (room.background) room.background->sprite = Resources::LoadSprite(BackgroundSpritePath(bg));
-    if (room.table) {
-        room.table->sprite = Resources::LoadSprite(TableSpritePath(table));
-        Transform& t = room.table->transform();
-        t.SetPosition({0, TableHeight(table, t.position().y), 0});
-    }
-}
-
 StreamerRig BuildStreamer(Vec3 position) {
     StreamerRig rig;
     rig.root = &GameObject::Create("Character");
@@ -138,11 +128,11 @@ void ShowOnly(const std::vector<GameObject*>& list, int index, bool zeroIsNone) 
 
 void DressStreamer(const StreamerRig& rig, SettingsStore& store) {
     ShowOnly(rig.bodies,
-             ClampIndex("CharacterBodyColor", store.GetInt("CharacterBodyColor"), kBodyColourCount),
+             ClampIndex(keys::CharacterBodyColor, store.GetInt(keys::CharacterBodyColor), kBodyColourCount),
              false);
     ShowOnly(rig.dresses,
-             ClampIndex("CharacterDress", store.GetInt("CharacterDress"), kDressCount + 1), true);
-    ShowOnly(rig.heads, ClampIndex("CharacterHead", store.GetInt("CharacterHead"), kHeadCount + 1),
+             ClampIndex(keys::CharacterDress, store.GetInt(keys::CharacterDress), kDressCount + 1), true);
+    ShowOnly(rig.heads, ClampIndex(keys::CharacterHead, store.GetInt(keys::CharacterHead), kHeadCount + 1),
              true);
 }
 

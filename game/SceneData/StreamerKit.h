@@ -48,10 +48,9 @@ struct StreamerRig {
 };
 
 /// Builds the background (order -100) and the table (order 20) as world sprites, with
-/// background 0 and table 0 at its height.
+/// background 0 and table 0 at its height. The scene's controller dresses them from the
+/// stored choices with DressRoom (Scripts/Utils/RoomDresser.h).
 Room BuildRoom();
-/// Applies "BgSprite" and "TableSprite" (clamped): sprites by path and the table's height.
-void DressRoom(const Room& room, engine::SettingsStore& store);
 
 /// Builds the streamer at `position` (world), sitting behind the table.
 StreamerRig BuildStreamer(engine::Vec3 position = {0, -0.8f, 0});

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/FoodSaver.h"
+#include "game/Scripts/SceneNames.h"
 
 namespace sizzle {
 
@@ -17,7 +18,18 @@ std::string LoadingScene::PreviousSceneName;
 
 void LoadingScene::GoTo(const std::string& sceneName) {
     SceneName = sceneName;
-    Engine::Current().LoadScene("LoadingScene");
+    Engine::Current().LoadScene(scenes::LoadingScene);
+}
+
+Routine LoadingScene::GoToAfter(float seconds, const std::string& sceneName, std::function<bool()> ready) {
+    SceneName = sceneName;
+    return LoadAfter(seconds, std::move(ready));
+}
+
+Routine LoadingScene::LoadAfter(float seconds, std::function<bool()> ready) {
+    co_await WaitSeconds{seconds};
+    if (ready && !ready()) co_await WaitUntil{ready};
+    Engine::Current().LoadScene(scenes::LoadingScene);
 }
 
 void LoadingScene::Start() {
@@ -56,13 +68,13 @@ Routine LoadingScene::AdRoutine() {
 
 Routine LoadingScene::CompletionRoutine(float clipLength) {
     co_await WaitSeconds{clipLength};
-    if (PreviousSceneName == "MainMenu") PreviousSceneName = "";
+    if (PreviousSceneName == kFromMainMenu) PreviousSceneName = "";
     if (MobAdsNetwork* ads = MobAdsNetwork::instance.Get()) ads->HideCustomBanner();
     Engine& e = Engine::Current();
     if (e.BuildIndexOf(SceneName) < 0) {
         // A caller that forgot the target would leave the player on this screen forever.
         spdlog::error("Loading screen has no valid next scene ('{}'); going to the main menu", SceneName);
-        SceneName = "0_MainMenu";
+        SceneName = scenes::MainMenu;
     }
     e.LoadScene(SceneName);
 }

@@ -10,6 +10,8 @@
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/RemoteAdConfig.h"
 #include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/SceneNames.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Services.h"
 #include "platform/ads/AdsServices.h"
 #include "platform/ads/AppOpenAd.h"
@@ -83,7 +85,7 @@ void MobAdsNetwork::InitializeAdsConsent() {
         if (!me) return;
         if (error) {
             spdlog::error("Failed to gather consent with error: {}", *error);
-            Engine::Current().store().SetInt("Consent", 0);
+            Engine::Current().store().SetInt(keys::Consent, 0);
         } else {
             spdlog::debug("Consent has been gathered and updated.");
         }
@@ -131,12 +133,12 @@ Routine MobAdsNetwork::InitializeWithTimeDelay() {
 
 Routine MobAdsNetwork::LoadMainMenu() {
     co_await WaitRealSeconds{2};
-    if (Engine::Current().ActiveSceneName() == "SplashScene") Engine::Current().LoadScene("0_MainMenu");
+    if (Engine::Current().ActiveSceneName() == scenes::SplashScene) Engine::Current().LoadScene(scenes::MainMenu);
 }
 
 Routine MobAdsNetwork::LoadSceneWithoutAds() {
     co_await WaitRealSeconds{2};
-    if (Engine::Current().ActiveSceneName() == "SplashScene") Engine::Current().LoadScene("0_MainMenu");
+    if (Engine::Current().ActiveSceneName() == scenes::SplashScene) Engine::Current().LoadScene(scenes::MainMenu);
 }
 
 void MobAdsNetwork::InitComplete(const platform::AdsInitStatus&) {
@@ -271,7 +273,7 @@ void MobAdsNetwork::ShowInterstitial(const std::string& adLocation) {
     } else {
         isAdLoad = false;
     }
-    if (LoadingScene::PreviousSceneName == "MainMenu") {
+    if (LoadingScene::PreviousSceneName == LoadingScene::kFromMainMenu) {
         SetPanel(false);
         isAdLoad = false;
         return;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/SoundManager.h"
 #include "game/Services.h"
 #include "platform/browser/Browser.h"
@@ -26,7 +27,7 @@ void PrivacyPolicy::ShowPrivacy() {
 
 void PrivacyPolicy::AcceptBtn() {
     ButtonSound();
-    Engine::Current().store().SetInt("Privacy", 1);
+    Engine::Current().store().SetInt(keys::Privacy, 1);
     if (GameObject* panel = privacyPanel.Get()) panel->SetActive(false);
 }
 

@@ -1,25 +1,10 @@
 // The viewers' chat lines: praise for the streamer, the cooking feed's texts and the ready feed's templates.
 #include "game/Scripts/1_LIveScreen/ChatTexts.h"
 
-#include <array>
-
-#include <spdlog/spdlog.h>
-
 namespace sizzle::chat {
 
 // The lines are the game's own and kept byte for byte: some use the straight apostrophe,
 // others the typographic one, and the dashes are em dashes.
-
-const std::string& FoodName(int foods) {
-    static const std::array<std::string, kFoodCount> names = {"Burger", "Pizza", "Tanghulu Candy", "Malatang",
-                                                              "Juice"};
-    if (foods < 0 || foods >= kFoodCount) {
-        int fixed = foods < 0 ? 0 : kFoodCount - 1;
-        spdlog::warn("Stored Foods = {} is outside the five foods; the chat uses {}", foods, fixed);
-        foods = fixed;
-    }
-    return names[static_cast<size_t>(foods)];
-}
 
 const std::vector<std::string>& PraiseTexts() {
     static const std::vector<std::string> texts = {

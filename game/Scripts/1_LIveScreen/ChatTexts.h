@@ -11,12 +11,6 @@ namespace sizzle::chat {
 /// Texts per food name, in the order the feed stores them.
 using FoodTexts = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
-inline constexpr int kFoodCount = 5;
-
-/// The food name of a stored `Foods` (0 "Burger", 1 "Pizza", 2 "Tanghulu Candy",
-/// 3 "Malatang", 4 "Juice"). An index outside 0..4 is logged and clamped into it.
-const std::string& FoodName(int foods);
-
 /// The ten praise texts, the same for every food and both feeds.
 const std::vector<std::string>& PraiseTexts();
 

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Scripts/1_LIveScreen/ChatColumn.h"
+#include "game/Scripts/DishCatalogue.h"
 
 namespace sizzle {
 
@@ -11,7 +12,7 @@ using namespace engine;
 
 void FinalChatMessageSpawner::Start() {
     InitializeFoodMessages();
-    UpdateMessagesForFood(chat::FoodName(Engine::Current().store().GetInt("Foods")));
+    UpdateMessagesForFood(StoredDish(Engine::Current().store()).foodName);
     StartRoutine(SpawnMessagesLoop());
 }
 

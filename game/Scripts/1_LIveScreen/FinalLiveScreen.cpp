@@ -15,10 +15,12 @@
 #include "game/Scripts/Eating/EatingFoodDrag.h"
 #include "game/Scripts/FoodSaver.h"
 #include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/SceneNames.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
-#include "game/Scripts/1_LIveScreen/FoodRotation.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/CoinBalance.h"
 #include "game/Scripts/Utils/GameManager.h"
+#include "game/Scripts/Utils/RoomDresser.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
@@ -31,14 +33,6 @@ namespace {
 GameObject* Child(GameObject& o, int index) {
     if (index < 0) return &o;
     return index < o.transform().childCount() ? &o.transform().GetChild(index)->gameObject() : nullptr;
-}
-
-void ShowEntry(const std::vector<Ref<GameObject>>& list, int index, const char* key) {
-    if (index < 0 || index >= static_cast<int>(list.size())) {
-        spdlog::warn("Stored {} = {} has no variant on the final live screen; showing none", key, index);
-        return;
-    }
-    if (GameObject* o = list[index].Get()) o->SetActive(true);
 }
 
 Collider& TouchArea(GameObject& o) {
@@ -59,7 +53,7 @@ void FinalLiveScreen::Start() {
         ads->ShowBanner();
         ads->ShowBannerB2();
     }
-    if (coinsText) coinsText->text = "$" + std::to_string(Engine::Current().store().GetInt("PlayerCoins"));
+    if (coinsText) coinsText->text = "$" + std::to_string(Engine::Current().store().GetInt(keys::PlayerCoins));
     DressRoomAndStreamer();
 
     if (!FinalReadyItem)
@@ -69,23 +63,26 @@ void FinalLiveScreen::Start() {
         spdlog::error("Final live screen started without a carried dish; nothing to eat");
     } else {
         dish->transform().SetParent(nullptr, true);
-        dish_ = FindFinalLiveDish(*dish);
+        dish_ = FindCarriedDish(*dish);
         if (!dish_) spdlog::error("Final live screen does not know the dish '{}'; it cannot be eaten", dish->name);
     }
+    if (rewardAmount == 0) rewardAmount = dish_ ? dish_.dish->eating.reward : kMealReward;
     if (dish && dish_) {
-        if (dish_->bittenChild != -2)
-            if (GameObject* food = Child(*dish, dish_->bittenChild))
+        const Dish& row = *dish_.dish;
+        if (row.eating.bittenChild != EatingRow::kNothingBitten)
+            if (GameObject* food = Child(*dish, row.eating.bittenChild))
                 if (auto* bites = food->GetComponent<BitesHandler>()) {
                     bites->finalLiveScreen = this;
                     bitten_ = bites;
                 }
-        if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelStarted(dish_->stage);
+        if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelStarted(row.stages.eat);
         if (RewardedPopup) RewardedPopup->SetActive(true);
-        if (RewardText) RewardText->text = RewardPopupText(dish_->foodName);
+        if (RewardText) RewardText->text = RewardPopupText(row.foodName);
+        const Placement& at = dish_.object->eaten;
         Transform& t = dish->transform();
-        t.SetPosition(dish_->position);
-        t.SetRotation(dish_->rotation);
-        t.localScale = {dish_->scale, dish_->scale, dish_->scale};
+        t.SetPosition(at.position);
+        t.SetRotation(at.rotation);
+        t.localScale = {at.scale, at.scale, at.scale};
         MakeEdible(*dish);
     }
     StartRoutine(RewardRoutine());
@@ -94,36 +91,31 @@ void FinalLiveScreen::Start() {
 }
 
 void FinalLiveScreen::DressRoomAndStreamer() {
+    // Dressed as the live screen dresses it, so the player eats in the room they cooked in.
     SettingsStore& store = Engine::Current().store();
-    // Indices are clamped as every other scene clamps them, so a damaged store shows the
-    // same room here as on the live screen before.
-    int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
-    if (bg > 0 && Background) Background->sprite = Resources::LoadSprite("MainScene/BgsDeco/Bg" + std::to_string(bg));
-    int table = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
-    if (Table) {
-        float y = StationFrame::TableHeight(table, Table->transform().position().y);
-        if (y != Table->transform().position().y) Table->transform().SetPosition({0, y, 0});
-        if (table > 0) Table->sprite = Resources::LoadSprite("MainScene/TablesDeco/Table" + std::to_string(table));
-    }
-    // Clamped like the live screen's streamer, so an index past the lists still shows a body.
-    auto stored = [&store](const char* key, const std::vector<Ref<GameObject>>& list) {
-        return ClampIndex(key, store.GetInt(key), static_cast<int>(list.size()));
-    };
-    ShowEntry(CharacterBody, stored("CharacterBodyColor", CharacterBody), "CharacterBodyColor");
-    if (int dress = stored("CharacterDress", DressesBody); dress > 0) ShowEntry(DressesBody, dress, "CharacterDress");
-    if (int head = stored("CharacterHead", BodyHeadObject); head > 0) ShowEntry(BodyHeadObject, head, "CharacterHead");
+    DressRoom(Background.Get(), Table.Get(), store, {.zeroKeepsScene = true});
+    ShowStoredStreamer(store, CharacterBody, DressesBody, BodyHeadObject);
+}
+
+std::string FinalLiveScreen::RewardPopupText(const std::string& foodName) {
+    return "Well done!<br> You\u2019ve crafted a perfect <color=red>" + foodName +
+           "</color> with great skill and passion.<br> As a reward for your amazing work, you've earned "
+           "<color=green>100</color> points!";
 }
 
 void FinalLiveScreen::MakeEdible(GameObject& dish) {
-    auto touchArea = [this](GameObject& o) {
+    const EatingRow& eating = dish_.dish->eating;
+    auto touchArea = [&eating](GameObject& o) {
+        if (!eating.setsTouchArea) return;
         Collider& c = TouchArea(o);
-        c.offset = dish_->touchOffset;
-        c.size = dish_->touchSize;
+        c.offset = eating.touchOffset;
+        c.size = eating.touchSize;
     };
-    switch (dish_->kind) {
+    switch (dish_.dish->kind) {
         case FoodKind::Burger:
         case FoodKind::Pizza: {
-            GameObject* food = Child(dish, dish_->kind == FoodKind::Burger ? -1 : 0);
+            // The held object is the bitten one: the burger itself, the pizza on its board.
+            GameObject* food = Child(dish, eating.bittenChild);
             if (food && !food->GetComponent<EatingFoodDrag>()) {
                 food->AddComponent<EatingFoodDrag>().finalLiveScreen = this;
                 touchArea(*food);
@@ -158,7 +150,7 @@ Routine FinalLiveScreen::RewardRoutine() {
     if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->CoinsSounds);
     if (Coins) Coins->Play();
     co_await WaitSeconds{2};
-    if (coinsText) coinsText->text = std::to_string(store.GetInt("PlayerCoins"));
+    if (coinsText) coinsText->text = std::to_string(store.GetInt(keys::PlayerCoins));
     co_await WaitSeconds{0.5f};
     if (OkBtnShow) OkBtnShow->SetActive(true);
 }
@@ -167,7 +159,7 @@ void FinalLiveScreen::OkBtnPress() {
     if (RewardedPopup) RewardedPopup->SetActive(false);
     GameManager::Instance().ForUI = false;
     popupBlocking_ = false;
-    if (Engine::Current().store().GetInt("EatIndication") == 0) PlayClip(Indication.Get(), "EatIndication");
+    if (Engine::Current().store().GetInt(keys::EatIndication) == 0) PlayClip(Indication.Get(), "EatIndication");
 }
 
 void FinalLiveScreen::NextBtnPress() {
@@ -183,20 +175,13 @@ void FinalLiveScreen::NextBtnPress() {
     // The dish just eaten is the one the live screen chose, which is the Burger for an
     // index outside the rotation; advancing from the raw index would keep a negative one
     // stuck on the Burger for many rounds.
-    int foods = StoredFood(store);
-    store.SetInt("Foods", foods < 4 ? foods + 1 : 0);
+    store.SetInt(keys::Foods, NextFood(StoredFood(store)));
     HapticPulse();
     if (GameObject* dish = FinalReadyItem.Get()) Destroy(*dish);
     if (sm) sm->StopBgLoop();
-    LoadingScene::SceneName = "1_LiveScreen";
-    StartRoutine(LeaveAfter(sm ? SoundManager::Length(sm->NextBtnSound) : 0));
-}
-
-Routine FinalLiveScreen::LeaveAfter(float seconds) {
-    co_await WaitSeconds{seconds};
     // The reward of this visit is paid 1 s after the start, however early the player leaves.
-    if (!rewardPaid_) co_await WaitUntil{[this] { return rewardPaid_; }};
-    Engine::Current().LoadScene("LoadingScene");
+    StartRoutine(LoadingScene::GoToAfter(sm ? SoundManager::Length(sm->NextBtnSound) : 0, scenes::LiveScreen,
+                                         [this] { return rewardPaid_; }));
 }
 
 void FinalLiveScreen::OnDestroy() {

@@ -11,14 +11,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Graphic.h"
-#include "game/Scripts/1_LIveScreen/FinalLiveDish.h"
+#include "game/Scripts/DishCatalogue.h"
 
 namespace sizzle {
 
 class BitesHandler;
 
 /// Controller of "7_LiveScreen". Takes over the carried dish, places it on the table
-/// by its name (or the juice tag), pays `rewardAmount` coins 1 s after the start behind
+/// by its catalogue row (found by its name or the juice tag), pays `rewardAmount` coins 1 s after the start behind
 /// the reward popup, makes the dish draggable and biteable, watches the bites until the
 /// dish is eaten, and on Next destroys the dish, advances "Foods" and goes back to
 /// "1_LiveScreen". The eating components (EatingFoodDrag, BitesHandler) use the public
@@ -43,8 +43,8 @@ public:
     engine::Ref<engine::ParticleSystem> eatingParticles;
     /// The eating hint: clips "EatIndication" (the drag to the mouth) and "IndicationIdel".
     engine::Ref<engine::GameObject> Indication;
-    /// Coins paid for the dish.
-    int rewardAmount = 100;
+    /// Coins paid for the dish; 0 (left so in scene data) pays the dish's catalogue reward.
+    int rewardAmount = 0;
 
     // ---- State shared with the eating components ----
     bool ObjectInDragableState = false;
@@ -79,8 +79,10 @@ public:
     /// Clip 0, unless the bite clip is playing.
     void MouthRest();
 
-    /// The row of the dish on screen, or null when its name is in no row.
-    const FinalLiveDish* Dish() const { return dish_; }
+    /// The catalogue row of the dish on screen, or null when its name (or tag) is in no row.
+    const Dish* ServedDish() const { return dish_.dish; }
+    /// The reward popup's text for a food: the fixed sentence with the food's name.
+    static std::string RewardPopupText(const std::string& foodName);
     /// The bitten object's handler (burger root, pizza, candy, portion), or null.
     BitesHandler* Bitten() const;
     bool RewardPaid() const { return rewardPaid_; }
@@ -92,9 +94,8 @@ private:
     bool DishFinished() const;
     engine::Routine RewardRoutine();
     engine::Routine DestroyLater(engine::Ref<engine::GameObject> object, float seconds);
-    engine::Routine LeaveAfter(float seconds);
 
-    const FinalLiveDish* dish_ = nullptr;
+    DishMatch dish_;
     engine::Ref<BitesHandler> bitten_;
     bool rewardPaid_ = false;
     bool popupBlocking_ = false;

@@ -21,21 +21,16 @@ void MakeUntouchable(GameObject& o) {
     if (auto* area = o.GetComponent<Collider>()) Destroy(*area);
 }
 
-void ReportCompleted(const char* stage) {
+void ReportCompleted(const std::string& stage) {
     if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelCompleted(stage);
 }
 
-constexpr int kBurgerNextAt = 12;  // bite marks left when the player may leave early
-constexpr int kPizzaNextAt = 14;
-constexpr Vec3 kStickRest{0.78f, -2.35f, 0};
-constexpr Vec3 kGlassRest{0, -3.86f, 0};
-constexpr Vec3 kTallGlassRest{1.56f, -3.64f, 0};
 
 }  // namespace
 
 bool FinalLiveScreen::DishFinished() const {
     if (!dish_) return false;
-    if (dish_->kind == FoodKind::Malatang) return malatangTriggerCount > 3;
+    if (dish_.dish->kind == FoodKind::Malatang) return malatangTriggerCount > 3;
     BitesHandler* bites = bitten_.Get();
     return bites && bites->BitesObjects.empty();
 }
@@ -45,15 +40,16 @@ void FinalLiveScreen::Update() {
     GameObject* dish = FinalReadyItem.Get();
     BitesHandler* bites = bitten_.Get();
     if (!dish) return;
-    switch (dish_->kind) {
+    const Dish& row = *dish_.dish;
+    switch (row.kind) {
         case FoodKind::Burger:
         case FoodKind::Pizza: {
             if (!bites) return;
-            bool burger = dish_->kind == FoodKind::Burger;
             int left = static_cast<int>(bites->BitesObjects.size());
-            if (left <= (burger ? kBurgerNextAt : kPizzaNextAt) && NextBtn) NextBtn->SetActive(true);
+            // The player may leave early once most of the food is gone.
+            if (left <= row.eating.nextAtMarks && NextBtn) NextBtn->SetActive(true);
             if (left > 0) return;
-            ReportCompleted(dish_->stage);
+            ReportCompleted(row.stages.eat);
             GameObject& food = bites->gameObject();
             MakeUntouchable(food);
             // The board stays on the table; only the pizza itself goes.
@@ -63,14 +59,14 @@ void FinalLiveScreen::Update() {
         }
         case FoodKind::Tanghulu:
             if (!bites || !bites->BitesObjects.empty()) return;
-            ReportCompleted(dish_->stage);
+            ReportCompleted(row.stages.eat);
             MakeUntouchable(*dish);
-            Tween::Move(dish->transform(), kStickRest, 0.5f, {.ease = Ease::Linear});
+            Tween::Move(dish->transform(), dish_.object->eaten.position, 0.5f, {.ease = Ease::Linear});
             FinishEating();
             break;
         case FoodKind::Malatang:
             if (malatangTriggerCount <= 3) return;
-            ReportCompleted(dish_->stage);
+            ReportCompleted(row.stages.eat);
             MakeUntouchable(*dish);
             FinishEating();
             break;
@@ -109,8 +105,9 @@ void FinalLiveScreen::JuiceGlassBackSet() {
     GameObject* glass = FinalReadyItem.Get();
     if (!glass) return;
     MakeUntouchable(*glass);
-    Tween::Move(glass->transform(), glass->name == "Glass5" ? kTallGlassRest : kGlassRest, 0.5f,
-                {.ease = Ease::Linear});
+    // Back to where the glass was served, which depends on the glass.
+    DishMatch served = FindCarriedDish(*glass);
+    if (served) Tween::Move(glass->transform(), served.object->eaten.position, 0.5f, {.ease = Ease::Linear});
     if (NextBtn) NextBtn->SetActive(true);
 }
 

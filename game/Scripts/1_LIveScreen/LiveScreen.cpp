@@ -3,14 +3,14 @@
 #include "game/Scripts/1_LIveScreen/LiveScreen.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
-#include "game/Scripts/1_LIveScreen/FoodRotation.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/Utils/RoomDresser.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
@@ -32,41 +32,18 @@ void LiveScreen::Start() {
         analytics->LevelStarted("1_LiveScene");
     if (Animation* lips = CharacterLips.Get(); lips && !LipsClipNames.empty())
         lips->Play(LipsClipNames[0]);
-    DressRoom();
-    DressStreamer();
-    if (GameObject* make = MakeBtnActive.Get()) make->SetActive(false);
-    StartRoutine(MakeBtnShow());
-}
-
-void LiveScreen::DressRoom() {
     // Index 0 keeps the room exactly as the scene set it up.
     SettingsStore& store = Engine::Current().store();
-    int bg = ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount);
-    if (SpriteRenderer* background = Background.Get(); background && bg > 0)
-        background->sprite = Resources::LoadSprite(BackgroundSpritePath(bg));
-    int table = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
-    if (SpriteRenderer* t = Table.Get(); t && table > 0) {
-        if (table <= 5)
-            t->transform().SetPosition({0, TableHeight(table, t->transform().position().y), 0});
-        t->sprite = Resources::LoadSprite(TableSpritePath(table));
-    }
-}
-
-void LiveScreen::DressStreamer() {
-    SettingsStore& store = Engine::Current().store();
-    auto stored = [&store](const char* key, const std::vector<Ref<GameObject>>& list) {
-        return ClampIndex(key, store.GetInt(key), static_cast<int>(list.size()));
-    };
-    ShowEntry(CharacterBody, stored("CharacterBodyColor", CharacterBody));
-    if (int dress = stored("CharacterDress", DressesBody); dress > 0) ShowEntry(DressesBody, dress);
-    if (int head = stored("CharacterHead", BodyHeadObject); head > 0)
-        ShowEntry(BodyHeadObject, head);
+    DressRoom(Background.Get(), Table.Get(), store, {.zeroKeepsScene = true});
+    ShowStoredStreamer(store, CharacterBody, DressesBody, BodyHeadObject);
+    if (GameObject* make = MakeBtnActive.Get()) make->SetActive(false);
+    StartRoutine(MakeBtnShow());
 }
 
 Routine LiveScreen::MakeBtnShow() {
     co_await WaitSeconds{kVoiceDelay};
     int food = StoredFood(Engine::Current().store());
-    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->*FoodAt(food).voice);
+    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->*Dishes()[food].voice);
     co_await WaitSeconds{kMakeButtonDelay};
     HapticPulse();
     GameObject* make = MakeBtnActive.Get();
@@ -84,18 +61,12 @@ Routine LiveScreen::MakeBtnShow() {
 void LiveScreen::MakeBtn() {
     SoundManager* sm = SoundManager::instance.Get();
     ClickFeedback(sm ? sm->MakeBtnPressSound : nullptr);
-    const FoodEntry& food = FoodAt(StoredFood(Engine::Current().store()));
+    const Dish& food = StoredDish(Engine::Current().store());
     if (GameAnalytics* analytics = GameAnalytics::instance.Get())
-        analytics->LevelSelection(food.station);
-    LoadingScene::SceneName = food.station;
+        analytics->LevelSelection(food.stationScene);
     for (const Ref<Button>& b : AllButtons)
         if (Button* button = b.Get()) button->interactable = false;
-    StartRoutine(DelayLoadScene(SoundManager::Length(sm ? sm->MakeBtnPressSound : nullptr)));
-}
-
-Routine LiveScreen::DelayLoadScene(float timeDelay) {
-    co_await WaitSeconds{timeDelay};
-    Engine::Current().LoadScene("LoadingScene");
+    StartRoutine(LoadingScene::GoToAfter(SoundManager::Length(sm ? sm->MakeBtnPressSound : nullptr), food.stationScene));
 }
 
 }  // namespace sizzle

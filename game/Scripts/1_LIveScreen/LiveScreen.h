@@ -14,7 +14,7 @@
 
 namespace sizzle {
 
-/// The controller of "1_LiveScreen". The dish is the stored "Foods" (see FoodRotation.h):
+/// The controller of "1_LiveScreen". The dish is the stored "Foods" (see DishCatalogue.h):
 /// its voice line plays 1 s after the scene starts and the make button, showing that
 /// dish, pops up 4 s later. Nothing is written to the store here.
 class LiveScreen : public engine::Behaviour {
@@ -43,11 +43,6 @@ class LiveScreen : public engine::Behaviour {
     void MakeBtn();
 
     engine::Routine MakeBtnShow();
-    engine::Routine DelayLoadScene(float timeDelay);
-
-  private:
-    void DressRoom();
-    void DressStreamer();
 };
 
 inline constexpr float kCanvasPixelsPerUnit = 100;

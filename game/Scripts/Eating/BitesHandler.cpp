@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/Eating/BiteMark.h"
-#include "game/Scripts/Eating/FoodKind.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -17,33 +17,10 @@ using namespace engine;
 
 namespace {
 
-/// The touch area after a bite, by the marks in the list (before or after the bite's
-/// mark is removed, as the food's row says): the food gets shorter from the top.
-struct ColliderStep {
-    size_t marks;
-    Vec2 offset, size;
-};
-constexpr ColliderStep kBurgerSteps[] = {
-    {10, {0, 0.1328472f}, {4.05f, 2.775695f}},
-    {7, {0, -0.232559f}, {4.05f, 2.044882f}},
-    {3, {0, -0.5979652f}, {4.05f, 1.31407f}},
-};
-constexpr ColliderStep kPizzaSteps[] = {
-    {15, {0, 0.1328472f}, {3.366143f, 2.775695f}},
-    {10, {0, -0.4152881f}, {3.366143f, 1.876863f}},
-    {6, {0, -0.7374379f}, {3.366143f, 1.232563f}},
-    {2, {0, -1.007551f}, {2.683719f, 0.6923375f}},
-};
-constexpr ColliderStep kCandySteps[] = {
-    {3, {0, -0.2041549f}, {1.399598f, 4.287882f}},
-    {2, {0, -1.041047f}, {1.399598f, 2.614098f}},
-    {1, {0, -1.688286f}, {1.399598f, 1.31962f}},
-};
-
-template <size_t N>
-const ColliderStep* StepFor(const ColliderStep (&steps)[N], size_t marks) {
-    for (const ColliderStep& s : steps)
-        if (s.marks == marks) return &s;
+/// The touch area for `marks` bite marks in the list, or null when it stays as it is.
+const BiteArea* AreaFor(const EatingRow& eating, size_t marks) {
+    for (const BiteArea& a : eating.biteAreas)
+        if (a.marks == marks) return &a;
     return nullptr;
 }
 
@@ -52,15 +29,13 @@ const ColliderStep* StepFor(const ColliderStep (&steps)[N], size_t marks) {
 void BitesHandler::OnTriggerStay(Collider& other) {
     if (other.gameObject().name != kMouthName || hasBitten) return;
     if (!finalLiveScreen) return;  // only the final live screen feeds the streamer
-    switch (BittenFoodKind(gameObject())) {
+    const Dish* dish = FindEatenDish(gameObject(), false);
+    switch (dish ? dish->kind : FoodKind::None) {
         case FoodKind::Burger:
         case FoodKind::Pizza:
-            if (BitesObjects.empty()) return;
-            BiteFood(false);
-            break;
         case FoodKind::Tanghulu:
             if (BitesObjects.empty()) return;
-            BiteFood(true);
+            BiteFood(dish->eating);
             break;
         case FoodKind::Malatang:
             if (finalLiveScreen->malatangTriggerCount >= static_cast<int>(finalLiveScreen->malatangSteps.size()))
@@ -72,22 +47,22 @@ void BitesHandler::OnTriggerStay(Collider& other) {
     spdlog::debug("{} : {}", other.gameObject().name, gameObject().name);
 }
 
-void BitesHandler::BiteFood(bool candy) {
+void BitesHandler::BiteFood(const EatingRow& eating) {
     FinalLiveScreen& screen = *finalLiveScreen;
     hasBitten = true;
+    // The candy crunches: its own sound, and its area follows the marks still left.
+    bool candy = eating.countsMarksAfterBite;
     if (candy) {
         screen.PlayLips(2);
         ShowFirstMark();
         BitesObjects.erase(BitesObjects.begin());
-        if (const ColliderStep* s = StepFor(kCandySteps, BitesObjects.size())) ResizeCollider(s->offset, s->size);
+        if (const BiteArea* a = AreaFor(eating, BitesObjects.size())) ResizeCollider(a->offset, a->size);
         EndBite(true);
         return;
     }
     ShowFirstMark();
     screen.PlayLips(2);
-    bool pizza = BittenFoodKind(gameObject()) == FoodKind::Pizza;
-    const ColliderStep* s = pizza ? StepFor(kPizzaSteps, BitesObjects.size()) : StepFor(kBurgerSteps, BitesObjects.size());
-    if (s) ResizeCollider(s->offset, s->size);
+    if (const BiteArea* a = AreaFor(eating, BitesObjects.size())) ResizeCollider(a->offset, a->size);
     EndBite(false);
     BitesObjects.erase(BitesObjects.begin());
 }

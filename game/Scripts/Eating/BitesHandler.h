@@ -10,6 +10,7 @@
 namespace sizzle {
 
 class FinalLiveScreen;
+struct EatingRow;
 
 /// On the bitten object of a dish: the burger root, the pizza, the tanghulu candy
 /// (tag "CandyDetect") or the malatang portion (tag "MalatangEat"). Each physics step
@@ -28,7 +29,8 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
 
 private:
-    void BiteFood(bool candy);
+    /// A bite of a food with bite marks, resized by its catalogue eating row.
+    void BiteFood(const EatingRow& eating);
     void BitePortion();
     /// Shows the next bite mark, which bites its piece out of the food.
     void ShowFirstMark();

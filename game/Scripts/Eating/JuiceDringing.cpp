@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -61,7 +62,9 @@ Routine JuiceDringing::SmoothJuiceDrain() {
         HapticPulse();
         SoundManager* sm = SoundManager::instance.Get();
         if (sm) sm->StopLoop();
-        if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelCompleted("JuiceDrinkingScene");
+        if (GameAnalytics* analytics = GameAnalytics::instance.Get())
+            for (const Dish& dish : Dishes())
+                if (dish.eating.drinks) analytics->LevelCompleted(dish.stages.eat);
         spdlog::debug("Glass Empty");
         if (sm) sm->PlayEffect(sm->CatHappySound);
         if (finalLiveScreen) finalLiveScreen->JuiceGlassBackSet();

@@ -6,9 +6,10 @@
 #include "engine/core/Engine.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
-#include "game/Scripts/FinalScene/ReadyDish.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/FoodSaver.h"
 #include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/SceneNames.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -28,14 +29,17 @@ void FinalScene::Start() {
         if (FoodSaver* carrier = FoodSaver::instance.Get()) FinalReadyItem = &carrier->gameObject();
     if (GameObject* dish = FinalReadyItem.Get()) {
         dish->transform().SetParent(nullptr, true);
-        if (const ReadyDish* row = FindReadyDish(dish->name)) {
-            if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelStarted(row->stage);
-            if (row->shine < static_cast<int>(ShiningPartilces.size()))
-                if (GameObject* shine = ShiningPartilces[row->shine].Get()) shine->SetActive(true);
+        if (DishMatch row = FindDishByName(dish->name)) {
+            if (GameAnalytics* analytics = GameAnalytics::instance.Get())
+                analytics->LevelStarted(row.dish->stages.ready);
+            int shine = row.dish->ready.shine;
+            if (shine >= 0 && shine < static_cast<int>(ShiningPartilces.size()))
+                if (GameObject* effect = ShiningPartilces[shine].Get()) effect->SetActive(true);
+            const Placement& at = row.object->ready;
             Transform& t = dish->transform();
-            t.SetPosition(row->position);
-            t.SetRotation(row->rotation);
-            t.localScale = {row->scale, row->scale, row->scale};
+            t.SetPosition(at.position);
+            t.SetRotation(at.rotation);
+            t.localScale = {at.scale, at.scale, at.scale};
         } else {
             spdlog::warn("Food-ready scene does not know the dish '{}'; showing it as it is", dish->name);
         }
@@ -53,13 +57,7 @@ Routine FinalScene::ShowGoLiveAfter(float seconds) {
 void FinalScene::GoLiveScene() {
     SoundManager* sm = SoundManager::instance.Get();
     if (sm) sm->PlayEffect(sm->NormalBtnSound);
-    LoadingScene::SceneName = "7_LiveScreen";
-    StartRoutine(LoadAfter(sm ? SoundManager::Length(sm->NormalBtnSound) : 0));
-}
-
-Routine FinalScene::LoadAfter(float seconds) {
-    co_await WaitSeconds{seconds};
-    Engine::Current().LoadScene("LoadingScene");
+    StartRoutine(LoadingScene::GoToAfter(sm ? SoundManager::Length(sm->NormalBtnSound) : 0, scenes::FinalLiveScreen));
 }
 
 }  // namespace sizzle

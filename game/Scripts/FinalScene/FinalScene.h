@@ -10,7 +10,7 @@
 namespace sizzle {
 
 /// Controller of "FinalScene". Finds the carried dish, recognises it by its name
-/// (ReadyDish), places it, lights that food's shine and reports the stage; the go-live
+/// (its dish catalogue row), places it, lights that food's shine and reports the stage; the go-live
 /// button appears one jingle length after the start and leads to "7_LiveScreen".
 class FinalScene : public engine::Behaviour {
 public:
@@ -27,7 +27,6 @@ public:
 
 private:
     engine::Routine ShowGoLiveAfter(float seconds);
-    engine::Routine LoadAfter(float seconds);
 };
 
 }  // namespace sizzle

@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/SceneNames.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -26,10 +28,10 @@ void BgSoundController::Awake() {
 void BgSoundController::Update() {
     Engine& e = Engine::Current();
     const std::string& scene = e.ActiveSceneName();
-    int music = e.store().GetInt("Music", 0);
+    int music = e.store().GetInt(keys::Music, 0);
     AudioSource* menuMusic = gameObject().GetComponent<AudioSource>();
     SoundManager* sm = SoundManager::instance.Get();
-    bool finalScreens = scene == "FinalScene" || scene == "7_LiveScreen";
+    bool finalScreens = scene == scenes::FinalScene || scene == scenes::FinalLiveScreen;
     if (!finalScreens) {
         spdlog::trace("Prefes Value {}", music);
         if (music != 1) return;

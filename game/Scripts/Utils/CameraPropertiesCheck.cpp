@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/StoredKeys.h"
 
 namespace sizzle {
 
@@ -27,7 +28,7 @@ void CameraPropertiesCheck::Start() {
     if (!mainCam) mainCam = Camera::main();
     if (!mainCam) return;
     SettingsStore& store = Engine::Current().store();
-    float stored = store.GetFloat("CameraSize", 0);
+    float stored = store.GetFloat(keys::CameraSize, 0);
     if (stored != 0) {
         if (std::isfinite(stored) && stored > 0) {
             cameraSize = stored;
@@ -63,7 +64,7 @@ void CameraPropertiesCheck::Start() {
         }
     }
     cameraSize = mainCam->orthographicSize;
-    store.SetFloat("CameraSize", cameraSize);
+    store.SetFloat(keys::CameraSize, cameraSize);
     mainCam->orthographicSize = cameraSize;
 }
 

@@ -6,11 +6,12 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/StoredKeys.h"
 
 namespace sizzle {
 
 int AddCoins(engine::SettingsStore& store, int amount) {
-    int before = store.GetInt("PlayerCoins");
+    int before = store.GetInt(keys::PlayerCoins);
     int after = 0;
     // Signed overflow is undefined; a balance a damaged or edited store left near the limit
     // must stay at the limit rather than wrap.
@@ -18,7 +19,7 @@ int AddCoins(engine::SettingsStore& store, int amount) {
         after = amount > 0 ? INT_MAX : INT_MIN;
         spdlog::warn("PlayerCoins {} + {} is beyond the balance's range; holding it at {}", before, amount, after);
     }
-    store.SetInt("PlayerCoins", after);
+    store.SetInt(keys::PlayerCoins, after);
     return after;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/StoredKeys.h"
 
 namespace sizzle {
 
@@ -71,9 +72,9 @@ void ShowStoredStreamer(const engine::SettingsStore& store,
                            const std::vector<engine::Ref<engine::GameObject>>& list) {
         return ClampIndex(key, store.GetInt(key), static_cast<int>(list.size()));
     };
-    ShowEntry(bodies, stored("CharacterBodyColor", bodies));
+    ShowEntry(bodies, stored(keys::CharacterBodyColor, bodies));
     for (auto [key, list] :
-         {std::pair{"CharacterDress", &dresses}, std::pair{"CharacterHead", &heads}}) {
+         {std::pair{keys::CharacterDress, &dresses}, std::pair{keys::CharacterHead, &heads}}) {
         int index = stored(key, *list);
         if (index <= 0)
             ShowWornVariant(*list, 0);

@@ -26,8 +26,9 @@ std::string BackgroundSpritePath(int index);
 /// "MainScene/TablesDeco/Table" followed by the index.
 std::string TableSpritePath(int index);
 
-/// The table's y for an index: −4.37 for 0, −4.45 for 3, −5.34 for 1, 2, 4 and 5;
-/// `current` (the table stays where it is) for every other index.
+/// The one table-height rule, for every scene: the table's y for an index is −4.37 for 0
+/// (where every scene builds table 0), −4.45 for 3 and −5.34 for 1, 2, 4 and 5; for
+/// every other index (6, negatives, beyond the list) it is `current`: the table stays.
 float TableHeight(int index, float current);
 
 /// `value` clamped into 0..count-1, with a warning naming `key` when it was outside.

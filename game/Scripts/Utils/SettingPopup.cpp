@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Scripts/LoadingScene.h"
+#include "game/Scripts/SceneNames.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/GameManager.h"
 #include "game/Scripts/Utils/SoundManager.h"
 #include "game/Services.h"
@@ -24,7 +26,7 @@ SettingsStore& Store() {
 
 bool InFinalScene() {
     const std::string& scene = Engine::Current().ActiveSceneName();
-    return scene == "FinalScene" || scene == "7_LiveScreen";
+    return scene == scenes::FinalScene || scene == scenes::FinalLiveScreen;
 }
 
 AudioSource* MenuMusic() {
@@ -112,17 +114,17 @@ void SettingPopup::Start() {
     SetInteractable(SettingOpenButton, true);
 
     SettingsStore& store = Store();
-    if (store.GetInt("IsFirstTime") != 1) {
-        for (const char* key : {"IsFirstTime", "Music", "Volume", "Vibration"})
+    if (store.GetInt(keys::IsFirstTime) != 1) {
+        for (const char* key : {keys::IsFirstTime, keys::Music, keys::Volume, keys::Vibration})
             store.SetInt(key, 1);
         SetEffectChannels(true);
         MusicOnForScene();
         return;
     }
-    bool sound = store.GetInt("Volume") == 1;
+    bool sound = store.GetInt(keys::Volume) == 1;
     SetEffectChannels(sound);
     SetIcon(VolumeImage, sound ? VolumeOn : VolumeOff);
-    if (store.GetInt("Music") == 1) {
+    if (store.GetInt(keys::Music) == 1) {
         MusicOnForScene();
         SetIcon(MusicImage, MusicOn);
     } else {
@@ -130,7 +132,7 @@ void SettingPopup::Start() {
         SetFinalMusicVolume(0);
         SetIcon(MusicImage, MusicOff);
     }
-    SetIcon(VibrationImage, store.GetInt("Vibration") == 1 ? VibrationOn : VibrationOff);
+    SetIcon(VibrationImage, store.GetInt(keys::Vibration) == 1 ? VibrationOn : VibrationOff);
 }
 
 void SettingPopup::ButtonSound() {
@@ -152,7 +154,7 @@ void SettingPopup::settingPanelOpen() {
 void SettingPopup::settingPanelClose() {
     Time::SetTimeScale(1);
     ButtonSound();
-    if (Store().GetInt("Volume") == 1) SetEffectChannels(true);
+    if (Store().GetInt(keys::Volume) == 1) SetEffectChannels(true);
     GameManager::Instance().ForUI = false;
     SetInteractable(SettingCloseButton, false);
     if (GameObject* panel = SettingPanelPopup.Get()) panel->SetActive(false);
@@ -160,21 +162,21 @@ void SettingPopup::settingPanelClose() {
 
 void SettingPopup::VolumeBtn() {
     ButtonSound();
-    bool on = Store().GetInt("Volume") != 1;
-    Store().SetInt("Volume", on ? 1 : 0);
+    bool on = Store().GetInt(keys::Volume) != 1;
+    Store().SetInt(keys::Volume, on ? 1 : 0);
     SetEffectChannels(on);
     SetIcon(VolumeImage, on ? VolumeOn : VolumeOff);
 }
 
 void SettingPopup::MusicBtn() {
     ButtonSound();
-    if (Store().GetInt("Music") == 1) {
-        Store().SetInt("Music", 0);
+    if (Store().GetInt(keys::Music) == 1) {
+        Store().SetInt(keys::Music, 0);
         SilenceMenuMusic();
         SetFinalMusicVolume(0);
         SetIcon(MusicImage, MusicOff);
     } else {
-        Store().SetInt("Music", 1);
+        Store().SetInt(keys::Music, 1);
         MusicOnForScene();
         SetIcon(MusicImage, MusicOn);
     }
@@ -182,11 +184,11 @@ void SettingPopup::MusicBtn() {
 
 void SettingPopup::VibrationBtn() {
     ButtonSound();
-    if (Store().GetInt("Vibration") == 1) {
-        Store().SetInt("Vibration", 0);
+    if (Store().GetInt(keys::Vibration) == 1) {
+        Store().SetInt(keys::Vibration, 0);
         SetIcon(VibrationImage, VibrationOff);
     } else {
-        Store().SetInt("Vibration", 1);
+        Store().SetInt(keys::Vibration, 1);
         if (auto* haptics = Services::Get().haptics) haptics->Vibrate();
         SetIcon(VibrationImage, VibrationOn);
     }
@@ -198,13 +200,7 @@ void SettingPopup::HomeBtn() {
     Time::SetTimeScale(1);
     GameManager::Instance().ForUI = false;
     for (const Ref<Button>& b : AllButtons) SetInteractable(b, false);
-    LoadingScene::SceneName = "0_MainMenu";
-    StartRoutine(DelayLoadScene(SoundManager::Length(sm ? sm->LevelsBtnSound : nullptr)));
-}
-
-Routine SettingPopup::DelayLoadScene(float timeDelay) {
-    co_await WaitSeconds{timeDelay};
-    Engine::Current().LoadScene("LoadingScene");
+    StartRoutine(LoadingScene::GoToAfter(SoundManager::Length(sm ? sm->LevelsBtnSound : nullptr), scenes::MainMenu));
 }
 
 void SettingPopup::waitingforSound() {

@@ -52,7 +52,6 @@ class SettingPopup : public engine::Behaviour {
     void BackBtnPress();
 
   private:
-    engine::Routine DelayLoadScene(float timeDelay);
     void ButtonSound();
 };
 

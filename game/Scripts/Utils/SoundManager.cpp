@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Services.h"
 #include "platform/haptics/Haptics.h"
 
@@ -91,7 +92,7 @@ void SoundManager::PlayDragUpDown() { PlayFromPool(DragUpDown); }
 void SoundManager::PlayCherUp() { PlayFromPool(arrayOfCheerUps); }
 
 void HapticPulse() {
-    if (Engine::Current().store().GetInt("Vibration", 0) != 1) return;
+    if (Engine::Current().store().GetInt(keys::Vibration, 0) != 1) return;
     if (auto* h = Services::Get().haptics) h->PlayLightImpact();
 }
 

@@ -247,16 +247,14 @@ TEST_F(ChatTextsTest, NoFoodLinesFallBackToEachFeedsOwnLine) {
     EXPECT_EQ(Draw(*ready), std::set<std::string>{"Let's cook!"});
 }
 
-TEST_F(ChatTextsTest, StoredFoodsOutsideTheRotationIsClampedWithAWarning) {
-    struct Case {
-        int stored;
-        std::string food;
-    };
-    for (Case c : {Case{9, "Juice"}, Case{-2, "Burger"}, Case{5, "Juice"}}) {
+TEST_F(ChatTextsTest, StoredFoodsOutsideTheRotationTalksAboutTheBurgerTheLiveScreenAnnounces) {
+    // The chat must talk about the dish the streamer announces, which for a damaged
+    // "Foods" is the Burger, whichever side of the rotation the value lies.
+    for (int stored : {9, -2, 5}) {
         engine::LogCapture log;
-        StartFeeds(c.stored);
-        EXPECT_TRUE(log.Has("Stored Foods = " + std::to_string(c.stored), spdlog::level::warn)) << c.stored;
-        EXPECT_EQ(cooking->currentFood, c.food) << c.stored;
-        EXPECT_EQ(ready->messages, kReadyCases[c.food == "Juice" ? 4 : 0].lines) << c.stored;
+        StartFeeds(stored);
+        EXPECT_TRUE(log.Has("Stored Foods = " + std::to_string(stored), spdlog::level::warn)) << stored;
+        EXPECT_EQ(cooking->currentFood, "Burger") << stored;
+        EXPECT_EQ(ready->messages, kReadyCases[0].lines) << stored;
     }
 }

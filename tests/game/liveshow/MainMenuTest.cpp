@@ -101,7 +101,7 @@ TEST_F(MainMenuTest, BackgroundChangeLocksOnlyTheBackgroundButtons) {
 
 TEST_F(MainMenuTest, DecorationPanelReopensOnItsFirstTabScrolledBack) {
     OpenMenu();
-    auto* menu = Find<MainMenu>();
+    sizzle::CustomisationPanels* menu = &Find<MainMenu>()->panels;
     ASSERT_TRUE(Press("DecorationsPanalBtn"));
     ASSERT_TRUE(Press("DecorationTab1"));
     ASSERT_TRUE(Press("ArrowRight"));

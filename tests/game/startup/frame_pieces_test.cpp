@@ -1,9 +1,11 @@
-// The small shared pieces of the game frame: the camera fit and the carried dish.
+// The small shared pieces of the game frame: the camera fit, the carried dish and the delayed scene change.
 #include <cmath>
+#include <functional>
 
 #include "engine/store/SettingsStore.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/Scripts/FoodSaver.h"
+#include "game/Scripts/LoadingScene.h"
 #include "game/Scripts/Utils/CameraPropertiesCheck.h"
 #include "support/EngineFixture.h"
 
@@ -90,4 +92,56 @@ TEST_F(FoodSaverTest, FirstCarrierSurvivesLoadsAndASecondDishDestroysItself) {
     Destroy(*GameObject::Find("BurgerBottomBun"));
     Frames(1);
     EXPECT_FALSE(FoodSaver::instance);
+}
+
+class DelayedSceneChangeTest : public testing_support::EngineFixture {
+protected:
+    struct Leaver : engine::Behaviour {};
+    Leaver* leaver = nullptr;
+    void SetUp() override {
+        LoadingScene::SceneName.clear();
+        engine->RegisterScene("Leaving", [this](engine::Scene&) {
+            leaver = &GameObject::Create("Controller").AddComponent<Leaver>();
+        });
+        engine->RegisterScene("Elsewhere", [](engine::Scene&) {});
+        // The real loading screen would go on to SceneName; only its arrival matters here.
+        engine->RegisterScene("LoadingScene", [](engine::Scene&) {});
+        engine->LoadScene("Leaving");
+        Frames(1);
+    }
+};
+
+TEST_F(DelayedSceneChangeTest, TheTargetIsSetAtOnceAndTheLoadingScreenComesWhenTheSoundHasPlayed) {
+    bool rewardPaid = false;
+    struct Case {
+        const char* what;
+        std::function<bool()> ready;
+        float loadsAfter;  // seconds after the press
+    };
+    const Case cases[] = {
+        {"after the button sound", {}, 0.5f},
+        {"not before the reward is paid", [&rewardPaid] { return rewardPaid; }, 1.0f},
+    };
+    for (const Case& c : cases) {
+        engine->LoadScene("Leaving");
+        Frames(1);
+        rewardPaid = false;
+        leaver->StartRoutine(LoadingScene::GoToAfter(0.5f, "FinalScene", c.ready));
+        EXPECT_EQ(LoadingScene::SceneName, "FinalScene") << c.what;
+        float waited = 0;
+        while (engine->ActiveSceneName() == "Leaving" && waited < 3) {
+            if (waited >= 1.0f) rewardPaid = true;
+            engine->Frame(1.0f / 60);
+            waited += 1.0f / 60;
+        }
+        EXPECT_EQ(engine->ActiveSceneName(), "LoadingScene") << c.what;
+        EXPECT_NEAR(waited, c.loadsAfter, 0.05f) << c.what;
+    }
+}
+
+TEST_F(DelayedSceneChangeTest, ALeftSceneTakesItsPendingSwitchWithIt) {
+    leaver->StartRoutine(LoadingScene::GoToAfter(0.5f, "FinalScene"));
+    engine->LoadScene("Elsewhere");
+    Run(1);
+    EXPECT_EQ(engine->ActiveSceneName(), "Elsewhere") << "a switch from a scene already left would yank the player away";
 }
