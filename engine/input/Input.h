@@ -51,6 +51,9 @@ public:
     static bool PointerUp(int id = 0);
     static Vec2 Position(int id = 0);
     static bool Back();
+    /// True when an active behaviour of `object` handles pointer events, so a touch on its
+    /// colliders (or on its children's that have no such behaviour) reaches it.
+    static bool ListensToPointer(const GameObject& object);
 
 private:
     struct Pointer {

@@ -29,12 +29,6 @@ constexpr int kSettleFrames = 6;
 
 GameObject* Active(const std::string& name) { return name.empty() ? nullptr : GameObject::Find(name); }
 
-bool Listens(const GameObject& o) {
-    for (Behaviour* b : o.GetComponents<Behaviour>())
-        if (b->isActiveAndEnabled() && b->HandlesPointer()) return true;
-    return false;
-}
-
 /// The object's own enabled collider, else the first enabled one of its children.
 Collider* TouchArea(const GameObject& o) {
     for (Collider* c : o.GetComponents<Collider>())
@@ -45,7 +39,7 @@ Collider* TouchArea(const GameObject& o) {
 }
 
 /// A finger on it would reach a pointer behaviour of it.
-bool Touchable(const GameObject* o) { return o && o->activeInHierarchy() && Listens(*o) && TouchArea(*o); }
+bool Touchable(const GameObject* o) { return o && o->activeInHierarchy() && Input::ListensToPointer(*o) && TouchArea(*o); }
 
 Vec2 TouchPoint(const GameObject& o) {
     if (Collider* c = TouchArea(o)) return bot::ColliderCenter(*c);

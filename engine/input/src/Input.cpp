@@ -28,12 +28,6 @@ void SendToBehaviours(GameObject& o, F&& f) {
     }
 }
 
-bool Listens(GameObject& o) {
-    for (Behaviour* b : o.GetComponents<Behaviour>())
-        if (b->isActiveAndEnabled() && b->HandlesPointer()) return true;
-    return false;
-}
-
 // The object a touch at `world` belongs to: under the top-most collider that has one,
 // the nearest object up its parent chain with a pointer behaviour. A dish's parts
 // (candies on a stick, a portion in a bowl) carry colliders but the dish listens, and
@@ -41,7 +35,7 @@ bool Listens(GameObject& o) {
 GameObject* Receiver(const Physics& physics, Vec3 world) {
     for (Collider* c : physics.PickAll({world.x, world.y}))
         for (GameObject* o = &c->gameObject(); o; o = o->parent())
-            if (Listens(*o)) return o;
+            if (Input::ListensToPointer(*o)) return o;
     return nullptr;
 }
 
@@ -146,6 +140,12 @@ bool Input::PointerDown(int id) { return Engine::Current().input().GetPointerDow
 bool Input::PointerHeld(int id) { return Engine::Current().input().GetPointer(id); }
 bool Input::PointerUp(int id) { return Engine::Current().input().GetPointerUp(id); }
 Vec2 Input::Position(int id) { return Engine::Current().input().PointerPosition(id); }
+bool Input::ListensToPointer(const GameObject& object) {
+    for (Behaviour* b : object.GetComponents<Behaviour>())
+        if (b->isActiveAndEnabled() && b->HandlesPointer()) return true;
+    return false;
+}
+
 bool Input::Back() { return Engine::Current().input().BackPressed(); }
 
 }  // namespace engine
