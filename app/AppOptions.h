@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "app/StoreSetting.h"
 
 namespace sizzle {
 
@@ -21,6 +24,8 @@ struct AppOptions {
     std::string consent;
     std::string fillRate;
     bool verbose = false;
+    /// `--set KEY=VALUE` values, in command-line order (a later one of a key wins).
+    std::vector<StoreSetting> storeSettings;
 };
 
 /// Runs the game with a window or headless; returns the process exit status.

@@ -26,7 +26,6 @@ DrawCommand Label(Vec2 center, Vec2 size, const std::string& text, float px, Col
     cmd.center = center;
     cmd.size = size;
     cmd.fontSize = px;
-    cmd.color = c;
     cmd.lines = {TextLine{{TextRun{text, c}}}};
     return cmd;
 }

@@ -77,6 +77,7 @@ int RunGame(const AppOptions& o) {
     if (!o.fillRate.empty()) so.adsOverrides["fillRate"] = o.fillRate;
 
     GameSession session(screen, so);
+    ApplyStoreSettings(session.store(), o.storeSettings);
     screen.SetAds(&session.ads());
     SceneCamera camera(session.engine(), o.screenshotDir);
     session.Start();

@@ -69,7 +69,20 @@ int main(int argc, char** argv) {
     cli.add_option("--consent", o.consent, "Consent status on record: 0 unknown, 1 not required, 2 required, 3 obtained");
     cli.add_option("--fill-rate", o.fillRate, "Share of ad loads that fill, 0..1");
     cli.add_flag("--verbose", o.verbose, "Debug lines on the console too");
+    std::vector<std::string> sets;
+    cli.add_option("--set", sets,
+                   "Store KEY=VALUE in the player's store before the game starts (repeatable; an integer, "
+                   "else a float, else text), e.g. --set Foods=2 to cook the third dish")
+        ->type_name("KEY=VALUE")
+        ->check([](const std::string& argument) {
+            std::string error;
+            return sizzle::StoreSetting::Parse(argument, error) ? std::string() : error;
+        });
     CLI11_PARSE(cli, argc, argv);
+    for (const std::string& argument : sets) {
+        std::string error;
+        if (auto setting = sizzle::StoreSetting::Parse(argument, error)) o.storeSettings.push_back(std::move(*setting));
+    }
 
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     if (o.printStore) return PrintStore(o.dataDir);

@@ -64,8 +64,12 @@ public:
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(Collider&) {}
 
-    /// Pointer on this object's collider: down, every frame while held (drag), up, and a
-    /// tap when released over the same collider.
+    /// Pointer on a collider of this object or of a child that has no pointer behaviour
+    /// of its own: down, every frame while held (drag), up, and a tap when released over
+    /// the same object. Delivered only to objects with a behaviour returning true from
+    /// HandlesPointer; colliders without such an object up their parent chain let the
+    /// touch through to the colliders beneath them.
+    virtual bool HandlesPointer() const { return false; }
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerDrag(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}

@@ -12,7 +12,8 @@
 namespace engine {
 
 /// Resources are made once per path and shared. A path the catalogue does not know is
-/// logged once and served as a visible placeholder (a magenta square) or a silent clip.
+/// logged once (per path) and served as an empty sprite (null: nothing is drawn) or a
+/// silent clip.
 class Resources {
 public:
     using SpriteFactory = std::function<SpritePtr(const std::string& path)>;
@@ -21,6 +22,7 @@ public:
     void SetSpriteFactory(SpriteFactory f) { spriteFactory_ = std::move(f); }
     void SetClipFactory(ClipFactory f) { clipFactory_ = std::move(f); }
 
+    /// The sprite of `path`, or null when the catalogue has none.
     SpritePtr Sprite(const std::string& path);
     AudioClipPtr Clip(const std::string& name);
     bool HasSprite(const std::string& path);

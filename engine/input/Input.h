@@ -41,7 +41,8 @@ public:
     bool BackPressed() const { return back_; }
     bool ScreenshotRequested() const { return screenshot_; }
     bool QuitRequested() const { return quit_; }
-    /// The object whose collider the pointer went down on, if it is still there.
+    /// The object that took the pointer at its down (the listening object over the
+    /// collider it went down on), if it is still there.
     GameObject* PressedObject(int id = 0) const;
 
     /// Static helpers for game code, on the current engine.
@@ -50,12 +51,15 @@ public:
     static bool PointerUp(int id = 0);
     static Vec2 Position(int id = 0);
     static bool Back();
+    /// True when an active behaviour of `object` handles pointer events, so a touch on its
+    /// colliders (or on its children's that have no such behaviour) reaches it.
+    static bool ListensToPointer(const GameObject& object);
 
 private:
     struct Pointer {
         bool held = false, downThisFrame = false, upThisFrame = false;
         Vec2 position, lastPosition;
-        Ref<GameObject> pressed;  // collider under the pointer when it went down
+        Ref<GameObject> pressed;  // the object that took the pointer at its down
         bool overUIAtDown = false;
     };
     static bool Valid(int id) { return id >= 0 && id < kMaxPointers; }

@@ -47,7 +47,9 @@ struct DrawCommand {
     bool flipX = false, flipY = false;
     Color color;              // tint (multiplies the texture)
 
-    // Text: lines laid out inside the rectangle centred at `center` of `size`.
+    // Text: lines laid out inside the rectangle centred at `center` of `size`. Each run
+    // carries the colour it is drawn in; `color` still tints the whole block, so the
+    // renderer leaves it white and puts only a fading panel's alpha in it.
     std::vector<TextLine> lines;
     float fontSize = 32;      // pixel height of one line
     TextAlign align = TextAlign::Center;

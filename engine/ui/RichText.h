@@ -10,7 +10,8 @@ namespace engine {
 
 /// "<br>" (and a newline) break lines; "<color=#RRGGBB>", "<color=#RRGGBBAA>" or
 /// "<color=name>" colour text up to "</color>" (nested colours stack); "<b>", "<i>",
-/// "<size=…>" and their ends are dropped. Anything else that looks like a tag is kept as
+/// "<size=…>" and their ends are dropped. Plain text gets `base`; a colour run keeps its
+/// colour as written, its alpha multiplied by `base`'s so a fading label fades it too. Anything else that looks like a tag is kept as
 /// text. Never fails: bad markup reads as plain text.
 std::vector<TextLine> ParseRichText(std::string_view text, Color base, bool rich = true);
 

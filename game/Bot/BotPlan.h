@@ -8,32 +8,59 @@
 
 namespace sizzle::bot {
 
-/// One hands-on action of a station, taken in order once `waitFor` is active in the
-/// scene. Variant panels and Next need no entry: the bot picks a variant and confirms
-/// whenever a step panel is open and nothing else is planned for the moment.
+/// One hands-on action of a station, played through the pointer stream only. Steps are
+/// taken in order; a step starts once an active object named `waitFor` exists (when set)
+/// and, for the kinds that press `object`, once `object` can be touched (it has an
+/// enabled collider on itself or a child and a behaviour that handles pointer events).
+/// Variant panels and Next need no entry: the bot picks a variant and confirms whenever
+/// a step panel is open and no step is ready. Positions are world units.
+///
+/// Every step also ends when `until` names an object that is no longer active, and gives
+/// up (logged) after `giveUpSeconds`, so a station that does not react never holds the bot.
 struct PlanStep {
     enum class Kind {
-        DragAlongRail,  ///< hold `object` and move it from `from` to `to` (world units)
-        DragTo,         ///< carry `object` onto the collider of the object named `target`
-        Paint,          ///< stroke over `object`'s paint canvas until its coverage reaches `coverage`
-        Tap,            ///< tap the work-area object `object`
-        Hold,           ///< press `object` and hold it `seconds`, moving while held when `moving`
-        Swipe,          ///< swipe across `object` from `from` to `to`
-        SteerBasket,    ///< keep `object` under the falling objects tagged `target` until `waitFor` goes away
+        /// Hold `object` and move it back and forth between `from` and `to` (where the
+        /// object should be; the tool may constrain it) until it can no longer be touched
+        /// (its tool reached the goal), or for `seconds` when that is above 0.
+        DragAlongRail,
+        /// Carry `object` onto the collider of the object named `target`, or into `area`
+        /// when `target` is empty; done when the tool removes itself, or after a short
+        /// rest inside the goal, then the finger lets go.
+        DragTo,
+        /// Stroke over the paint canvas of the object named `target` (its `Masking`) until
+        /// its coverage figure (+100 clear … −100 fully painted) is at or below `coverage`.
+        /// With `object` the finger holds that tool while painting; the strokes aim the
+        /// canvas's followed object when it has one, else the finger.
+        Paint,
+        /// Tap the work-area object `object`.
+        Tap,
+        /// Press `object` and hold it for `seconds` (0: until it can no longer be touched);
+        /// when `moving`, the object is moved back and forth between `from` and `to` while
+        /// held (sideways by half a unit around where it was pressed when they are equal).
+        Hold,
+        /// One quick stroke from `from` to `to` over `seconds` (0: a sixth of a second),
+        /// measured from `object`'s position (from the world origin when empty).
+        Swipe,
+        /// Hold the finger down and keep the basket `object` under the lowest falling object
+        /// tagged `target` that can still be caught, until `until` goes away.
+        SteerBasket,
     };
     Kind kind = Kind::Tap;
     std::string object;
     std::string target;
+    engine::Rect area{};
     engine::Vec2 from{};
     engine::Vec2 to{};
     float coverage = 0;
     float seconds = 0;
     bool moving = false;
-    /// The step starts once an active object of this name exists (empty: at once).
     std::string waitFor;
+    std::string until;
+    float giveUpSeconds = 60;
 };
 
-/// A station's hands-on actions in the order the station asks for them.
+/// A station's hands-on actions in the order the station asks for them; empty for a
+/// station played with its panels only (the burger).
 using BotPlan = std::vector<PlanStep>;
 
 }  // namespace sizzle::bot

@@ -57,7 +57,8 @@ Collider* Reaching(const EatingFoodDrag& drag, BitesHandler* bites) {
 
 }  // namespace
 
-BotPlayer::BotPlayer(Engine& engine, Options options) : engine_(engine), options_(options), rng_(options.seed) {}
+BotPlayer::BotPlayer(Engine& engine, Options options)
+    : engine_(engine), options_(std::move(options)), rng_(options_.seed), hands_(engine) {}
 
 bool BotPlayer::Busy() const { return !pending_.empty() || engine_.time().realNow < readyAt_; }
 
@@ -88,6 +89,7 @@ void BotPlayer::OnSceneChanged(const std::string& scene) {
     pending_.clear();
     holding_ = false;
     placedStep_ = chosenVariant_ = -1;
+    hands_.Begin(options_.planFor ? options_.planFor(scene) : nullptr);
     // A new scene needs a moment to lay itself out, as a player's eyes do.
     Think();
 }
@@ -103,7 +105,18 @@ void BotPlayer::Step() {
         HoldDish();
         return;
     }
+    // A hands-on step under way gets every frame, as a finger on the screen would.
+    if (hands_.Running()) {
+        if (hands_.Step() == HandsOnPlayer::Result::Finished) Think();
+        doing_ = hands_.Doing();
+        return;
+    }
     if (Busy() || AdCoversScreen()) return;
+    if (hands_.Ready()) {
+        hands_.Step();
+        doing_ = hands_.Doing();
+        return;
+    }
 
     if (scene_ == "0_MainMenu") {
         PressNamed({"StartLiveBtn", "GoLiveBtn", "LiveBtn", "StartLive"}, "live", "go live");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputEvent.h"
+#include "game/Bot/BotPlan.h"
+#include "game/Bot/HandsOnPlayer.h"
 
 namespace sizzle {
 
@@ -19,7 +22,9 @@ class StationFrame;
 /// once before each frame. It goes live from the menu, makes the dish of the round,
 /// picks a variant and confirms each station step, goes live with the finished dish,
 /// accepts the reward, holds the dish against the mouth until it is eaten, and presses
-/// Next. While an ad covers the screen it waits, as a patient player does.
+/// Next. While an ad covers the screen it waits, as a patient player does. A scene with
+/// a plan (Options::planFor) gets its hands-on steps played whenever one is ready; the
+/// panels and Next are played in between.
 class BotPlayer {
 public:
     struct Options {
@@ -28,6 +33,10 @@ public:
         float thinkSeconds = 0.3f;
         /// A hold that takes no bite in this many seconds is let go and tried again.
         float holdGiveUpSeconds = 8;
+        /// The hands-on plan of a scene, looked up each time a scene becomes active; null
+        /// (or an empty plan) when the scene has none. The plan must stay alive while the
+        /// scene runs (the dish catalogue holds one per dish).
+        std::function<const bot::BotPlan*(const std::string& sceneName)> planFor;
     };
 
     explicit BotPlayer(engine::Engine& engine) : BotPlayer(engine, Options{}) {}
@@ -42,6 +51,8 @@ public:
     const std::vector<std::string>& ScenesSeen() const { return scenes_; }
     /// What the bot did last, for logs.
     const std::string& Doing() const { return doing_; }
+    /// Hands-on steps of the running scene's plan finished so far.
+    size_t PlanStepsDone() const { return hands_.StepsDone(); }
 
 private:
     void OnSceneChanged(const std::string& scene);
@@ -64,6 +75,7 @@ private:
     std::string doing_;
     int rounds_ = 0;
     bool sawFinalLive_ = false;
+    HandsOnPlayer hands_;
 
     // Station: the step whose variant is placed and waits for Next.
     int placedStep_ = -1;

@@ -47,3 +47,30 @@ TEST(Executable, HeadlessStartUpReachesTheMenuAndABotRoundIsStored) {
     EXPECT_NE(store.output.find("Foods int 1\n"), std::string::npos) << store.output;
     EXPECT_NE(store.output.find("GameFirstTimePlay int 1\n"), std::string::npos) << store.output;
 }
+
+TEST(Executable, SetStoresTypedValuesBeforeTheGameStartsAndRejectsMalformedOnes) {
+    testing_support::TempDir dir;
+    std::string data = "--data-dir '" + dir.path().string() + "'";
+    // A tester starts on the third dish with a few other values; each is stored with the
+    // type it reads as, and a later value of a key wins.
+    Result run = RunSizzle(
+        "--headless --frames 30 --fast --consent 3 --set Foods=2 --set BgSprite=-1 --set Speed=2.5 "
+        "--set Name=Chef=Bo --set Shout=12abc --set Empty= --set Foods=3 " + data);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Stored Foods = 2 (int)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Stored Speed = 2.5 (float)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Stored Name = Chef=Bo (string)"), std::string::npos) << run.output;
+
+    Result store = RunSizzle("--print-store " + data);
+    for (const char* line : {"Foods int 3\n", "BgSprite int -1\n", "Speed float 2.5\n", "Name string Chef=Bo\n",
+                             "Shout string 12abc\n", "Empty string \n"})
+        EXPECT_NE(store.output.find(line), std::string::npos) << line << "in\n" << store.output;
+
+    for (const char* bad : {"Foods", "=2", ""}) {
+        Result r = RunSizzle(std::string("--headless --frames 1 --fast --set '") + bad + "' " + data);
+        EXPECT_NE(r.status, 0) << bad;
+        EXPECT_NE(r.output.find("is not KEY=VALUE"), std::string::npos) << bad << ": " << r.output;
+    }
+    Result after = RunSizzle("--print-store " + data);
+    EXPECT_NE(after.output.find("Foods int 3\n"), std::string::npos) << "a rejected run stored nothing";
+}

@@ -149,5 +149,5 @@ TEST_F(CatalogueTest, ARoundPlaysOnlySoundsAndPicturesTheCatalogueHas) {
         EXPECT_FALSE(clip->samples.empty()) << name << " has no sound";
     }
     EXPECT_FALSE(log.Contains("Missing sound clip")) << "a scene played a clip that does not exist";
-    EXPECT_FALSE(log.Contains("Missing sprite resource")) << "a scene shows a placeholder picture";
+    EXPECT_FALSE(log.Contains("Missing sprite resource")) << "a scene asks for a picture the catalogue does not have";
 }

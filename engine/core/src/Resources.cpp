@@ -10,12 +10,9 @@ namespace engine {
 SpritePtr Resources::Sprite(const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
     SpritePtr s = spriteFactory_ ? spriteFactory_(path) : nullptr;
-    if (!s) {
-        if (missing_.insert(path).second) spdlog::warn("Missing sprite resource: {}", path);
-        auto tex = std::make_shared<Texture>(8, 8, "missing:" + path);
-        tex->Fill(255, 0, 255, 255);
-        s = engine::Sprite::FromTexture(tex, 8, path);
-    }
+    // A missing picture stays empty (its renderer draws nothing), as a step whose variant
+    // has no picture expects; the empty answer is kept so the path is logged only once.
+    if (!s && missing_.insert(path).second) spdlog::warn("Missing sprite resource: {}", path);
     sprites_[path] = s;
     return s;
 }

@@ -28,6 +28,17 @@ void SendToBehaviours(GameObject& o, F&& f) {
     }
 }
 
+// The object a touch at `world` belongs to: under the top-most collider that has one,
+// the nearest object up its parent chain with a pointer behaviour. A dish's parts
+// (candies on a stick, a portion in a bowl) carry colliders but the dish listens, and
+// a trigger area nobody listens to lets the touch through to what lies beneath it.
+GameObject* Receiver(const Physics& physics, Vec3 world) {
+    for (Collider* c : physics.PickAll({world.x, world.y}))
+        for (GameObject* o = &c->gameObject(); o; o = o->parent())
+            if (Input::ListensToPointer(*o)) return o;
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<int> Input::ActivePointers() const {
@@ -86,9 +97,9 @@ void Input::Process(Engine& engine) {
                 // Colliders hear the pointer whether or not UI covers it; gameplay asks
                 // the event system when it must ignore a press under a panel.
                 p.pressed = nullptr;
-                if (Collider* c = physics.Pick({pe.worldPosition.x, pe.worldPosition.y})) {
-                    p.pressed = &c->gameObject();
-                    SendToBehaviours(c->gameObject(), [&](Behaviour& b) { b.OnPointerDown(pe); });
+                if (GameObject* o = Receiver(physics, pe.worldPosition)) {
+                    p.pressed = o;
+                    SendToBehaviours(*o, [&](Behaviour& b) { b.OnPointerDown(pe); });
                 }
                 break;
             }
@@ -104,8 +115,7 @@ void Input::Process(Engine& engine) {
                 ui.PointerUp(pe);
                 if (GameObject* o = p.pressed.Get()) {
                     SendToBehaviours(*o, [&](Behaviour& b) { b.OnPointerUp(pe); });
-                    Collider* c = physics.Pick({pe.worldPosition.x, pe.worldPosition.y});
-                    if (c && &c->gameObject() == o)
+                    if (Receiver(physics, pe.worldPosition) == o)
                         SendToBehaviours(*o, [&](Behaviour& b) { b.OnPointerTap(pe); });
                 }
                 p.pressed = nullptr;
@@ -130,6 +140,12 @@ bool Input::PointerDown(int id) { return Engine::Current().input().GetPointerDow
 bool Input::PointerHeld(int id) { return Engine::Current().input().GetPointer(id); }
 bool Input::PointerUp(int id) { return Engine::Current().input().GetPointerUp(id); }
 Vec2 Input::Position(int id) { return Engine::Current().input().PointerPosition(id); }
+bool Input::ListensToPointer(const GameObject& object) {
+    for (Behaviour* b : object.GetComponents<Behaviour>())
+        if (b->isActiveAndEnabled() && b->HandlesPointer()) return true;
+    return false;
+}
+
 bool Input::Back() { return Engine::Current().input().BackPressed(); }
 
 }  // namespace engine

@@ -171,19 +171,21 @@ void BuildCanvasNode(const Canvas& canvas, GameObject& o, float alpha, std::opti
             out.commands.push_back(std::move(cmd));
         }
         for (Text* text : o.GetComponents<Text>()) {
-            if (!text->visible || text->text.empty()) continue;
+            // A label faded out fades its colour runs too: nothing to draw.
+            if (!text->visible || text->text.empty() || text->color.a <= 0) continue;
             DrawCommand cmd;
             cmd.kind = DrawCommand::Kind::Text;
-            Color c = text->color;
-            c.a *= alpha;
-            cmd.lines = ParseRichText(text->text, c, text->richText);
+            // The runs carry their final colours (plain text the label's, a <color> run
+            // its own); the tint only fades the block with its panel, so a run's colour
+            // is never multiplied by the label's.
+            cmd.lines = ParseRichText(text->text, text->color, text->richText);
             cmd.center = center;
             cmd.size = px;
             cmd.rotation = rot;
             cmd.fontSize = text->fontSize * scale.y * k;
             cmd.align = text->alignment;
             cmd.bold = text->bold;
-            cmd.color = c;
+            cmd.color = Color{1, 1, 1, alpha};
             cmd.clip = clip;
             out.commands.push_back(std::move(cmd));
         }

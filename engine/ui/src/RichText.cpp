@@ -78,8 +78,10 @@ std::vector<TextLine> ParseRichText(std::string_view text, Color base, bool rich
                     std::string value = lower.substr(6);
                     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
                         value = value.substr(1, value.size() - 2);
-                    if (ParseHexColor(value, c) || NamedColor(value, c))
+                    if (ParseHexColor(value, c) || NamedColor(value, c)) {
+                        c.a *= base.a;
                         stack.push_back(c);
+                    }
                     else
                         handled = false;
                 } else if (lower == "/color") {

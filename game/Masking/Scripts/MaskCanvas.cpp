@@ -91,13 +91,9 @@ void MaskCanvas::InitializeEverything(engine::Vec2 screenSize, const engine::Tex
         height = CanvasSide(screenSize.y * resolutionScaler + canvasSizeAdjust.y, "height");
     }
 
-    // Without a new source, a canvas that was built from one takes what its material
-    // shows now, which is its own drawing texture.
-    engine::TexturePtr previous = drawingTexture_;  // `source` may be this very texture
-    if (source == nullptr && usingClearingImage_ && previous) {
-        FlushToTexture();
-        source = previous.get();
-    }
+    // The canvas's own drawing is never a new source: a layer made transparent would
+    // otherwise become its own source and could never be painted again.
+    if (source != nullptr && drawingTexture_ && source == drawingTexture_.get()) source = nullptr;
 
     if (source != nullptr) {
         usingClearingImage_ = true;
@@ -107,6 +103,13 @@ void MaskCanvas::InitializeEverything(engine::Vec2 screenSize, const engine::Tex
         LoadFlipped(*source, clearColour_, clearAlpha_);
         width = source->Width();
         height = source->Height();
+    } else if (usingClearingImage_) {
+        // Built from a source earlier: start from that source again, at its size.
+        if (overrideResolution) {
+            spdlog::warn("overrideResolution is not used, when canvas texture is assiged to material, we need to use the texture size");
+        }
+        width = texWidth_;
+        height = texHeight_;
     } else {
         // A canvas without a source restores to its clear colour.
         const std::size_t n = static_cast<std::size_t>(width) * height;

@@ -81,7 +81,8 @@ public:
     /// screen's; a source texture's own size wins), a new drawing texture, the lock mask,
     /// the grid and (in CustomBrush mode) the brush image, then the picture is cleared and,
     /// with isInitialAlphaZero, made transparent. `source` (row 0 at the top) is copied, not
-    /// kept. Without one, a canvas built from a source earlier reuses its current picture.
+    /// kept. Without one (or given its own drawing texture), a canvas built from a source
+    /// earlier starts from that source again; what was drawn on it is not kept.
     /// The coverage countdown carries on. The drawing texture comes back fully written.
     void InitializeEverything(engine::Vec2 screenSize, const engine::Texture* source = nullptr);
     /// Puts the source picture back (or clearColor everywhere without a source).

@@ -78,7 +78,8 @@ void Masking::InitializeEverything() {
             "Masking on '{}' has no QuadRenderer with a material, so the canvas cannot be seen",
             gameObject().name);
     }
-    // Keep the source alive through the rebuild: it may be our own previous texture.
+    // Keep the source alive through the rebuild; when it is our own previous drawing the
+    // canvas starts from the source it was built from instead.
     const TexturePtr source = material ? material->GetTexture(targetTexture) : nullptr;
     MaskCanvas::InitializeEverything(Engine::Current().backend().ScreenSize(), source.get());
     if (material && material->HasTexture(targetTexture))

@@ -32,6 +32,7 @@ public:
     static constexpr float kLift = 0.5f;
 
     void Start() override;
+    bool HandlesPointer() const override { return true; }
     void OnPointerDown(const engine::PointerEvent& e) override;
     void OnPointerDrag(const engine::PointerEvent& e) override;
     void OnPointerUp(const engine::PointerEvent& e) override;

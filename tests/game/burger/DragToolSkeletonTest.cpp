@@ -25,6 +25,7 @@ public:
         drag.ActionMoveEvent = [this] { ++moves; };
         drag.ActionUpEvent = [this] { ++ups; };
     }
+    bool HandlesPointer() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override { drag.Down(e); }
     void OnPointerDrag(const PointerEvent& e) override {
         drag.Drag(e, [](Vec3 p) { return Vec3{p.x, 0, p.z}; }, [this] { ++goals; });

@@ -152,13 +152,37 @@ TEST(MaskSetup, SourceTextureGivesTheSizeAndIsReadBottomRowFirst) {
     EXPECT_EQ(canvas.DrawingTexture()->Pixels(), source->Pixels());
     EXPECT_NE(canvas.DrawingTexture().get(), source.get()) << "the canvas paints its own copy";
 
-    // Re-initialised with no new source, the canvas keeps what it shows as its new source.
+    // Re-initialised with no new source, the canvas starts from its source again: what
+    // was drawn on it is gone, whether it is passed nothing or its own drawing texture.
     canvas.paintColor = {1, 2, 3, 4};
     canvas.DrawPoint(3, 3);
     canvas.InitializeEverything(kScreen);
-    canvas.ClearImage();
-    EXPECT_EQ(canvas.PixelAt(3, 3), (Rgba8{1, 2, 3, 4}));
-    EXPECT_EQ(canvas.PixelAt(4, 3), (Rgba8{28, 39, 7, 255}));
+    EXPECT_TRUE(canvas.UsingClearingImage());
+    EXPECT_EQ(canvas.TexWidth(), 24);
+    EXPECT_EQ(canvas.PixelAt(3, 3), (Rgba8{21, 39, 6, 255}));
+    canvas.DrawPoint(3, 3);
+    canvas.InitializeEverything(kScreen, canvas.DrawingTexture().get());
+    EXPECT_EQ(canvas.PixelAt(3, 3), (Rgba8{21, 39, 6, 255}));
+    EXPECT_EQ(canvas.DrawingTexture()->Pixels(), source->Pixels());
+}
+
+TEST(MaskSetup, SauceLayerReinitialisedWithoutANewSauceCanBePaintedAgain) {
+    MaskCanvas canvas;
+    auto sauce = SauceTexture(64, 64);
+    masktest::InitSauceLayer(canvas, sauce, 4);
+    canvas.StampCircle(20, 20);
+    ASSERT_EQ(canvas.AlphaAt(20, 20), 255);
+
+    for (int round = 0; round < 2; ++round) {
+        canvas.InitializeEverything(kScreen);
+        EXPECT_EQ(canvas.AlphaAt(20, 20), 0) << "round " << round << ": the layer starts transparent";
+        EXPECT_FLOAT_EQ(canvas.CountCoverage(), 100.0f);
+        canvas.StampCircle(40, 40);
+        EXPECT_EQ(canvas.PixelAt(40, 40), (Rgba8{24, 8, 80, 255}))
+            << "round " << round << ": painting uncovers the sauce";
+        canvas.StampCircle(20, 20);
+        EXPECT_EQ(canvas.AlphaAt(20, 20), 255);
+    }
 }
 
 TEST(MaskSetup, StampsUploadOncePerFrameNeverPerStamp) {

@@ -38,6 +38,21 @@ TEST_F(MaskingInput, DragPaintsUnderTheFingerAndTheMaterialShowsIt) {
     EXPECT_EQ(ShownAlpha(2, 60), 0);
 }
 
+TEST_F(MaskingInput, LayerReinitialisedOnItsOwnTextureStartsTransparentAndPaintsAgain) {
+    Build();
+    Drag({12, 32}, {52, 32});
+    ASSERT_GT(Painted(), 0);
+    // The material now shows the canvas's own drawing; a re-initialisation without a new
+    // sauce must start from the sauce, not from that drawing.
+    masking->InitializeEverything();
+    EXPECT_EQ(Painted(), 0);
+    EXPECT_EQ(material->GetTexture("_MainTex"), masking->DrawingTexture());
+    Drag({32, 12}, {32, 52});
+    EXPECT_EQ(masking->PixelAt(32, 40), (Rgba8{uint8_t(32 * 7), uint8_t(40 * 13), 72, 255}))
+        << "the sauce shows where the finger went";
+    EXPECT_EQ(ShownAlpha(32, 40), 255);
+}
+
 TEST_F(MaskingInput, UploadsAtMostOncePerFrameOrPerUpdateInterval) {
     struct Case {
         bool realTime;
