@@ -12,6 +12,7 @@
 #include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/Eating/EatingFoodDrag.h"
 #include "game/Scripts/FinalScene/FinalScene.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Services.h"
 #include "platform/ads/AdsServices.h"
 
@@ -58,7 +59,13 @@ Collider* Reaching(const EatingFoodDrag& drag, BitesHandler* bites) {
 }  // namespace
 
 BotPlayer::BotPlayer(Engine& engine, Options options)
-    : engine_(engine), options_(std::move(options)), rng_(options_.seed), hands_(engine) {}
+    : engine_(engine), options_(std::move(options)), rng_(options_.seed), hands_(engine) {
+    if (!options_.planFor)
+        options_.planFor = [](const std::string& scene) -> const bot::BotPlan* {
+            const Dish* dish = FindDishByStation(scene);
+            return dish ? &dish->botPlan : nullptr;
+        };
+}
 
 bool BotPlayer::Busy() const { return !pending_.empty() || engine_.time().realNow < readyAt_; }
 

@@ -35,7 +35,7 @@ public:
         float holdGiveUpSeconds = 8;
         /// The hands-on plan of a scene, looked up each time a scene becomes active; null
         /// (or an empty plan) when the scene has none. The plan must stay alive while the
-        /// scene runs (the dish catalogue holds one per dish).
+        /// scene runs. Unset, the bot plays the plan of the station's dish catalogue row.
         std::function<const bot::BotPlan*(const std::string& sceneName)> planFor;
     };
 

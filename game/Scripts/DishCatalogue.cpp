@@ -159,6 +159,12 @@ const Dish& StoredDish(const engine::SettingsStore& store) { return Dishes()[Sto
 
 int NextFood(int foods) { return foods + 1 < DishCount() ? foods + 1 : 0; }
 
+const Dish* FindDishByStation(const std::string& sceneName) {
+    for (const Dish& dish : Dishes())
+        if (dish.stationScene == sceneName) return &dish;
+    return nullptr;
+}
+
 DishMatch FindDishByName(const std::string& objectName) {
     for (const Dish& dish : Dishes())
         for (const DishObject& object : dish.objects)

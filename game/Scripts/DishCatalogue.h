@@ -132,6 +132,9 @@ const Dish& StoredDish(const engine::SettingsStore& store);
 /// The "Foods" that follows `foods` in the rotation (4 wraps to 0).
 int NextFood(int foods);
 
+/// The row whose station is the scene `sceneName`, or null (not a station).
+const Dish* FindDishByStation(const std::string& sceneName);
+
 /// A carried dish object recognised: its row and its object entry.
 struct DishMatch {
     const Dish* dish = nullptr;
