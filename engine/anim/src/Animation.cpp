@@ -33,6 +33,7 @@ bool Animation::Play(const std::string& name) {
         spdlog::warn("Animation on '{}' has no clip named '{}'", gameObject().name, name);
         return false;
     }
+    Ended();
     current_ = c;
     time_ = 0;
     playing_ = true;
@@ -40,7 +41,28 @@ bool Animation::Play(const std::string& name) {
     return true;
 }
 
-void Animation::Stop() { playing_ = false; }
+void Animation::Stop() {
+    playing_ = false;
+    Ended();
+}
+
+void Animation::Ended() {
+    if (!end_) return;
+    SignalPtr end = std::move(end_);
+    end->Fire();
+}
+
+Await Animation::End(const std::string& name) {
+    if (!IsPlaying(name)) return {};
+    if (!end_) end_ = Signal::Make();
+    return {end_};
+}
+
+void Animation::OnDestroy() {
+    if (!end_) return;
+    SignalPtr end = std::move(end_);
+    end->Release();
+}
 
 void Animation::Start() {
     if (playAutomatically && !defaultClip.empty() && !playing_) Play(defaultClip);
@@ -59,6 +81,7 @@ void Animation::Advance(float dt) {
             time_ = current_->length;
             Apply();
             playing_ = false;
+            Ended();
             return;
         }
     }
