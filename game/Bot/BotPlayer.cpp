@@ -120,7 +120,8 @@ void BotPlayer::Step() {
 
 void BotPlayer::PlayStation(StationFrame& frame) {
     if (frame.PlacementWaitRunning()) return;
-    int step = frame.counter;
+    int step = frame.step();
+    int panel = frame.Step().panel;
     // The chosen variant is on the dish: confirm it.
     if (placedStep_ == step && frame.nextButton)
         if (auto* next = frame.nextButton->GetComponent<Button>(); next && bot::TapPoint(*next)) {
@@ -130,8 +131,8 @@ void BotPlayer::PlayStation(StationFrame& frame) {
             return;
         }
     if (placedStep_ == step) return;  // Next is on its way
-    if (step < 0 || step >= static_cast<int>(frame.strips.size()) || !frame.strips[step]) return;
-    RectTransform& strip = *frame.strips[step];
+    if (panel < 0 || panel >= static_cast<int>(frame.strips.size()) || !frame.strips[panel]) return;
+    RectTransform& strip = *frame.strips[panel];
     std::vector<Button*> buttons;
     for (auto& child : strip.gameObject().children())
         if (auto* b = child->GetComponent<Button>()) buttons.push_back(b);
@@ -148,8 +149,8 @@ void BotPlayer::PlayStation(StationFrame& frame) {
     auto* rt = choice.gameObject().GetComponent<RectTransform>();
     bool toRight = rt && rt->CanvasCenter().x > 0;
     const auto& arrows = toRight ? frame.rightArrows : frame.leftArrows;
-    if (step < static_cast<int>(arrows.size()) && arrows[step])
-        if (auto point = bot::TapPoint(*arrows[step])) {
+    if (panel < static_cast<int>(arrows.size()) && arrows[panel])
+        if (auto point = bot::TapPoint(*arrows[panel])) {
             Tap(*point, toRight ? "right arrow" : "left arrow");
             readyAt_ += frame.moveDuration;
             return;
