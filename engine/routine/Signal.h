@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Settles once, either fired or released. A routine that awaits it (`co_await Await{s}`)
+/// Settles once, either fired or released. A routine that awaits it (`co_await Waiting(s)`)
 /// goes on in the same frame the signal fires, from inside the call that fired it, so
 /// "move there; when it arrives, ..." reads top to bottom and behaves as a completion
 /// callback would. When the signal is released instead (the tween was killed or died
@@ -32,6 +32,7 @@ public:
     void AddWaiter(uint64_t routineId) { waiters_.push_back(routineId); }
 
 private:
+    void Settle(State to);
     State state_ = State::Pending;
     std::vector<uint64_t> waiters_;
 };
@@ -39,9 +40,14 @@ private:
 using SignalPtr = std::shared_ptr<Signal>;
 
 /// What a routine awaits: `co_await tween.Done()`, `co_await animation.End("Clip")`,
-/// `co_await tool.Goal()`. An empty signal goes on at once.
+/// `co_await tool.Goal()`, `co_await Waiting(signal)`. An empty signal goes on at once.
 struct Await {
     SignalPtr signal;
 };
+
+/// Awaits `signal` in a routine. Write `co_await Waiting(s)`, not `co_await Await{s}`:
+/// GCC 12 destroys a braced temporary in a co_await twice when the routine is stopped
+/// at that point.
+inline Await Waiting(SignalPtr signal) { return {std::move(signal)}; }
 
 }  // namespace engine

@@ -33,11 +33,13 @@ bool Animation::Play(const std::string& name) {
         spdlog::warn("Animation on '{}' has no clip named '{}'", gameObject().name, name);
         return false;
     }
-    Ended();
+    // Whoever awaited the clip this one replaces goes on once this one is set up.
+    SignalPtr replaced = std::move(end_);
     current_ = c;
     time_ = 0;
     playing_ = true;
     Apply();
+    if (replaced) replaced->Fire();
     return true;
 }
 

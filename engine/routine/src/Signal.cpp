@@ -6,23 +6,24 @@
 
 namespace engine {
 
-void Signal::Fire() {
-    if (state_ != State::Pending) return;
-    state_ = State::Fired;
-    // Taken out first: a woken routine may await this signal's kin or start new waits.
-    std::vector<uint64_t> waiters;
-    waiters.swap(waiters_);
-    if (!Engine::HasCurrent()) return;
-    for (uint64_t id : waiters) Engine::Current().routines().Wake(id);
-}
+void Signal::Fire() { Settle(State::Fired); }
 
-void Signal::Release() {
+void Signal::Release() { Settle(State::Released); }
+
+void Signal::Settle(State to) {
     if (state_ != State::Pending) return;
-    state_ = State::Released;
+    state_ = to;
+    // Taken out first: a woken routine may await other signals or start new waits.
     std::vector<uint64_t> waiters;
     waiters.swap(waiters_);
     if (!Engine::HasCurrent()) return;
-    for (uint64_t id : waiters) Engine::Current().routines().Stop({id});
+    RoutineScheduler& routines = Engine::Current().routines();
+    for (uint64_t id : waiters) {
+        if (to == State::Fired)
+            routines.Wake(id);
+        else
+            routines.Stop({id});
+    }
 }
 
 }  // namespace engine

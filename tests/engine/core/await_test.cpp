@@ -61,6 +61,11 @@ Routine AwaitClip(Recorder& r, Animation& a, std::string clip) {
     r.log.push_back("after " + clip);
 }
 
+Routine AwaitSignal(Recorder& r, SignalPtr s, const char* tag) {
+    co_await Waiting(s);
+    r.log.push_back(tag);
+}
+
 }  // namespace
 
 TEST_F(AwaitTest, AChainedMoveReadsTopToBottomAndResumesInTheFrameTheTweenCompletes) {
@@ -142,13 +147,10 @@ TEST_F(AwaitTest, AlreadySettledSignalsGoOnOrStopAtOnce) {
     fired->Fire();
     auto released = Signal::Make();
     released->Release();
-    auto run = [](Recorder& r, SignalPtr s, std::string tag) -> Routine {
-        co_await Await{s};
-        r.log.push_back(tag);
-    };
-    rec->StartRoutine(run(*rec, fired, "fired"));
-    rec->StartRoutine(run(*rec, released, "released"));
-    rec->StartRoutine(run(*rec, nullptr, "empty"));
+    SignalPtr none;
+    rec->StartRoutine(AwaitSignal(*rec, fired, "fired"));
+    rec->StartRoutine(AwaitSignal(*rec, released, "released"));
+    rec->StartRoutine(AwaitSignal(*rec, none, "empty"));
     EXPECT_EQ(rec->log, (std::vector<std::string>{"fired", "empty"}));
     Frames(2);
     EXPECT_EQ(Routines(), 0u);
