@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/routine/Signal.h"
 
 namespace engine {
 
@@ -56,6 +57,12 @@ public:
     float ClipLength(const std::string& name) const;
     const std::string& CurrentClip() const;
     float ClipTime() const { return time_; }
+    /// For a routine: `co_await anim.End("Clip");` goes on in the frame the playing clip
+    /// `name` ends (a looping clip ends only when stopped or replaced by another Play;
+    /// a replaced or stopped clip counts as ended). When `name` is not playing it goes
+    /// on at once. Destroying the object (or this component) stops the awaiting
+    /// routine instead: its rest never runs.
+    Await End(const std::string& name);
 
     /// Advances by `dt` and applies the pose (the engine's animation phase calls it).
     void Advance(float dt);
@@ -63,9 +70,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void Apply();
+    /// The current play is over: whoever awaits it goes on.
+    void Ended();
+    SignalPtr end_;
     const AnimationClip* current_ = nullptr;
     float time_ = 0;
     bool playing_ = false;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/routine/Signal.h"
+
 namespace engine {
 
 struct RoutineEntry;
@@ -54,6 +56,12 @@ public:
         void await_suspend(Handle h) noexcept;
         void await_resume() noexcept {}
     };
+    struct SignalAwaiter {
+        SignalPtr signal;
+        bool await_ready() noexcept { return !signal || signal->state() == Signal::State::Fired; }
+        void await_suspend(Handle h) noexcept;
+        void await_resume() noexcept {}
+    };
     struct NestedAwaiter {
         Handle child;
         ~NestedAwaiter();
@@ -77,6 +85,8 @@ public:
         WaitAwaiter await_transform(WaitUntil w) { return {3, 0, std::move(w.condition), 0}; }
         WaitAwaiter await_transform(RoutineHandle h) { return {4, 0, {}, h.id}; }
         NestedAwaiter await_transform(Routine&& r) { return {r.Release()}; }
+        /// Goes on when the signal fires; stops the routine when it is released.
+        SignalAwaiter await_transform(Await a) { return {std::move(a.signal)}; }
     };
 
     Routine() = default;

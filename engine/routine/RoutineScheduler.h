@@ -14,7 +14,7 @@ struct TimeState;
 
 /// The scheduler's record of one started routine.
 struct RoutineEntry {
-    enum class Wait { None, Scaled, Real, Frame, Until, Other };
+    enum class Wait { None, Scaled, Real, Frame, Until, Other, Signal };
     uint64_t id = 0;
     Behaviour* owner = nullptr;
     std::shared_ptr<LifeFlag> ownerLife;
@@ -25,6 +25,7 @@ struct RoutineEntry {
     uint64_t frame = 0;
     std::function<bool()> until;
     uint64_t waitFor = 0;
+    SignalPtr awaited;
     // When the last wait was due: the next wait counts from here, so chained waits carry
     // their overshoot instead of drifting by a frame each time.
     double scaledAnchor = 0, realAnchor = 0;
@@ -43,6 +44,10 @@ public:
     void Stop(RoutineHandle handle);
     void StopAll(const Behaviour& owner);
     bool IsRunning(RoutineHandle handle) const;
+    /// Resumes the routine `id` now if it waits on a signal that has settled (a signal
+    /// calls it when it fires). Nothing for a routine that is running, over, or whose
+    /// owner is gone or inactive (that one is stopped).
+    void Wake(uint64_t id);
     /// Resumes every routine whose wait is over. Routines started during the tick first
     /// run at their start and then from the next tick on.
     void Tick();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Signal.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -45,6 +46,11 @@ public:
     TweenRef& SetLoops(int loops, LoopType type = LoopType::Restart);
     /// Removes the tween; with `complete` it first jumps to its end and fires its callback.
     void Kill(bool complete = false);
+    /// For a routine: `co_await tween.Done();` goes on in the frame the tween completes
+    /// (also through Kill(true)), right after its completion callback. Kill() or the
+    /// death of its target stops the awaiting routine instead: its rest never runs.
+    /// A handle to a tween that is no longer known (already over) goes on at once.
+    Await Done() const;
 
 private:
     uint64_t id_ = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/routine/Signal.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ struct TweenData {
     float elapsed = 0;  // includes the delay
     bool started = false, finished = false, killed = false;
     uint64_t parent = 0;  // the sequence driving it, if any
+    SignalPtr done;       // made when a routine awaits the tween
 
     // Sequences only.
     struct Item {
@@ -52,6 +54,10 @@ private:
     /// Moves the tween to local time `t`; returns true when it has reached its end.
     bool Goto(TweenData& tw, float t);
     void Finish(TweenData& tw, bool fireCallback);
+    /// Marks the tween killed (no callback) and releases whoever awaits it.
+    void Drop(TweenData& tw);
+    /// Fires or releases the tween's signal to match how it ended.
+    static void Settle(TweenData& tw);
     float TotalDuration(const TweenData& tw) const;
 
     std::unordered_map<uint64_t, std::unique_ptr<TweenData>> tweens_;

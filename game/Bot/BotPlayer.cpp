@@ -8,7 +8,8 @@
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Bot/ScreenLocator.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
-#include "game/Scripts/2_BurgerScene/BurgerScene.h"
+#include "game/Scripts/SceneNames.h"
+#include "game/Scripts/StationFrame/StationFrame.h"
 #include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/Eating/EatingFoodDrag.h"
 #include "game/Scripts/FinalScene/FinalScene.h"
@@ -23,12 +24,6 @@ using Kind = InputEvent::Kind;
 
 namespace {
 
-/// The station frame of the running station, read from its controller.
-StationFrame* RunningStation(Engine& engine) {
-    if (auto* burger = engine.FindObjectOfType<BurgerScene>()) return &burger->frame;
-    return nullptr;
-}
-
 bool AdCoversScreen() {
     if (auto* ads = Services::Get().ads; ads && ads->screen.IsBusy()) return true;
     MobAdsNetwork* manager = MobAdsNetwork::instance.Get();
@@ -40,15 +35,21 @@ Collider* ColliderOf(const char* objectName) {
     return o ? o->GetComponent<Collider>() : nullptr;
 }
 
+/// True when the held dish is drunk at the drink zone rather than bitten at the mouth.
+bool IsDrink(const EatingFoodDrag& drag) {
+    const Dish* dish = FindEatenDish(drag.gameObject(), true);
+    return dish && dish->eating.drinks;
+}
+
 /// Where the held dish must go: a glass to the drink zone, food to the mouth.
 Collider* Goal(const EatingFoodDrag& drag) {
-    return ColliderOf(drag.gameObject().tag == "JuiceGlass" ? "JuiceCollider" : BitesHandler::kMouthName);
+    return ColliderOf(IsDrink(drag) ? "JuiceCollider" : BitesHandler::kMouthName);
 }
 
 /// The part of the held dish that must touch the goal: the glass's drinking part, the
 /// bitten food, or else the held object itself.
 Collider* Reaching(const EatingFoodDrag& drag, BitesHandler* bites) {
-    if (drag.gameObject().tag == "JuiceGlass")
+    if (IsDrink(drag))
         for (Collider* c : drag.gameObject().GetComponentsInChildren<Collider>())
             if (c->gameObject().tag == "Juice") return c;
     if (bites)
@@ -88,9 +89,9 @@ bool BotPlayer::PressNamed(const std::vector<std::string>& names, const std::str
 }
 
 void BotPlayer::OnSceneChanged(const std::string& scene) {
-    if (scene == "1_LiveScreen" && sawFinalLive_) ++rounds_;
-    if (scene == "7_LiveScreen") sawFinalLive_ = true;
-    if (scene == "1_LiveScreen") sawFinalLive_ = false;
+    if (scene == scenes::LiveScreen && sawFinalLive_) ++rounds_;
+    if (scene == scenes::FinalLiveScreen) sawFinalLive_ = true;
+    if (scene == scenes::LiveScreen) sawFinalLive_ = false;
     scene_ = scene;
     scenes_.push_back(scene);
     pending_.clear();
@@ -125,22 +126,23 @@ void BotPlayer::Step() {
         return;
     }
 
-    if (scene_ == "0_MainMenu") {
+    if (scene_ == scenes::MainMenu) {
         PressNamed({"StartLiveBtn", "GoLiveBtn", "LiveBtn", "StartLive"}, "live", "go live");
-    } else if (scene_ == "1_LiveScreen") {
+    } else if (scene_ == scenes::LiveScreen) {
         PressNamed({"MakeBtnActive", "MakeBtn"}, "make", "make");
-    } else if (StationFrame* frame = RunningStation(engine_)) {
+    } else if (StationFrame* frame = StationFrame::Playing()) {
         PlayStation(*frame);
-    } else if (scene_ == "FinalScene") {
+    } else if (scene_ == scenes::FinalScene) {
         PressNamed({"GoLiveBtn"}, "", "go live with the dish");
-    } else if (scene_ == "7_LiveScreen") {
+    } else if (scene_ == scenes::FinalLiveScreen) {
         PlayFinalLiveScreen();
     }
 }
 
 void BotPlayer::PlayStation(StationFrame& frame) {
     if (frame.PlacementWaitRunning()) return;
-    int step = frame.counter;
+    int step = frame.step();
+    int panel = frame.Step().panel;
     // The chosen variant is on the dish: confirm it.
     if (placedStep_ == step && frame.nextButton)
         if (auto* next = frame.nextButton->GetComponent<Button>(); next && bot::TapPoint(*next)) {
@@ -150,8 +152,8 @@ void BotPlayer::PlayStation(StationFrame& frame) {
             return;
         }
     if (placedStep_ == step) return;  // Next is on its way
-    if (step < 0 || step >= static_cast<int>(frame.strips.size()) || !frame.strips[step]) return;
-    RectTransform& strip = *frame.strips[step];
+    if (panel < 0 || panel >= static_cast<int>(frame.strips.size()) || !frame.strips[panel]) return;
+    RectTransform& strip = *frame.strips[panel];
     std::vector<Button*> buttons;
     for (auto& child : strip.gameObject().children())
         if (auto* b = child->GetComponent<Button>()) buttons.push_back(b);
@@ -168,8 +170,8 @@ void BotPlayer::PlayStation(StationFrame& frame) {
     auto* rt = choice.gameObject().GetComponent<RectTransform>();
     bool toRight = rt && rt->CanvasCenter().x > 0;
     const auto& arrows = toRight ? frame.rightArrows : frame.leftArrows;
-    if (step < static_cast<int>(arrows.size()) && arrows[step])
-        if (auto point = bot::TapPoint(*arrows[step])) {
+    if (panel < static_cast<int>(arrows.size()) && arrows[panel])
+        if (auto point = bot::TapPoint(*arrows[panel])) {
             Tap(*point, toRight ? "right arrow" : "left arrow");
             readyAt_ += frame.moveDuration;
             return;

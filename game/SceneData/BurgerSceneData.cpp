@@ -8,8 +8,11 @@
 #include "game/SceneData/StationKit.h"
 #include "game/SceneData/StreamerKit.h"
 #include "game/Scripts/2_BurgerScene/BurgerScene.h"
+#include "game/Scripts/2_BurgerScene/BurgerSteps.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/Eating/BiteMark.h"
 #include "game/Scripts/Eating/BitesHandler.h"
+#include "game/Scripts/SceneNames.h"
 
 namespace sizzle {
 
@@ -22,44 +25,32 @@ namespace {
 constexpr int kVariants = 6;
 constexpr Vec3 kBurgerAt{0, -2.2f, 0};
 
-struct Layer {
-    const char* name;
-    Vec3 at;
-    int order;
-};
-// Bottom to top; sizes come from the art (100 pixels per unit).
-constexpr Layer kLayers[] = {
-    {"BottomBun", {0, -0.55f, 0}, 31}, {"Patty", {0, 0.3f, 0}, 32},  {"Vegetable", {0, 0.75f, 0}, 33},
-    {"Cheese", {0, 0.95f, 0}, 34},     {"Sauce", {0, 1.2f, 0}, 35},  {"BurgerTopBun", {0, 1.95f, 0}, 36},
-    {"Topper", {0, 2.9f, 0}, 37},
-};
-
 /// A layer drops onto the stack from above and squashes as it lands.
-AnimationClipPtr DropClip(const std::string& clip, const Layer& layer) {
+AnimationClipPtr DropClip(const BurgerStep& layer) {
     Vec3 at = layer.at;
-    return kit::Clip(clip, 0.7f, false,
-                     {kit::Track(P::LocalPosition, {{0, {at.x, at.y + 3.5f, 0}}, {0.35f, at}, {0.45f, {at.x, at.y + 0.15f, 0}}, {0.55f, at}}, layer.name),
-                      kit::Track(P::LocalScale, {{0, {1, 1, 1}}, {0.35f, {1, 1, 1}}, {0.45f, {1.08f, 0.9f, 1}}, {0.6f, {1, 1, 1}}}, layer.name),
-                      kit::Track(P::Alpha, {{0, {0, 0, 0}}, {0.12f, {1, 0, 0}}}, layer.name)});
+    return kit::Clip(layer.step.placementClip, 0.7f, false,
+                     {kit::Track(P::LocalPosition, {{0, {at.x, at.y + 3.5f, 0}}, {0.35f, at}, {0.45f, {at.x, at.y + 0.15f, 0}}, {0.55f, at}}, layer.layerName),
+                      kit::Track(P::LocalScale, {{0, {1, 1, 1}}, {0.35f, {1, 1, 1}}, {0.45f, {1.08f, 0.9f, 1}}, {0.6f, {1, 1, 1}}}, layer.layerName),
+                      kit::Track(P::Alpha, {{0, {0, 0, 0}}, {0.12f, {1, 0, 0}}}, layer.layerName)});
 }
 
 /// The bottle comes in, tips, squeezes the sauce out wider and wider, and leaves.
-AnimationClipPtr SauceClip(const Layer& sauce) {
-    return kit::Clip("4_BurgerSouceAnim", 1.4f, false,
+AnimationClipPtr SauceClip(const BurgerStep& sauce) {
+    return kit::Clip(sauce.step.placementClip, 1.4f, false,
                      {kit::Track(P::Active, {{0, {1, 0, 0}}, {1.35f, {0, 0, 0}}}, "SauceBottle"),
                       kit::Track(P::LocalPosition, {{0, {2.6f, 4.5f, 0}}, {0.3f, {1.2f, 3.1f, 0}}, {1.0f, {-1.0f, 3.1f, 0}}, {1.3f, {-2.6f, 4.5f, 0}}}, "SauceBottle"),
                       kit::Track(P::LocalRotation, {{0, {0, 0, 0}}, {0.3f, {150, 0, 0}}, {1.0f, {150, 0, 0}}, {1.3f, {0, 0, 0}}}, "SauceBottle"),
-                      kit::Track(P::LocalScale, {{0, {0.05f, 1, 1}}, {0.3f, {0.05f, 1, 1}}, {1.0f, {1, 1, 1}}}, sauce.name),
-                      kit::Track(P::Alpha, {{0, {1, 0, 0}}}, sauce.name)});
+                      kit::Track(P::LocalScale, {{0, {0.05f, 1, 1}}, {0.3f, {0.05f, 1, 1}}, {1.0f, {1, 1, 1}}}, sauce.layerName),
+                      kit::Track(P::Alpha, {{0, {1, 0, 0}}}, sauce.layerName)});
 }
 
 /// The topper is pinned in from above with a little wobble.
-AnimationClipPtr TopperClip(const Layer& topper) {
+AnimationClipPtr TopperClip(const BurgerStep& topper) {
     Vec3 at = topper.at;
-    return kit::Clip("6_BurgerTopperAnim", 0.8f, false,
-                     {kit::Track(P::LocalPosition, {{0, {at.x, at.y + 3, 0}}, {0.35f, {at.x, at.y - 0.2f, 0}}, {0.5f, at}}, topper.name),
-                      kit::Track(P::LocalRotation, {{0, {0, 0, 0}}, {0.5f, {0, 0, 0}}, {0.6f, {8, 0, 0}}, {0.7f, {-6, 0, 0}}, {0.8f, {0, 0, 0}}}, topper.name),
-                      kit::Track(P::Alpha, {{0, {0, 0, 0}}, {0.1f, {1, 0, 0}}}, topper.name)});
+    return kit::Clip(topper.step.placementClip, 0.8f, false,
+                     {kit::Track(P::LocalPosition, {{0, {at.x, at.y + 3, 0}}, {0.35f, {at.x, at.y - 0.2f, 0}}, {0.5f, at}}, topper.layerName),
+                      kit::Track(P::LocalRotation, {{0, {0, 0, 0}}, {0.5f, {0, 0, 0}}, {0.6f, {8, 0, 0}}, {0.7f, {-6, 0, 0}}, {0.8f, {0, 0, 0}}}, topper.layerName),
+                      kit::Track(P::Alpha, {{0, {0, 0, 0}}, {0.1f, {1, 0, 0}}}, topper.layerName)});
 }
 
 /// Bite marks in eating order: the burger is eaten from the top down, left, right,
@@ -83,12 +74,6 @@ void BuildBiteMarks(GameObject& burger) {
     }
 }
 
-std::vector<SpritePtr> Icons(const std::string& path) {
-    std::vector<SpritePtr> icons;
-    for (int n = 1; n <= kVariants; ++n) icons.push_back(Resources::LoadSprite(path + std::to_string(n)));
-    return icons;
-}
-
 }  // namespace
 
 void BuildBurgerScene(Scene&) {
@@ -104,53 +89,31 @@ void BuildBurgerScene(Scene&) {
 
     // The burger: an empty root with the layers as children, so that everything the
     // player stacked travels with it.
-    auto& burger = GameObject::Create("BurgerBottomBun");
+    // The name the later scenes know the burger by.
+    auto& burger = GameObject::Create(FindDishByStation(scenes::BurgerScene)->objects.front().name);
     burger.transform().localPosition = kBurgerAt;
     burgerScene.BurgerObj = &burger;
-    std::vector<SpriteRenderer*> layers;
-    for (const Layer& l : kLayers) layers.push_back(&kit::MakeSprite(l.name, nullptr, l.at, l.order, &burger.transform()));
-    burgerScene.BottomBun = layers[0];
-    burgerScene.Patty = layers[1];
-    burgerScene.Vegetable = layers[2];
-    burgerScene.Cheese = layers[3];
-    burgerScene.Sauce = layers[4];
-    burgerScene.BurgerTopBun = layers[5];
-    burgerScene.Topper = layers[6];
+    auto& anim = burger.AddComponent<Animation>();
+    anim.playAutomatically = false;
+    for (const BurgerStep& row : BurgerSteps()) {
+        burgerScene.*row.layer = &kit::MakeSprite(row.layerName, nullptr, row.at, row.order, &burger.transform());
+        switch (row.look) {
+            case BurgerLook::Drop: anim.AddClip(DropClip(row)); break;
+            case BurgerLook::Squeeze: anim.AddClip(SauceClip(row)); break;
+            case BurgerLook::Pin: anim.AddClip(TopperClip(row)); break;
+        }
+    }
     auto& bottle = kit::MakeSprite("SauceBottle", nullptr, {2.6f, 4.5f, 0}, 40, &burger.transform());
     bottle.gameObject().SetActive(false);
     burgerScene.SauceBottle = &bottle;
-
-    auto& anim = burger.AddComponent<Animation>();
-    anim.playAutomatically = false;
-    const char* dropClips[] = {"0_BurgerBottomBunAnim", "1_BurgerPettyAnim", "2_BurgerVegetableAnim",
-                               "3_BurgerCheeseAnim", nullptr, "5_BurgerBunTopAnim", nullptr};
-    for (size_t i = 0; i < std::size(kLayers); ++i)
-        if (dropClips[i]) anim.AddClip(DropClip(dropClips[i], kLayers[i]));
-    anim.AddClip(SauceClip(kLayers[4]));
-    anim.AddClip(TopperClip(kLayers[6]));
     BuildBiteMarks(burger);
 
     // The step panels, bottom bun to topper.
     auto& canvas = kit::MakeCanvas("StationCanvas");
-    using Press = void (BurgerScene::*)(int);
-    struct StepData {
-        const char* name;
-        const char* iconPath;
-        Press press;
-    };
-    const StepData steps[] = {
-        {"BottomBunPanal", "2_Burger/BurgerBottom/BottomBun", &BurgerScene::BottomBunBtnPress},
-        {"PattyPanal", "2_Burger/Patties/Patty", &BurgerScene::PattyBtnPress},
-        {"VegetablePanal", "2_Burger/burgerVeges/Vegetable", &BurgerScene::VegetableBtnPress},
-        {"CheesePanal", "2_Burger/Cheese/Cheese", &BurgerScene::CheeseBtnPress},
-        {"SaucePanal", "2_Burger/Sauce/SauceBottle", &BurgerScene::SauceBtnPress},
-        {"BurgerTopPanal", "2_Burger/BurgerTopBun/BurgerTopBun", &BurgerScene::BurgerTopBtnPress},
-        {"TopperPanal", "2_Burger/Toppers/Topper", &BurgerScene::TopperBtnPress},
-    };
-    for (const StepData& s : steps) {
-        Press press = s.press;
+    for (const BurgerStep& row : BurgerSteps()) {
+        auto press = row.press;
         StepPanel panel = kit::BuildStepPanel(
-            canvas, s.name, Icons(s.iconPath), 1, [station, press](int n) { if (station) (station.Get()->*press)(n); },
+            canvas, row.step, 1, kVariants, [station, press](int n) { if (station) (station.Get()->*press)(n); },
             [station] { if (station) station->MoveLeft(); }, [station] { if (station) station->MoveRight(); });
         kit::AddToFrame(burgerScene.frame, panel);
         for (Button* b : panel.buttons) burgerScene.AllUiButtons.emplace_back(b);

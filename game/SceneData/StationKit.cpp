@@ -98,6 +98,15 @@ StepPanel BuildStepPanel(GameObject& canvas, const std::string& name, const std:
     return out;
 }
 
+StepPanel BuildStepPanel(GameObject& canvas, const StationStep& row, int firstVariant, int count,
+                         const std::function<void(int)>& onPress, const std::function<void()>& onLeft,
+                         const std::function<void()>& onRight) {
+    std::vector<SpritePtr> icons;
+    for (int n = firstVariant; n < firstVariant + count; ++n)
+        icons.push_back(Resources::LoadSprite(row.IconPath() + std::to_string(n)));
+    return BuildStepPanel(canvas, row.panelName, icons, firstVariant, onPress, onLeft, onRight);
+}
+
 Button& BuildNextButton(GameObject& canvas, const std::string& name, const std::function<void()>& onPress) {
     auto& next = MakeButton(canvas, name, Resources::LoadSprite("UI/Station/NextBtn"), {360, -540}, {300, 130},
                             "Next", Color::White(), 56);

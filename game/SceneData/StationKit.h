@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Scripts/StationFrame/StationStep.h"
 
 namespace sizzle {
 
@@ -37,6 +38,12 @@ inline constexpr float kVariantSpacing = 202.5f;
 /// from `firstVariant` in strip order.
 StepPanel BuildStepPanel(engine::GameObject& canvas, const std::string& name,
                          const std::vector<engine::SpritePtr>& icons, int firstVariant,
+                         const std::function<void(int)>& onPress, const std::function<void()>& onLeft,
+                         const std::function<void()>& onRight);
+
+/// The step panel of `row`: named `row.panelName`, with `count` variant buttons
+/// numbered from `firstVariant` whose icons are `row.IconPath()` + number.
+StepPanel BuildStepPanel(engine::GameObject& canvas, const StationStep& row, int firstVariant, int count,
                          const std::function<void(int)>& onPress, const std::function<void()>& onLeft,
                          const std::function<void()>& onRight);
 

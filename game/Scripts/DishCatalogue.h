@@ -20,7 +20,7 @@ class SoundManager;
 
 /// Where a later scene puts the carried dish: world position, rotation about the view
 /// axis in degrees (counter-clockwise), uniform scale.
-struct Placement {
+struct DishPlace {
     engine::Vec3 position{};
     float rotation = 0;
     float scale = 1;
@@ -31,8 +31,8 @@ struct Placement {
 /// glass or an eaten stick there).
 struct DishObject {
     std::string name;
-    Placement ready;
-    Placement eaten;
+    DishPlace ready;
+    DishPlace eaten;
 };
 
 /// An object told by its name or, when `name` is empty, by its tag.

@@ -33,14 +33,38 @@ bool Animation::Play(const std::string& name) {
         spdlog::warn("Animation on '{}' has no clip named '{}'", gameObject().name, name);
         return false;
     }
+    // Whoever awaited the clip this one replaces goes on once this one is set up.
+    SignalPtr replaced = std::move(end_);
     current_ = c;
     time_ = 0;
     playing_ = true;
     Apply();
+    if (replaced) replaced->Fire();
     return true;
 }
 
-void Animation::Stop() { playing_ = false; }
+void Animation::Stop() {
+    playing_ = false;
+    Ended();
+}
+
+void Animation::Ended() {
+    if (!end_) return;
+    SignalPtr end = std::move(end_);
+    end->Fire();
+}
+
+Await Animation::End(const std::string& name) {
+    if (!IsPlaying(name)) return {};
+    if (!end_) end_ = Signal::Make();
+    return {end_};
+}
+
+void Animation::OnDestroy() {
+    if (!end_) return;
+    SignalPtr end = std::move(end_);
+    end->Release();
+}
 
 void Animation::Start() {
     if (playAutomatically && !defaultClip.empty() && !playing_) Play(defaultClip);
@@ -59,6 +83,7 @@ void Animation::Advance(float dt) {
             time_ = current_->length;
             Apply();
             playing_ = false;
+            Ended();
             return;
         }
     }

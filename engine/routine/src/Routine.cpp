@@ -46,6 +46,19 @@ void Routine::WaitAwaiter::await_suspend(Handle h) noexcept {
     }
 }
 
+void Routine::SignalAwaiter::await_suspend(Handle h) noexcept {
+    RoutineEntry* e = h.promise().entry;
+    if (!e) return;
+    e->current = h;
+    if (signal->state() == Signal::State::Released) {
+        e->stopped = true;  // what it waited for is gone: the rest never runs
+        return;
+    }
+    e->wait = RoutineEntry::Wait::Signal;
+    e->awaited = signal;
+    signal->AddWaiter(e->id);
+}
+
 Routine::NestedAwaiter::~NestedAwaiter() {
     if (child) child.destroy();
 }

@@ -60,15 +60,37 @@ bool RoutineScheduler::Ready(const RoutineEntry& e) const {
         case RoutineEntry::Wait::Frame: return time_.frame > e.frame;
         case RoutineEntry::Wait::Until: return !e.until || e.until();
         case RoutineEntry::Wait::Other: return !IsRunning({e.waitFor});
+        case RoutineEntry::Wait::Signal: return !e.awaited || !e.awaited->pending();
         case RoutineEntry::Wait::None: return true;
     }
     return true;
+}
+
+void RoutineScheduler::Wake(uint64_t id) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        RoutineEntry& e = *entries_[i];
+        if (e.id != id) continue;
+        if (e.done || e.stopped || e.running || e.wait != RoutineEntry::Wait::Signal || !Ready(e)) return;
+        if (!e.ownerLife->alive || e.owner->IsDestroying() || !e.owner->gameObject().activeInHierarchy()) {
+            e.stopped = true;
+            return;
+        }
+        Resume(e);
+        return;
+    }
 }
 
 void RoutineScheduler::Resume(RoutineEntry& e) {
     if (!e.ownerLife->alive || e.owner->IsDestroying()) {
         e.stopped = true;
         return;
+    }
+    if (e.wait == RoutineEntry::Wait::Signal) {
+        SignalPtr awaited = std::move(e.awaited);
+        if (awaited && awaited->state() == Signal::State::Released) {
+            e.stopped = true;
+            return;
+        }
     }
     // Carry the due time of a finished wait into the next one; other waits restart the
     // anchors from now.

@@ -55,6 +55,17 @@ TweenRef& TweenRef::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
+Await TweenRef::Done() const {
+    TweenData* t = Engine::HasCurrent() ? M().Find(id_) : nullptr;
+    if (!t) return {};
+    if (!t->done) {
+        t->done = Signal::Make();
+        if (t->finished && !t->killed) t->done->Fire();
+        if (t->killed) t->done->Release();
+    }
+    return {t->done};
+}
+
 void TweenRef::Kill(bool complete) {
     if (Engine::HasCurrent()) M().Kill(id_, complete);
 }

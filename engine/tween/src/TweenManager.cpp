@@ -57,12 +57,13 @@ bool TweenManager::Goto(TweenData& tw, float t) {
             TweenData* child = Find(item.tween);
             if (!child || child->finished || child->killed) continue;
             if (!child->targetLife->alive || child->target->IsDestroying()) {
-                child->killed = true;
+                Drop(*child);
                 continue;
             }
             if (Goto(*child, local - item.at)) {
                 child->finished = true;
                 if (child->onComplete) child->onComplete();
+                Settle(*child);
             } else {
                 allDone = false;
             }
@@ -103,13 +104,30 @@ bool TweenManager::Goto(TweenData& tw, float t) {
     return false;
 }
 
+void TweenManager::Settle(TweenData& tw) {
+    if (!tw.done) return;
+    if (tw.finished && !tw.killed)
+        tw.done->Fire();
+    else if (tw.killed)
+        tw.done->Release();
+}
+
+void TweenManager::Drop(TweenData& tw) {
+    tw.killed = true;
+    Settle(tw);
+}
+
 void TweenManager::Finish(TweenData& tw, bool fireCallback) {
     if (tw.finished || tw.killed) return;
     tw.finished = true;
     if (tw.isSequence)
         for (auto& item : tw.items)
-            if (TweenData* child = Find(item.tween)) child->finished = true;
+            if (TweenData* child = Find(item.tween)) {
+                child->finished = true;
+                Settle(*child);
+            }
     if (fireCallback && tw.onComplete) tw.onComplete();
+    Settle(tw);
 }
 
 void TweenManager::Tick(float scaledDelta, float realDelta) {
@@ -118,7 +136,7 @@ void TweenManager::Tick(float scaledDelta, float realDelta) {
         TweenData* tw = Find(order_[i]);
         if (!tw || tw->parent || tw->finished || tw->killed) continue;
         if (!tw->targetLife->alive || tw->target->IsDestroying()) {
-            tw->killed = true;  // dies with its target, silently
+            Drop(*tw);  // dies with its target, silently
             continue;
         }
         tw->elapsed += tw->options.unscaled ? realDelta : scaledDelta;
@@ -134,6 +152,9 @@ void TweenManager::Tick(float scaledDelta, float realDelta) {
         bool parentGone = tw->parent && (!parent || parent->finished || parent->killed);
         (tw->finished || tw->killed || parentGone ? gone : keep).push_back(id);
     }
+    // A child that goes with its sequence before its own end never completes.
+    for (uint64_t id : gone)
+        if (TweenData* tw = Find(id); tw && tw->done && tw->done->pending()) tw->done->Release();
     for (uint64_t id : gone) tweens_.erase(id);
     order_ = std::move(keep);
 }
@@ -145,10 +166,10 @@ void TweenManager::Kill(uint64_t id, bool complete) {
         Goto(*tw, TotalDuration(*tw) + 1e-4f);
         Finish(*tw, true);
     } else {
-        tw->killed = true;
         if (tw->isSequence)
             for (auto& item : tw->items)
-                if (TweenData* child = Find(item.tween)) child->killed = true;
+                if (TweenData* child = Find(item.tween)) Drop(*child);
+        Drop(*tw);
     }
 }
 

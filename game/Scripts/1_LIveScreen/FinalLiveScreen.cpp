@@ -78,7 +78,7 @@ void FinalLiveScreen::Start() {
         if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelStarted(row.stages.eat);
         if (RewardedPopup) RewardedPopup->SetActive(true);
         if (RewardText) RewardText->text = RewardPopupText(row.foodName);
-        const Placement& at = dish_.object->eaten;
+        const DishPlace& at = dish_.object->eaten;
         Transform& t = dish->transform();
         t.SetPosition(at.position);
         t.SetRotation(at.rotation);

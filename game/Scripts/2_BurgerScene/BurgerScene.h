@@ -11,14 +11,15 @@
 
 namespace sizzle {
 
-/// Controller of "2_BurgerScene". Steps 0..6: bottom bun, patty, vegetable, cheese,
-/// sauce (sauce and bottle), top bun, topper. A press loads the layer's sprite with
-/// the pressed variant number and plays the layer's clip on `BurgerObj`; Next is
-/// offered once that clip has played. The seventh Next hands the burger over.
+/// Controller of "2_BurgerScene". Steps 0..6 (BurgerSteps): bottom bun, patty,
+/// vegetable, cheese, sauce (sauce and bottle), top bun, topper. A press loads the
+/// layer's sprite with the pressed variant number and plays the layer's clip on
+/// `BurgerObj`; Next is offered once that clip has played. The seventh Next hands the
+/// burger over.
 class BurgerScene : public engine::Behaviour {
 public:
-    /// The shared station frame; the members below are its parts under this
-    /// station's names (scene data fills them).
+    /// The shared station frame walking BurgerSteps(); the members below are its parts
+    /// under this station's names (scene data fills them).
     StationFrame frame{*this};
 
     engine::Ref<engine::SpriteRenderer>& Background = frame.background;
@@ -42,6 +43,7 @@ public:
 
     static constexpr int kStepCount = 7;
 
+    BurgerScene();
     void Start() override;
 
     void BottomBunBtnPress(int BottomBunNum);
@@ -57,6 +59,7 @@ public:
     void NextSelection();
 
 private:
+    /// A press on step `step`'s buttons (only the open step's buttons can be pressed).
     void PressStep(int step, int variant);
 };
 

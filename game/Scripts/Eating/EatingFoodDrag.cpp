@@ -12,7 +12,7 @@
 #include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/Eating/FoodKind.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
-#include "game/Scripts/Utils/GameManager.h"
+#include "game/Scripts/StoredKeys.h"
 
 namespace sizzle {
 
@@ -54,25 +54,24 @@ void EatingFoodDrag::ScaleContents(float value) {
     if (GameObject* contents = Child(gameObject(), 0)) contents->transform().localScale = {value, value, value};
 }
 
-void EatingFoodDrag::OnPointerDown(const PointerEvent& e) {
+bool EatingFoodDrag::OnDown(const PointerEvent&) {
     FinalLiveScreen* screen = finalLiveScreen.Get();
-    if (!screen || GameManager::Instance().ForUI) return;
-    offset = transform().position() - e.worldPosition;
+    if (!screen) return false;
     offset.z = 0;
     switch (DraggedFoodKind(gameObject())) {
         case FoodKind::Burger:
         case FoodKind::Pizza: {
             SettingsStore& store = Engine::Current().store();
-            if (store.GetInt("EatIndication") == 0) {
-                store.SetInt("EatIndication", 1);
+            if (store.GetInt(keys::EatIndication) == 0) {
+                store.SetInt(keys::EatIndication, 1);
                 PlayClip(screen->Indication.Get(), "IndicationIdel");
             }
-            if (!HasBitesLeft(&gameObject())) return;
+            if (!HasBitesLeft(&gameObject())) return false;
             screen->MouthOpen();
             break;
         }
         case FoodKind::Tanghulu:
-            if (!HasBitesLeft(Child(gameObject(), 1))) return;
+            if (!HasBitesLeft(Child(gameObject(), 1))) return false;
             screen->MouthOpen();
             break;
         case FoodKind::Malatang: {
@@ -86,16 +85,15 @@ void EatingFoodDrag::OnPointerDown(const PointerEvent& e) {
             break;
         }
         case FoodKind::Juice: screen->PlayLips(1); break;
-        case FoodKind::None: return;
+        case FoodKind::None: return false;
     }
-    held_ = true;
     screen->ObjectInDragableState = true;
-    if (ActionDownEvent) ActionDownEvent();
+    return true;
 }
 
-void EatingFoodDrag::OnPointerDrag(const PointerEvent& e) {
+bool EatingFoodDrag::Follow(const PointerEvent& e) {
     FinalLiveScreen* screen = finalLiveScreen.Get();
-    if (!screen || !held_ || GameManager::Instance().ForUI) return;
+    if (!screen) return false;
     Vec3 finger{e.worldPosition.x, e.worldPosition.y, screenPoint.z};
     switch (DraggedFoodKind(gameObject())) {
         case FoodKind::Tanghulu:
@@ -109,13 +107,12 @@ void EatingFoodDrag::OnPointerDrag(const PointerEvent& e) {
             break;
         default: transform().SetPosition({finger.x + offset.x, finger.y + offset.y + kLift, 0}); break;
     }
-    if (ActionMoveEvent) ActionMoveEvent();
+    return true;
 }
 
-void EatingFoodDrag::OnPointerUp(const PointerEvent&) {
+bool EatingFoodDrag::OnRelease() {
     FinalLiveScreen* screen = finalLiveScreen.Get();
-    if (!screen || !held_) return;
-    held_ = false;
+    if (!screen) return false;
     switch (DraggedFoodKind(gameObject())) {
         case FoodKind::Malatang:
             if (GameObject* portion = Portion()) {
@@ -138,7 +135,7 @@ void EatingFoodDrag::OnPointerUp(const PointerEvent&) {
             break;
     }
     screen->ObjectInDragableState = false;
-    if (ActionUpEvent) ActionUpEvent();
+    return true;
 }
 
 }  // namespace sizzle

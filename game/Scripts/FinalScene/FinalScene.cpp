@@ -35,7 +35,7 @@ void FinalScene::Start() {
             int shine = row.dish->ready.shine;
             if (shine >= 0 && shine < static_cast<int>(ShiningPartilces.size()))
                 if (GameObject* effect = ShiningPartilces[shine].Get()) effect->SetActive(true);
-            const Placement& at = row.object->ready;
+            const DishPlace& at = row.object->ready;
             Transform& t = dish->transform();
             t.SetPosition(at.position);
             t.SetRotation(at.rotation);

@@ -12,7 +12,8 @@
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/FoodSaver.h"
 #include "game/Scripts/LoadingScene.h"
-#include "game/Scripts/Utils/RoomVariants.h"
+#include "game/Scripts/SceneNames.h"
+#include "game/Scripts/Utils/RoomDresser.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -27,6 +28,7 @@ T* At(const std::vector<Ref<T>>& list, int index) {
 }
 
 void PlayEffect(const AudioClipPtr& clip) {
+    if (!clip) return;
     if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(clip);
 }
 
@@ -37,45 +39,58 @@ void PlayClip(GameObject* object, const std::string& clip) {
     if (auto* anim = object->GetComponent<Animation>()) anim->Play(clip);
 }
 
-float StationFrame::TableHeight(int tableIndex, float current) {
-    switch (tableIndex) {
-        case 1: case 2: case 4: case 5: return -5.34f;
-        case 3: return -4.45f;
-        default: return current;  // the scene's own place, table 0 included
-    }
+namespace {
+// Only one station scene runs at a time; its controller's destructor clears this.
+StationFrame* playing = nullptr;
+}  // namespace
+
+StationFrame::~StationFrame() {
+    if (playing == this) playing = nullptr;
 }
 
+StationFrame* StationFrame::Playing() { return playing; }
+
 void StationFrame::StartScene(const std::string& stageLabel) {
+    playing = this;
     if (MobAdsNetwork* ads = MobAdsNetwork::instance.Get()) {
         ads->ShowBanner();
         ads->HideBannerB2();
     }
     if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelStarted(stageLabel);
 
-    SettingsStore& store = Engine::Current().store();
-    if (SpriteRenderer* bg = background.Get())
-        bg->sprite = Resources::LoadSprite(
-            BackgroundSpritePath(ClampIndex("BgSprite", store.GetInt("BgSprite"), kBackgroundCount)));
-    if (SpriteRenderer* t = table.Get()) {
-        // Clamped as the live screen clamps it: the station shows the room the player saw.
-        int index = ClampIndex("TableSprite", store.GetInt("TableSprite"), kTableCount);
-        Transform& tr = t->transform();
-        float y = TableHeight(index, tr.position().y);
-        if (y != tr.position().y) tr.SetPosition({0, y, 0});
-        t->sprite = Resources::LoadSprite("MainScene/TablesDeco/Table" + std::to_string(index));
-    }
+    // The station shows the room the player dressed, read as every other scene reads it.
+    DressRoom(background.Get(), table.Get(), Engine::Current().store());
 }
 
-void StationFrame::ShowPanel(int index, const std::string& hintClip) {
+const StationStep& StationFrame::StepAt(int row) const {
+    static const StationStep kNone;
+    return stepAt_ && row >= 0 && row < stepCount_ ? stepAt_(row) : kNone;
+}
+
+void StationFrame::EnterStep(int row, bool raiseCounter) {
+    if (row < step_ || row >= stepCount_) {
+        spdlog::error("Station cannot go from step {} to step {} of {}; staying", step_, row, stepCount_);
+        return;
+    }
+    step_ = row;
+    if (raiseCounter) ++counter;
+}
+
+void StationFrame::OpenStep(bool playHint) {
+    const StationStep& row = Step();
+    ShowPanel(row.panel);
+    if (row.panel != kNoIndex) rightSlideTarget = row.slideTo;
+    if (playHint) PlayHint(row.hint, row.HintClip());
+}
+
+void StationFrame::ShowPanel(int index) {
     for (int i = 0; i < static_cast<int>(panels.size()); ++i)
         if (GameObject* p = panels[i].Get()) p->SetActive(i == index);
-    PlayClip(At(stepHints, index), hintClip);
 }
 
-void StationFrame::HidePanels() {
-    for (auto& p : panels)
-        if (p) p->SetActive(false);
-}
+void StationFrame::HidePanels() { ShowPanel(kNoIndex); }
+
+void StationFrame::PlayHint(int index, const std::string& clip) { PlayClip(At(stepHints, index), clip); }
 
 void StationFrame::SlideStrip(int panel, float toX) {
     RectTransform* strip = At(strips, panel);
@@ -91,7 +106,8 @@ void StationFrame::SlideStrip(int panel, float toX) {
         toX, moveDuration);
 }
 
-void StationFrame::MoveRight(int panel) {
+void StationFrame::MoveRight() {
+    int panel = Step().panel;
     if (Button* left = At(leftArrows, panel)) {
         left->interactable = true;
         PlayClip(&left->gameObject(), "LeftBtnAnim");
@@ -103,7 +119,8 @@ void StationFrame::MoveRight(int panel) {
     SlideStrip(panel, rightSlideTarget);
 }
 
-void StationFrame::MoveLeft(int panel) {
+void StationFrame::MoveLeft() {
+    int panel = Step().panel;
     if (Button* left = At(leftArrows, panel)) {
         left->interactable = false;
         PlayClip(&left->gameObject(), "LeftBtnIdelAnim");
@@ -115,44 +132,93 @@ void StationFrame::MoveLeft(int panel) {
     SlideStrip(panel, 0);
 }
 
-void StationFrame::SetStepButtonsInteractable(bool on) {
-    for (auto& b : variantButtons)
-        if (b) b->interactable = on;
-}
-
-void StationFrame::BeginVariantPress(int step, const AudioClipPtr& sound, bool hapticFirst) {
+void StationFrame::Feedback(const AudioClipPtr& sound, bool hapticFirst) {
     if (hapticFirst) HapticPulse();
     PlayEffect(sound);
     if (!hapticFirst) HapticPulse();
-    PlayClip(At(stepHints, step), "UiBtnIndicationIdel");
-    SetStepButtonsInteractable(false);
-    if (nextButton) nextButton->SetActive(false);
 }
 
-void StationFrame::StartPlacementWait(float seconds) { owner_.StartRoutine(WaitForAnimationEnd(seconds)); }
+std::vector<Ref<Button>>* StationFrame::Buttons(int group) {
+    if (group == kAllButtons) return &variantButtons;
+    if (group >= 0 && group < static_cast<int>(buttonGroups.size())) return &buttonGroups[group];
+    return nullptr;
+}
+
+void StationFrame::SetButtonsInteractable(int group, bool on) {
+    if (auto* buttons = Buttons(group))
+        for (auto& b : *buttons)
+            if (b) b->interactable = on;
+}
+
+void StationFrame::PressFeedback() {
+    const StationStep& row = Step();
+    SoundManager* sm = SoundManager::instance.Get();
+    Feedback(sm && row.sound ? sm->*row.sound : nullptr, row.hapticFirst);
+}
+
+void StationFrame::LockForPlacement() {
+    const StationStep& row = Step();
+    PlayHint(row.hint, row.HintRestClip());
+    bool nextAtOnce = row.placement == Placement::NextAtOnce || row.placement == Placement::Adds;
+    if (row.placement != Placement::Adds) SetButtonsInteractable(row.buttons, false);
+    if (nextButton) nextButton->SetActive(nextAtOnce);
+}
+
+void StationFrame::BeginVariantPress() {
+    PressFeedback();
+    LockForPlacement();
+}
+
+float StationFrame::Place(Animation* animation) {
+    const StationStep& row = Step();
+    float length = 0;
+    if (animation && *row.placementClip) {
+        animation->Play(row.placementClip);
+        length = animation->ClipLength(row.placementClip);
+    }
+    StartPlacementWait(length);
+    return length;
+}
+
+void StationFrame::StartPlacementWait(float seconds) {
+    Placement p = Step().placement;
+    if (p == Placement::AfterClip || p == Placement::NextAtOnce) owner_.StartRoutine(WaitForAnimationEnd(seconds));
+}
 
 Routine StationFrame::WaitForAnimationEnd(float duration) {
+    // The row is taken now: the wait gives back what its own press took.
+    const StationStep& row = Step();
     ++waits_;
     co_await WaitSeconds{duration};
     --waits_;
-    SetStepButtonsInteractable(true);
-    if (popupSoundWhenPlaced)
+    SetButtonsInteractable(row.buttons, true);
+    if (row.placement != Placement::AfterClip) co_return;
+    if (row.popupWhenPlaced)
         if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->BtnPopup);
     if (nextButton) nextButton->SetActive(true);
 }
 
-bool StationFrame::Next(const std::string& hintClip, bool hapticFirst) {
+void StationFrame::NextFeedback() {
     SoundManager* sm = SoundManager::instance.Get();
-    if (hapticFirst) HapticPulse();
-    if (sm) sm->PlayEffect(sm->NextBtnSound);
-    if (!hapticFirst) HapticPulse();
+    Feedback(sm ? sm->NextBtnSound : nullptr, Step().next.hapticFirst);
+}
+
+bool StationFrame::Advance() {
+    const NextRule rule = Step().next;
     if (nextButton) nextButton->SetActive(false);
-    if (counter + 1 < static_cast<int>(panels.size())) {
-        ++counter;
-        ShowPanel(counter, hintClip);
-        return true;
+    if (rule.completes || step_ + 1 >= stepCount_) {
+        HidePanels();
+        return false;
     }
-    return false;
+    if (rule.raiseCounter) ++counter;
+    ++step_;
+    if (rule.hideAll) {
+        HidePanels();
+        if (rule.playHint) PlayHint(Step().hint, Step().HintClip());
+    } else {
+        OpenStep(rule.playHint);
+    }
+    return true;
 }
 
 void StationFrame::HandOver(GameObject& dish, const std::string& stageLabel, float loadDelay,
@@ -164,17 +230,11 @@ void StationFrame::HandOver(GameObject& dish, const std::string& stageLabel, flo
     // itself as a duplicate of itself.
     if (!dish.GetComponent<FoodSaver>()) dish.AddComponent<FoodSaver>();
     if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelCompleted(stageLabel);
-    LoadingScene::SceneName = "FinalScene";
     if (loadDelay > 0)
-        owner_.StartRoutine(DelayLoadScene(loadDelay));
+        owner_.StartRoutine(LoadingScene::GoToAfter(loadDelay, scenes::FinalScene));
     else
-        Engine::Current().LoadScene("LoadingScene");
+        LoadingScene::GoTo(scenes::FinalScene);
     spdlog::debug("{}", logLine);
-}
-
-Routine StationFrame::DelayLoadScene(float timeDelay) {
-    co_await WaitSeconds{timeDelay};
-    Engine::Current().LoadScene("LoadingScene");
 }
 
 }  // namespace sizzle

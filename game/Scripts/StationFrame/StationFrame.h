@@ -1,7 +1,9 @@
-// The frame every cooking station shares: room dressing, step panels, strip slides, placement waits, Next and the dish hand-over.
+// The frame every cooking station shares: room dressing, the step table's panels and hints, strip slides, placement waits, Next and the dish hand-over.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -11,6 +13,11 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Scripts/StationFrame/StationStep.h"
+
+namespace engine {
+class Animation;
+}
 
 namespace sizzle {
 
@@ -19,12 +26,18 @@ namespace sizzle {
 /// controller exposes the frame's parts under its own member names (`BugerUIPanals`,
 /// `Counter`...), which scene data fills.
 ///
+/// The frame walks the station's step table (UseSteps): `step` is the row the player
+/// is on, `counter` the station's step counter, raised only where a row's Next says so.
+/// Panel, hint, buttons, sounds and what Next does come from the current row, so a
+/// station's controller holds only what is truly its own.
+///
 /// A step panel i has a variant strip `strips[i]`, arrows `leftArrows[i]` and
-/// `rightArrows[i]` (each with an Animation holding its two clips) and a step hint
-/// `stepHints[i]` (an Animation with the hint clips). Missing parts are skipped.
+/// `rightArrows[i]` (each with an Animation holding its two clips); a step hint h is
+/// `stepHints[h]` (an Animation with the hint clips). Missing parts are skipped.
 class StationFrame {
 public:
     explicit StationFrame(engine::Behaviour& owner) : owner_(owner) {}
+    ~StationFrame();
     StationFrame(const StationFrame&) = delete;
     StationFrame& operator=(const StationFrame&) = delete;
 
@@ -37,67 +50,112 @@ public:
     std::vector<engine::Ref<engine::Button>> rightArrows;
     std::vector<engine::Ref<engine::GameObject>> stepHints;
     engine::Ref<engine::GameObject> nextButton;
-    /// Every variant button of the station: a press disables them all.
+    /// Every variant button of the station (a row's `buttons` = kAllButtons).
     std::vector<engine::Ref<engine::Button>> variantButtons;
+    /// Button groups for rows that disable only their own buttons.
+    std::vector<std::vector<engine::Ref<engine::Button>>> buttonGroups;
 
     // ---- Tuning ----
     /// Seconds a strip slide takes.
     float moveDuration = 0.3f;
-    /// Anchored x of a strip slid to its second page.
+    /// Anchored x of a strip slid to its second page; the row's `slideTo` when its
+    /// panel opens.
     float rightSlideTarget = -405;
-    /// Plays `BtnPopup` when a placement wait ends (the burger does).
-    bool popupSoundWhenPlaced = false;
 
-    /// The current step; only grows.
+    /// The station's step counter; only grows.
     int counter = 0;
 
-    // ---- Scene start ----
-    /// Banners, the started stage and the room from "BgSprite" / "TableSprite".
-    void StartScene(const std::string& stageLabel);
-    /// The table's y for a stored table index, or `current` when the index keeps it.
-    static float TableHeight(int tableIndex, float current);
+    // ---- The step table ----
+    /// Uses `rows` (a static table: StationStep rows, or rows holding one as `step`).
+    template <class Rows>
+    void UseSteps(const Rows& rows) {
+        using Row = std::decay_t<decltype(rows[0])>;
+        const Rows* table = &rows;
+        stepCount_ = static_cast<int>(std::size(rows));
+        if constexpr (std::is_same_v<Row, StationStep>)
+            stepAt_ = [table](int i) -> const StationStep& { return (*table)[i]; };
+        else
+            stepAt_ = [table](int i) -> const StationStep& { return (*table)[i].step; };
+    }
+    int StepCount() const { return stepCount_; }
+    /// The row the player is on (0 when the scene starts).
+    int step() const { return step_; }
+    const StationStep& Step() const { return StepAt(step_); }
+    const StationStep& StepAt(int row) const;
+    /// Moves on to `row` without Next (after hands-on work), raising the counter when
+    /// asked. Rows only grow; an earlier row is logged and ignored.
+    void EnterStep(int row, bool raiseCounter = false);
 
-    // ---- Panels and strips ----
-    /// Shows only panel `index` and plays `hintClip` on its step hint.
-    void ShowPanel(int index, const std::string& hintClip = "UiBtnIndication");
+    // ---- Scene start ----
+    /// Banners, the started stage and the room from "BgSprite" / "TableSprite"; from
+    /// now on this is the station being played (Playing()).
+    void StartScene(const std::string& stageLabel);
+    /// The frame of the station whose scene has started and not yet gone, or null.
+    /// Valid until that station's controller is destroyed.
+    static StationFrame* Playing();
+
+    // ---- Panels, hints and strips ----
+    /// Opens the current row: only its panel shown (all hidden when it has none), its
+    /// slide target taken, and its hint playing its opening clip when `playHint`.
+    void OpenStep(bool playHint = true);
+    /// Shows only panel `index` (every panel hidden for kNoIndex).
+    void ShowPanel(int index);
     void HidePanels();
-    /// Slides strip `panel` to its second page (the right arrow is spent).
-    void MoveRight(int panel);
-    /// Slides strip `panel` back to its first page (the left arrow is spent).
-    void MoveLeft(int panel);
+    /// Plays `clip` on step hint `index` (nothing for kNoIndex).
+    void PlayHint(int index, const std::string& clip);
+    /// Slides the open panel's strip to its second page (the right arrow is spent).
+    void MoveRight();
+    /// Slides the open panel's strip back to its first page (the left arrow is spent).
+    void MoveLeft();
+
+    // ---- Feedback ----
+    /// The sound on the effect channel and a light haptic pulse when "Vibration" is 1,
+    /// the pulse first when `hapticFirst`.
+    static void Feedback(const engine::AudioClipPtr& sound, bool hapticFirst);
 
     // ---- Variant press ----
-    /// The frame's part of a press on step `step`: the effect sound and haptic pulse
-    /// (pulse first when `hapticFirst`), the step hint at rest, every variant button
-    /// disabled and Next hidden. The station then applies the variant and starts
-    /// the placement wait.
-    void BeginVariantPress(int step, const engine::AudioClipPtr& sound, bool hapticFirst = false);
-    /// Starts the placement wait of `seconds` (the placement clip's length).
+    /// The current row's press feedback: its sound and pulse in its order.
+    void PressFeedback();
+    /// The frame's part of a press after the feedback: the step hint at rest, the row's
+    /// buttons disabled and Next hidden or shown as its Placement says.
+    void LockForPlacement();
+    /// PressFeedback then LockForPlacement: a whole ordinary press before the variant
+    /// is applied.
+    void BeginVariantPress();
+    /// Plays the row's placement clip on `animation` (when it has one) and starts the
+    /// placement wait of its length; returns that length (0 when missing).
+    float Place(engine::Animation* animation);
+    /// Starts the placement wait of `seconds` for the current row (rows whose
+    /// Placement has no wait ignore it).
     void StartPlacementWait(float seconds);
-    /// The placement wait: after `duration` the variant buttons are enabled again and
-    /// Next is shown.
+    /// The placement wait: after `duration` the row's buttons are enabled again and, for
+    /// AfterClip rows, `BtnPopup` (when the row asks) and Next shown.
     engine::Routine WaitForAnimationEnd(float duration);
     bool PlacementWaitRunning() const { return waits_ > 0; }
 
     // ---- Next and completion ----
-    /// The Next sound and haptic pulse (pulse first when `hapticFirst`) and Next hidden.
-    /// When a panel follows the current step, the counter is raised, that panel shown
-    /// with `hintClip`, and the result is true; after the last panel the counter stays
-    /// and the result is false: the station completes.
-    bool Next(const std::string& hintClip = "UiBtnIndication", bool hapticFirst = false);
+    /// `NextBtnSound` and the pulse in the current row's Next order.
+    void NextFeedback();
+    /// What the current row's Next does: Next hidden; unless the row completes the
+    /// station (the result is false, every panel hidden), the counter raised when the
+    /// row says so, the next row entered and its panel opened or every panel hidden,
+    /// and its hint played when the row says so. True while steps remain.
+    bool Advance();
     /// The dish hand-over: panels and Next hidden, `dish` detached to the top level and
     /// given a FoodSaver unless it has one, the completed stage reported, and
     /// "LoadingScene" loaded towards "FinalScene" after `loadDelay` seconds (at once
     /// when 0). `logLine` goes to the debug log.
     void HandOver(engine::GameObject& dish, const std::string& stageLabel, float loadDelay,
                   const std::string& logLine);
-    /// Waits `timeDelay` seconds, then loads "LoadingScene".
-    engine::Routine DelayLoadScene(float timeDelay);
 
 private:
-    void SetStepButtonsInteractable(bool on);
+    std::vector<engine::Ref<engine::Button>>* Buttons(int group);
+    void SetButtonsInteractable(int group, bool on);
     void SlideStrip(int panel, float toX);
     engine::Behaviour& owner_;
+    std::function<const StationStep&(int)> stepAt_;
+    int stepCount_ = 0;
+    int step_ = 0;
     int waits_ = 0;
 };
 

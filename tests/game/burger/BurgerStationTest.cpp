@@ -3,27 +3,22 @@
 #include "engine/store/SettingsStore.h"
 #include "game/Scripts/2_BurgerScene/BurgerScene.h"
 #include "game/Scripts/LoadingScene.h"
-#include "support/MealFixture.h"
+#include "game/Services.h"
+#include "platform/haptics/Haptics.h"
+#include "support/StationFixture.h"
 
 using namespace engine;
 using namespace sizzle;
 
 namespace {
 
-class BurgerStationTest : public testing_support::MealFixture {
+class BurgerStationTest : public testing_support::StationFixture<BurgerScene> {
 protected:
     BurgerScene* burger = nullptr;
 
     void OpenStation() {
-        Boot();
-        Open("2_BurgerScene");
-        burger = engine().FindObjectOfType<BurgerScene>();
-        ASSERT_NE(burger, nullptr);
-    }
-    /// The variant button of the open step that passes `variant`.
-    Button& Variant(int step, int variant) {
-        auto& strip = burger->UIButtonObj[step]->gameObject();
-        return *strip.transform().GetChild(variant - 1)->gameObject().GetComponent<Button>();
+        StationFixture::OpenStation("2_BurgerScene");
+        burger = station;
     }
     std::string Clip(const Ref<GameObject>& o) { return o->GetComponent<Animation>()->CurrentClip(); }
     std::string Clip(const Ref<Button>& b) { return b->gameObject().GetComponent<Animation>()->CurrentClip(); }
@@ -31,13 +26,6 @@ protected:
     Vec2 ScreenOf(Button& b) {
         auto* rt = b.gameObject().GetComponent<RectTransform>();
         return rt->canvas()->CanvasToScreen(rt->CanvasCenter());
-    }
-    bool NextShown() { return burger->NextBtn->activeInHierarchy(); }
-    /// Places variant 1 of the open step and waits for its clip.
-    void PlaceAndWait(int step) {
-        ASSERT_TRUE(TapButton(Variant(step, 1))) << "step " << step;
-        Run(burger->BurgerObj->GetComponent<Animation>()->ClipLength(
-                burger->BurgerObj->GetComponent<Animation>()->CurrentClip()) + 0.05f);
     }
 };
 
@@ -48,7 +36,7 @@ TEST_F(BurgerStationTest, ArrowsSlideTheStripBetweenItsTwoPagesAndSpendThemselve
     RectTransform& strip = *burger->UIButtonObj[0];
     EXPECT_FALSE(sizzle::bot::TapPoint(*burger->LeftBtn[0])) << "the first page has nothing to its left";
     EXPECT_EQ(Clip(burger->RightBtn[0]), "RightBtnAnim");
-    EXPECT_FALSE(sizzle::bot::TapPoint(Variant(0, 6))) << "the last variants start on the second page";
+    EXPECT_FALSE(sizzle::bot::TapPoint(*Variant(6))) << "the last variants start on the second page";
 
     ASSERT_TRUE(TapButton(*burger->RightBtn[0]));
     Run(burger->moveDuration + 0.05f);
@@ -56,8 +44,8 @@ TEST_F(BurgerStationTest, ArrowsSlideTheStripBetweenItsTwoPagesAndSpendThemselve
     EXPECT_EQ(Clip(burger->LeftBtn[0]), "LeftBtnAnim");
     EXPECT_EQ(Clip(burger->RightBtn[0]), "RightBtnIdelAnim");
     EXPECT_FALSE(sizzle::bot::TapPoint(*burger->RightBtn[0])) << "the spent right arrow cannot be pressed again";
-    EXPECT_TRUE(sizzle::bot::TapPoint(Variant(0, 6)));
-    EXPECT_FALSE(sizzle::bot::TapPoint(Variant(0, 1)));
+    EXPECT_TRUE(sizzle::bot::TapPoint(*Variant(6)));
+    EXPECT_FALSE(sizzle::bot::TapPoint(*Variant(1)));
 
     // Back, but turned round halfway: the slide goes on from where the strip is.
     ASSERT_TRUE(TapButton(*burger->LeftBtn[0]));
@@ -80,7 +68,7 @@ TEST_F(BurgerStationTest, NextComesOnlyAfterThePlacementClipAndAPressDuringItIsI
     EXPECT_EQ(Clip(burger->Indications[0]), "UiBtnIndication");
     int popups = Played("BtnPopup");
 
-    ASSERT_TRUE(TapButton(Variant(0, 2)));
+    ASSERT_TRUE(TapButton(*Variant(2)));
     Animation& anim = *burger->BurgerObj->GetComponent<Animation>();
     EXPECT_EQ(anim.CurrentClip(), "0_BurgerBottomBunAnim");
     EXPECT_EQ(SpriteName(burger->BottomBun), "2_Burger/BurgerBottom/BottomBun2");
@@ -89,8 +77,8 @@ TEST_F(BurgerStationTest, NextComesOnlyAfterThePlacementClipAndAPressDuringItIsI
     for (auto& b : burger->BugerButtons) EXPECT_FALSE(b->interactable);
 
     // A second press while the clip plays reaches a disabled button: nothing changes.
-    EXPECT_FALSE(sizzle::bot::TapPoint(Variant(0, 3)));
-    Tap(ScreenOf(Variant(0, 3)));
+    EXPECT_FALSE(sizzle::bot::TapPoint(*Variant(3)));
+    Tap(ScreenOf(*Variant(3)));
     EXPECT_EQ(SpriteName(burger->BottomBun), "2_Burger/BurgerBottom/BottomBun2");
     EXPECT_EQ(Played("BunItemsPlaceSound"), 1);
 
@@ -104,7 +92,7 @@ TEST_F(BurgerStationTest, NextComesOnlyAfterThePlacementClipAndAPressDuringItIsI
     for (auto& b : burger->BugerButtons) EXPECT_TRUE(b->interactable);
 
     // A new press replaces the layer, replays its clip, and the hint stays at rest.
-    ASSERT_TRUE(TapButton(Variant(0, 4)));
+    ASSERT_TRUE(TapButton(*Variant(4)));
     EXPECT_EQ(SpriteName(burger->BottomBun), "2_Burger/BurgerBottom/BottomBun4");
     EXPECT_FALSE(NextShown());
     EXPECT_LT(anim.ClipTime(), 0.1f);
@@ -139,7 +127,7 @@ TEST_F(BurgerStationTest, EveryStepLoadsItsLayerWithThePressedNumberAndTheSauceC
             }
         EXPECT_EQ(Clip(burger->Indications[step]), "UiBtnIndication");
         int sounds = Played(c.sound);
-        ASSERT_TRUE(TapButton(Variant(step, 3)));
+        ASSERT_TRUE(PressVariant(3));
         EXPECT_EQ(SpriteName(burger->*c.layer), c.sprite);
         EXPECT_EQ(anim.CurrentClip(), c.clip);
         EXPECT_EQ(Played(c.sound), sounds + 1) << c.clip;
@@ -160,10 +148,7 @@ TEST_F(BurgerStationTest, EveryStepLoadsItsLayerWithThePressedNumberAndTheSauceC
 TEST_F(BurgerStationTest, TheLastNextHandsTheBurgerOverAfterTheNextSoundWithNothingShown) {
     OpenStation();
     Ref<GameObject> dish = burger->BurgerObj;
-    for (int step = 0; step < BurgerScene::kStepCount; ++step) {
-        PlaceAndWait(step);
-        ASSERT_TRUE(TapButton(burger->NextBtn)) << "step " << step;
-    }
+    ASSERT_EQ(PlaySteps(), BurgerScene::kStepCount - 1);
     EXPECT_EQ(burger->NextBtnCounter, 6);
     ASSERT_TRUE(dish);
     EXPECT_EQ(dish->parent(), nullptr);
@@ -186,20 +171,13 @@ TEST_F(BurgerStationTest, TheLastNextHandsTheBurgerOverAfterTheNextSoundWithNoth
 
 TEST_F(BurgerStationTest, ASecondFinishedBurgerDestroysItselfWhileTheFirstIsCarried) {
     OpenStation();
-    auto finish = [&] {
-        burger = engine().FindObjectOfType<BurgerScene>();
-        for (int step = 0; step < BurgerScene::kStepCount; ++step) {
-            PlaceAndWait(step);
-            TapButton(burger->NextBtn);
-        }
-    };
     Ref<GameObject> first = burger->BurgerObj;
-    finish();
+    PlaySteps();
     Run(0.5f);
-    Open("2_BurgerScene");  // the player came back without eating the first one
-    Ref<GameObject> second = engine().FindObjectOfType<BurgerScene>()->BurgerObj;
+    Reopen("2_BurgerScene");  // the player came back without eating the first one
+    Ref<GameObject> second = station->BurgerObj;
     ASSERT_NE(first.Get(), second.Get());
-    finish();
+    PlaySteps();
     EXPECT_TRUE(log.Contains("Duplicate detected, destroying: BurgerBottomBun"));
     Frames(1);
     EXPECT_FALSE(second);
@@ -225,4 +203,19 @@ TEST_F(BurgerStationTest, TheRoomFollowsTheStoredBackgroundAndTable) {
         EXPECT_EQ(SpriteName(burger->Background), "MainScene/BgsDeco/Bg2");
     }
     EXPECT_EQ(Stages().back(), "Started:2_BurgerScene");
+}
+
+TEST_F(BurgerStationTest, EveryPressAndEveryNextPulsesOnceWhileVibrationIsOn) {
+    OpenStation();
+    platform::Haptics& haptics = *sizzle::Services::Get().haptics;
+    store().SetInt("Vibration", 1);
+    uint32_t pulses = haptics.LightImpactCount();
+    ASSERT_TRUE(PressVariant(1));
+    EXPECT_EQ(haptics.LightImpactCount(), pulses + 1);
+    ASSERT_TRUE(WaitForPlacement());
+    ASSERT_TRUE(PressNext());
+    EXPECT_EQ(haptics.LightImpactCount(), pulses + 2);
+    store().SetInt("Vibration", 0);
+    ASSERT_TRUE(PressVariant(2));
+    EXPECT_EQ(haptics.LightImpactCount(), pulses + 2) << "no pulse with vibration off";
 }
