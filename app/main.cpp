@@ -66,7 +66,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--fast", o.fast, "No real-time pacing: run as fast as the machine allows");
     cli.add_flag("--print-store", o.printStore, "Print every stored key with its type and value, then exit");
     cli.add_option("--remote-config", o.remoteConfig, "Remote configuration file for the ad switches");
-    cli.add_option("--consent", o.consent, "Consent status on record: 0 unknown, 1 not required, 2 required, 3 obtained");
+    cli.add_option("--consent", o.consent,
+                   "Consent status on record (0 unknown, 1 not required, 2 required, 3 obtained), or the "
+                   "player's answer to the consent form (accept, refuse, error); the log is sizzle.log in "
+                   "the data folder");
     cli.add_option("--fill-rate", o.fillRate, "Share of ad loads that fill, 0..1");
     cli.add_flag("--verbose", o.verbose, "Debug lines on the console too");
     CLI11_PARSE(cli, argc, argv);

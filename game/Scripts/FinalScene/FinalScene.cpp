@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/FinalScene/ReadyDish.h"
@@ -51,6 +52,11 @@ Routine FinalScene::ShowGoLiveAfter(float seconds) {
 }
 
 void FinalScene::GoLiveScene() {
+    // One press leaves: a second tap while the button sound plays does nothing.
+    if (leaving_) return;
+    leaving_ = true;
+    if (GameObject* button = GoLiveBtn.Get())
+        if (auto* b = button->GetComponent<Button>()) b->interactable = false;
     SoundManager* sm = SoundManager::instance.Get();
     if (sm) sm->PlayEffect(sm->NormalBtnSound);
     LoadingScene::SceneName = "7_LiveScreen";
