@@ -306,18 +306,22 @@ void MobAdsNetwork::ShowInterstitial(const std::string& adLocation) {
     }
     if (isAdLoad) {
         SetPanel(true);
-        StartRoutine(DelayForAd());
+        // A countdown already running takes the new count; two would show two ads, and
+        // the second would take the first off the screen.
+        if (!countingDown_) StartRoutine(DelayForAd());
     } else {
         SetPanel(false);
     }
 }
 
 Routine MobAdsNetwork::DelayForAd() {
+    countingDown_ = true;
     while (counter >= 0) {
         if (Text* t = TimeCounter.Get()) t->text = "Loading Advertisment : " + std::to_string(counter);
         counter--;
         co_await WaitSeconds{0.5f};
     }
+    countingDown_ = false;
     try {
         auto* ads = Ads();
         if (interstitial1 && interstitial1->CanShowAd()) {

@@ -193,6 +193,8 @@ private:
     };
     /// The primary SDK's initialisation has been started and not yet answered.
     bool initializeStarted_ = false;
+    /// The overlay's countdown (DelayForAd) is running.
+    bool countingDown_ = false;
     /// Loads on their way, one per format, so a second request waits for the first.
     struct Loading {
         bool interstitial = false, rewarded = false, rewardedInterstitial = false, appOpen = false;

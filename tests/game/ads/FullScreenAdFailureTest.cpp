@@ -57,6 +57,23 @@ TEST_F(FullScreenAdFailureTest, InterstitialThatCannotShowLeavesTheLiveScreenPla
     }
 }
 
+TEST_F(FullScreenAdFailureTest, TwoQuickRequestsShowOneInterstitialThatClosesNormally) {
+    OpenMenu();
+    Frames(2 * 60);
+    // Two loading screens in quick succession (the settings' home button right after a
+    // switch) both ask for the interstitial.
+    Ads().ShowInterstitial("");
+    Frames(60);
+    Ads().ShowInterstitial("");
+    ASSERT_TRUE(RunUntil([&] { return session->ads().screen.IsBusy(); }, 5));
+    ASSERT_TRUE(RunUntilNoAdCovers(15));
+    Frames(60);
+    EXPECT_EQ(log.Count("Interstitial ad full screen content opened."), 1u);
+    EXPECT_EQ(log.Count("Interstitial ad full screen content closed."), 1u) << "the shown ad was pulled off the screen";
+    EXPECT_FALSE(Ads().isAdRunning);
+    EXPECT_FALSE(OverlayShown());
+}
+
 TEST_F(FullScreenAdFailureTest, RewardedVideoThatCannotShowReportsFailureOnce) {
     struct Case {
         const char* label;
