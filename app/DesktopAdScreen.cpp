@@ -68,16 +68,8 @@ void DesktopAdScreen::Present(const DrawList& list) {
     for (const platform::BannerView* b : ads_->ads.Banners()) {
         if (!b->IsVisible()) continue;
         bool medium = b->Size() == platform::AdSize::MediumRectangle;
-        Vec2 size = medium ? Vec2{600 * k, 500 * k} : Vec2{b->Size() == platform::AdSize::Standard ? 640 * k : s.x, 100 * k};
-        float y = s.y * 0.5f;
-        switch (b->Position()) {
-            case platform::AdPosition::Top: case platform::AdPosition::TopLeft: case platform::AdPosition::TopRight:
-                y = size.y * 0.5f; break;
-            case platform::AdPosition::Bottom: case platform::AdPosition::BottomLeft: case platform::AdPosition::BottomRight:
-                y = s.y - size.y * 0.5f; break;
-            default: y = s.y * 0.62f; break;
-        }
-        Vec2 c{s.x * 0.5f, y};
+        Rect r = b->ScreenRect(s);
+        Vec2 c = r.Center(), size{r.w, r.h};
         framed.commands.push_back(Box(c, size, Color::Hex(0xF2F2F2)));
         framed.commands.push_back(Box(c, {size.x - 6 * k, size.y - 6 * k}, Color::Hex(0x4A90D9)));
         framed.commands.push_back(Label(c, size, medium ? "Ad · sample rectangle" : "Ad · sample banner", 40 * k, Color::White()));

@@ -73,7 +73,11 @@ int RunGame(const AppOptions& o) {
     so.offline = o.offline;
     so.seed = o.seed;
     so.remoteConfigFile = o.remoteConfig;
-    if (!o.consent.empty()) so.adsOverrides["consentStatus"] = o.consent;
+    // A number is the status on record; a word is what the player does with the form.
+    if (!o.consent.empty()) {
+        bool answer = o.consent == "accept" || o.consent == "refuse" || o.consent == "error";
+        so.adsOverrides[answer ? "consentForm" : "consentStatus"] = o.consent;
+    }
     if (!o.fillRate.empty()) so.adsOverrides["fillRate"] = o.fillRate;
 
     GameSession session(screen, so);

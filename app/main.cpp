@@ -60,13 +60,15 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play through the real input path");
     cli.add_option("--rounds", o.rounds, "Rounds for the bot to play");
     cli.add_option("--screenshots", o.screenshotDir, "Write a picture of every scene into this folder");
-    cli.add_option("--data-dir", o.dataDir, "Where the player's progress and logs live");
+    cli.add_option("--data-dir", o.dataDir, "Where the player's progress and the log (sizzle.log) live");
     cli.add_option("--seed", o.seed, "Seed of the service simulators");
     cli.add_flag("--offline", o.offline, "Start with no network connection");
     cli.add_flag("--fast", o.fast, "No real-time pacing: run as fast as the machine allows");
     cli.add_flag("--print-store", o.printStore, "Print every stored key with its type and value, then exit");
     cli.add_option("--remote-config", o.remoteConfig, "Remote configuration file for the ad switches");
-    cli.add_option("--consent", o.consent, "Consent status on record: 0 unknown, 1 not required, 2 required, 3 obtained");
+    cli.add_option("--consent", o.consent,
+                   "Consent status on record (0 unknown, 1 not required, 2 required, 3 obtained), or the "
+                   "player's answer to the consent form (accept, refuse, error)");
     cli.add_option("--fill-rate", o.fillRate, "Share of ad loads that fill, 0..1");
     cli.add_flag("--verbose", o.verbose, "Debug lines on the console too");
     std::vector<std::string> sets;

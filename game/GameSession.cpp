@@ -80,6 +80,7 @@ void GameSession::Frame(float dt) {
     // The services' clock is the engine's real clock, so their latencies and the game's
     // real-time waits agree.
     queue_->Pump(engine_->time().realNow);
+    PauseWhileAdShows();
     engine_->Frame(dt);
     // A phone may kill the game at any moment: what the player earned is written to disk
     // within a few seconds, not only when the game closes normally.
@@ -87,6 +88,26 @@ void GameSession::Frame(float dt) {
     if (now - lastSave_ >= kSaveEverySeconds && store_->HasUnsavedChanges()) {
         lastSave_ = now;
         store_->Save();
+    }
+}
+
+void GameSession::PauseWhileAdShows() {
+    // On a phone a full-screen ad is another activity over the game: the game is paused
+    // (and told so) while it shows and resumes when it closes. Game time stands still
+    // meanwhile, so nothing of the scene underneath happens unseen.
+    bool covered = ads_->screen.IsBusy();
+    if (covered == pausedForAd_) return;
+    pausedForAd_ = covered;
+    engine::TimeState& time = engine_->time();
+    if (covered) {
+        scaleBeforeAd_ = time.timeScale;
+        time.timeScale = 0;
+        spdlog::debug("A full-screen ad covers the game; game paused");
+        engine_->SetFocus(false);
+    } else {
+        time.timeScale = scaleBeforeAd_;
+        spdlog::debug("The full-screen ad closed; game resumed");
+        engine_->SetFocus(true);
     }
 }
 

@@ -48,7 +48,9 @@ public:
     /// Loads "SplashScene".
     void Start();
     /// One frame of `dt` real seconds: the services' callbacks first, then the engine; then
-    /// any unsaved change of the store is saved if the last save is 2 s old.
+    /// any unsaved change of the store is saved if the last save is 2 s old. While a
+    /// full-screen ad is on the ad screen the game is paused as on a phone: the time scale
+    /// is 0 and the app's pause event has been raised; its close restores both.
     void Frame(float dt);
     /// Frames of `dt` until `seconds` of real time have passed.
     void Run(float seconds, float dt = 1.0f / 60);
@@ -75,7 +77,11 @@ private:
     std::unique_ptr<platform::Browser> browser_;
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::Engine> engine_;
+    void PauseWhileAdShows();
+
     bool shutDown_ = false;
+    bool pausedForAd_ = false;
+    float scaleBeforeAd_ = 1;
     double lastSave_ = 0;
     /// Unsaved changes reach the disk at most this many real seconds after they were made.
     static constexpr double kSaveEverySeconds = 2.0;

@@ -10,6 +10,25 @@ namespace platform {
 /// What kind of ad a unit serves. `Placement` is a full-screen ad of the second network.
 enum class AdFormat { Banner, Interstitial, Rewarded, RewardedInterstitial, AppOpen, Placement };
 
+/// The format's name in log lines: "banner", "interstitial", ...
+inline const char* FormatName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            return "rewarded";
+        case AdFormat::RewardedInterstitial:
+            return "rewarded interstitial";
+        case AdFormat::AppOpen:
+            return "app open";
+        case AdFormat::Placement:
+            return "placement";
+    }
+    return "ad";
+}
+
 /// Banner sizes: 320 × 50, full screen width × 50 (adaptive), 300 × 250 (in density points).
 enum class AdSize { Standard = 0, AdaptiveFullWidth = 1, MediumRectangle = 2 };
 

@@ -12,6 +12,7 @@ AdsSdk::AdsSdk(MainThreadQueue& queue, const AdsSimSettings& settings,
     : queue_(queue), settings_(settings), network_(network), screen_(screen), rng_(settings.seed) {}
 
 void AdsSdk::Initialize(std::function<void(const AdsInitStatus&)> onComplete) {
+    spdlog::debug("Ads simulator: primary SDK initialisation requested");
     queue_.Post(settings_.initLatency, life_.Guard([this, onComplete = std::move(onComplete)] {
         AdsInitStatus status;
         if (network_.IsReachable()) {
@@ -31,6 +32,7 @@ void AdsSdk::RunOnMainThread(std::function<void()> task) {
 
 void AdsSdk::SimulateLoad(AdFormat format, const std::string& unitId,
                           std::function<void(std::optional<AdError>)> done) {
+    spdlog::debug("Ads simulator: {} load requested for unit {}", FormatName(format), unitId);
     // Connection and fill are decided when the answer comes back, so an offline period that
     // starts during a load fails it, as a dropped request would.
     queue_.Post(settings_.loadLatency, life_.Guard([this, format, unitId, done = std::move(done)] {

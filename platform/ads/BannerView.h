@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ads/AdTypes.h"
+#include "engine/core/Math.h"
 #include "platform/ads/AliveToken.h"
 
 namespace platform {
@@ -34,7 +35,16 @@ class BannerView {
     /// Stops all events and removes the banner from the screen; further calls do nothing.
     void Destroy();
 
+    /// Where a banner of `size` at `position` covers a screen of `screen` pixels (origin at
+    /// the top left, y down), as the phone lays it out: 2 pixels per density point on a
+    /// 1920 pixel tall screen; the standard banner is 320 × 50 points, the adaptive one the
+    /// full width × 50, the medium rectangle 300 × 250; Center is the screen's centre.
+    static engine::Rect ScreenRect(AdSize size, AdPosition position, engine::Vec2 screen);
+    engine::Rect ScreenRect(engine::Vec2 screen) const { return ScreenRect(size_, position_, screen); }
+
     bool IsLoaded() const { return loaded_; }
+    /// A load has been asked for and its result has not come yet.
+    bool IsLoading() const { return loading_; }
     bool IsVisible() const { return loaded_ && !hidden_ && !destroyed_; }
     bool IsDestroyed() const { return destroyed_; }
     const std::string& UnitId() const { return unitId_; }
@@ -48,6 +58,7 @@ class BannerView {
     AdSize size_;
     AdPosition position_;
     bool loaded_ = false;
+    bool loading_ = false;
     bool hidden_ = false;
     bool destroyed_ = false;
     uint64_t loadNumber_ = 0;

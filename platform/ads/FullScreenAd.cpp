@@ -8,24 +8,6 @@
 namespace platform {
 namespace {
 
-const char* FormatName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Banner:
-            return "banner";
-        case AdFormat::Interstitial:
-            return "interstitial";
-        case AdFormat::Rewarded:
-            return "rewarded";
-        case AdFormat::RewardedInterstitial:
-            return "rewarded interstitial";
-        case AdFormat::AppOpen:
-            return "app open";
-        case AdFormat::Placement:
-            return "placement";
-    }
-    return "ad";
-}
-
 // Revenue per impression in micro-units: fixed per format so logs are reproducible.
 int64_t ValueMicros(AdFormat format) {
     switch (format) {

@@ -42,6 +42,7 @@ void SecondAdNetwork::Initialize(const std::string& gameId, bool testMode,
 }
 
 void SecondAdNetwork::Load(const std::string& placementId, SecondNetworkLoadListener* listener) {
+    spdlog::debug("Ads simulator: second network load requested for placement {}", placementId);
     queue_.Post(settings_.loadLatency,
                 life_.Guard([this, placementId, listener, handle = HandleOf(listener)] {
                     auto failure = LoadFailure(placementId);

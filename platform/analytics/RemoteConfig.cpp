@@ -85,12 +85,16 @@ bool RemoteConfig::Load() {
     for (const auto& [key, value] : doc.items()) {
         if (value.is_string()) {
             values[key] = value.get<std::string>();
+        } else if (value.is_boolean()) {
+            // Operators write switches as JSON booleans as often as text; a boolean reads
+            // as its text, so `false` switches a placement off as "false" does.
+            values[key] = value.get<bool>() ? "true" : "false";
         } else {
             ignored += (ignored.empty() ? "" : ", ") + key;
         }
     }
     if (!ignored.empty())
-        spdlog::warn("Remote configuration: ignored keys without a string value: {}", ignored);
+        spdlog::warn("Remote configuration: ignored keys without a string or boolean value: {}", ignored);
     values_ = std::move(values);
     spdlog::debug("Remote configuration updated: {} values", values_.size());
     return true;

@@ -12,7 +12,8 @@
 namespace platform {
 
 struct RemoteConfigSettings {
-    /// A flat JSON object whose string values are the remote values; other values are ignored.
+    /// A flat JSON object whose string values are the remote values; a boolean counts as its
+    /// text ("true" / "false"); other values are ignored.
     std::filesystem::path file;
     /// Time between the service starting and the values arriving, in seconds. Longer than the
     /// game's 2 s wait before it listens, as a real fetch over the network usually is.

@@ -1,5 +1,7 @@
 // The sizzle executable as a player's machine runs it: start-up, a bot round, the stored state.
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <string>
 
@@ -73,4 +75,32 @@ TEST(Executable, SetStoresTypedValuesBeforeTheGameStartsAndRejectsMalformedOnes)
     }
     Result after = RunSizzle("--print-store " + data);
     EXPECT_NE(after.output.find("Foods int 3\n"), std::string::npos) << "a rejected run stored nothing";
+}
+
+TEST(Executable, ARoundPlaysThroughWhenNoAdCanShowOrConsentIsRefused) {
+    struct Case {
+        const char* label;
+        const char* simSettings;  // ads-sim.json in the data folder
+        const char* flags;
+        bool adsAllowed;
+    };
+    const Case cases[] = {
+        {"every full-screen ad fails to open", R"({"showFailRate": 1})", "--consent 3", true},
+        {"the player refuses consent", "{}", "--consent refuse", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testing_support::TempDir dir;
+        std::ofstream(dir.path() / "ads-sim.json") << c.simSettings;
+        std::string data = "--data-dir '" + dir.path().string() + "'";
+        Result round = RunSizzle(std::string("--headless --autoplay --rounds 1 --fast ") + c.flags + " " + data);
+        ASSERT_EQ(round.status, 0) << round.output.substr(round.output.size() > 3000 ? round.output.size() - 3000 : 0);
+        Result store = RunSizzle("--print-store " + data);
+        EXPECT_NE(store.output.find("PlayerCoins int 300\n"), std::string::npos) << store.output;
+
+        std::ifstream logFile(dir.path() / "sizzle.log");
+        std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(log.find("load requested") != std::string::npos, c.adsAllowed) << "ad requests in the log";
+        EXPECT_EQ(log.find("initialisation requested") != std::string::npos, c.adsAllowed);
+    }
 }

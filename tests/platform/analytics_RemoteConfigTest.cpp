@@ -132,8 +132,8 @@ TEST_F(RemoteConfigTest, AFailedLaterFetchKeepsTheValuesAlreadyDelivered) {
     EXPECT_EQ(Interstitial(), "false");
 }
 
-TEST_F(RemoteConfigTest, OnlyStringValuesCountAndTheOthersAreNamedInOneLine) {
-    WriteConfig(R"({"bannerDisplay": "false", "interstitialDisplay": false,
+TEST_F(RemoteConfigTest, StringsAndBooleansCountAndTheOthersAreNamedInOneLine) {
+    WriteConfig(R"({"bannerDisplay": "false", "interstitialDisplay": false, "bannerDisplayB2": true,
                     "openAppDisplay": 0, "customBannerDisplay": null, "nested": {"a": "b"}})");
     int updates = 0;
     Remote().AddUpdatedHandler([&] { ++updates; });
@@ -142,16 +142,18 @@ TEST_F(RemoteConfigTest, OnlyStringValuesCountAndTheOthersAreNamedInOneLine) {
     queue.Pump(3);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(Remote().GetString("bannerDisplay", "true"), "false");
-    for (const char* key :
-         {"interstitialDisplay", "openAppDisplay", "customBannerDisplay", "nested"})
+    // A JSON boolean is its text: `false` switches a placement off just as "false" does.
+    EXPECT_EQ(Remote().GetString("interstitialDisplay", "true"), "false");
+    EXPECT_EQ(Remote().GetString("bannerDisplayB2", "absent"), "true");
+    for (const char* key : {"openAppDisplay", "customBannerDisplay", "nested"})
         EXPECT_EQ(Remote().GetString(key, "absent"), "absent") << key;
     ASSERT_EQ(log.Count("ignored keys"), 1u);
     for (const auto& line : log.Lines()) {
         if (line.find("ignored keys") == std::string::npos) continue;
-        for (const char* key :
-             {"interstitialDisplay", "openAppDisplay", "customBannerDisplay", "nested"})
+        for (const char* key : {"openAppDisplay", "customBannerDisplay", "nested"})
             EXPECT_NE(line.find(key), std::string::npos) << key;
-        EXPECT_EQ(line.find("bannerDisplay,"), std::string::npos);
+        for (const char* key : {"bannerDisplay,", "interstitialDisplay", "bannerDisplayB2"})
+            EXPECT_EQ(line.find(key), std::string::npos) << key;
     }
 }
 

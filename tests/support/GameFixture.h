@@ -15,7 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/GameSession.h"
+#include "platform/ads/AdsServices.h"
 
 namespace testing_support {
 
@@ -69,6 +71,18 @@ protected:
             session->Frame(1.0f / 60);
         }
         return Scene() == scene;
+    }
+
+    /// Runs until neither the interstitial overlay nor a full-screen ad covers the game (an
+    /// ad pauses the game while it shows); true when the screen is clear.
+    bool RunUntilNoAdCovers(float timeout = 30) {
+        auto covered = [&] {
+            auto* manager = sizzle::MobAdsNetwork::instance.Get();
+            bool overlay = manager && manager->AdPanal && manager->AdPanal->activeSelf();
+            return overlay || session->ads().screen.IsBusy();
+        };
+        for (int i = 0; i < static_cast<int>(timeout * 60) && covered(); ++i) session->Frame(1.0f / 60);
+        return !covered();
     }
 
     /// Presses the active button named `name` with a pointer down and up at its centre.

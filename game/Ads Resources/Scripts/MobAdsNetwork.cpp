@@ -44,6 +44,13 @@ bool MobAdsNetwork::Online() const {
     return ads && ads->network.IsReachable();
 }
 
+bool MobAdsNetwork::ConsentAllowsAds() const {
+    auto* ads = Ads();
+    if (!ads) return false;
+    ConsentStatus status = ads->consent.Status();
+    return status == ConsentStatus::Obtained || status == ConsentStatus::NotRequired;
+}
+
 void MobAdsNetwork::SetPanel(bool visible) {
     if (GameObject* p = AdPanal.Get()) p->SetActive(visible);
 }
@@ -100,8 +107,11 @@ void MobAdsNetwork::InitializeAdsConsent() {
 
 void MobAdsNetwork::InitializeAds() {
     auto* ads = Ads();
-    if (!initialized && ads) {
+    // With consent already on record start-up asks twice (at once and when gathering ends):
+    // one initialisation in flight is enough.
+    if (!initialized && !initializeStarted_ && ads) {
         if (Online()) {
+            initializeStarted_ = true;
             ads->ads.SetRaiseEventsOnMainThread(true);
             Ref<MobAdsNetwork> self = this;
             ads->ads.Initialize([self](const platform::AdsInitStatus& status) {
@@ -148,7 +158,7 @@ void MobAdsNetwork::InitComplete(const platform::AdsInitStatus&) {
     Ref<MobAdsNetwork> self = this;
     ads->ads.RunOnMainThread([self] {
         MobAdsNetwork* me = self.Get();
-        if (!me) return;
+        if (!me || me->initialized) return;  // every ad is asked for once
         me->initialized = true;
         me->RequestBannerB1();
         if (me->DualBannerUsed) me->RequestBannerB2();
@@ -179,7 +189,12 @@ void MobAdsNetwork::ShowBannerSlot(bool (RemoteAdConfig::*allowed)() const, Bann
                                    std::unique_ptr<platform::BannerView> MobAdsNetwork::*slot,
                                    void (MobAdsNetwork::*request)()) {
     RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
-    if (!rc || !(rc->*allowed)()) return;
+    if (!rc || !(rc->*allowed)()) {
+        // A banner that arrives (or stays) while its switch is off must not be seen.
+        if (this->*slot) (this->*slot)->Hide();
+        return;
+    }
+    if (!ConsentAllowsAds()) return;
     this->*status = BannerStatus::Show;
     if (this->*slot) (this->*slot)->Show();
     else (this->*request)();
@@ -213,8 +228,11 @@ void MobAdsNetwork::RequestBanner(std::unique_ptr<platform::BannerView> MobAdsNe
                                   BannerStatus MobAdsNetwork::*status, const std::string& unitId,
                                   platform::AdSize size, int position, void (MobAdsNetwork::*show)()) {
     auto* ads = Ads();
-    if (!ads) return;
+    if (!ads || !ConsentAllowsAds()) return;
     auto& view = this->*slot;
+    // One request per banner: a second one while the first is still loading would only
+    // throw the first away.
+    if (view && !view->IsDestroyed() && view->IsLoading()) return;
     if (view) view->Destroy();
     view = std::make_unique<platform::BannerView>(ads->ads, unitId, size, PositionOf(position));
     Ref<MobAdsNetwork> self = this;
@@ -242,6 +260,16 @@ void MobAdsNetwork::RequestCustomBanner() {
                   platform::AdSize::MediumRectangle, customBannerPosition, &MobAdsNetwork::ShowCustomBanner);
 }
 
+void MobAdsNetwork::ApplyRemoteSwitches() {
+    RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
+    auto takeDown = [&](bool (RemoteAdConfig::*allowed)() const, std::unique_ptr<platform::BannerView>& view) {
+        if (view && (!rc || !(rc->*allowed)())) view->Hide();
+    };
+    takeDown(&RemoteAdConfig::ReturnBannerState, bannerViewB1);
+    takeDown(&RemoteAdConfig::ReturnBannerB2State, bannerViewB2);
+    takeDown(&RemoteAdConfig::ReturnCustomBannerState, customBannerView);
+}
+
 void MobAdsNetwork::RemoveBanner() {
     try {
         if (bannerViewB1) bannerViewB1->Destroy();
@@ -264,7 +292,7 @@ void MobAdsNetwork::ShowInterstitial(const std::string& adLocation) {
     interstitialAdLocation = adLocation;
     auto* ads = Ads();
     RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
-    if (rc && rc->ReturnInterstitialState() && Online()) {
+    if (rc && rc->ReturnInterstitialState() && Online() && ConsentAllowsAds()) {
         bool primaryReady = interstitial1 && interstitial1->CanShowAd();
         if (primaryReady || (ads && ads->secondNetwork.IsInitialized())) {
             counter = 3;
@@ -280,18 +308,22 @@ void MobAdsNetwork::ShowInterstitial(const std::string& adLocation) {
     }
     if (isAdLoad) {
         SetPanel(true);
-        StartRoutine(DelayForAd());
+        // A countdown already running takes the new count; two would show two ads, and
+        // the second would take the first off the screen.
+        if (!countingDown_) StartRoutine(DelayForAd());
     } else {
         SetPanel(false);
     }
 }
 
 Routine MobAdsNetwork::DelayForAd() {
+    countingDown_ = true;
     while (counter >= 0) {
         if (Text* t = TimeCounter.Get()) t->text = "Loading Advertisment : " + std::to_string(counter);
         counter--;
         co_await WaitSeconds{0.5f};
     }
+    countingDown_ = false;
     try {
         auto* ads = Ads();
         if (interstitial1 && interstitial1->CanShowAd()) {
@@ -301,18 +333,26 @@ Routine MobAdsNetwork::DelayForAd() {
                 isAdClosed = true;
                 ShowSecondNetworkInterstitial();
             } else {
-                SetPanel(false);
-                isAdLoad = false;
+                NoInterstitialComing();
                 LoadSecondNetworkInterstitial();
             }
             RequestInterstitial1();
         }
     } catch (const std::exception& e) {
         spdlog::error("{}", e.what());
+        NoInterstitialComing();
     }
 }
 
+void MobAdsNetwork::NoInterstitialComing() {
+    // The overlay covers the whole screen and takes every touch: it goes as soon as it is
+    // clear that no ad will follow it.
+    SetPanel(false);
+    isAdLoad = false;
+}
+
 void MobAdsNetwork::ShowInterstitial() {
+    if (!ConsentAllowsAds()) return;
     if (interstitial1 && interstitial1->CanShowAd()) interstitial1->Show();
     else RequestInterstitial1();
 }
@@ -329,7 +369,8 @@ void MobAdsNetwork::AfterInterstitialClosed() {
 
 void MobAdsNetwork::RequestInterstitial1() {
     auto* ads = Ads();
-    if (!ads) return;
+    if (!ads || !ConsentAllowsAds() || loading_.interstitial) return;
+    loading_.interstitial = true;
     if (interstitial1) {
         interstitial1->Destroy();
         // Never free the ad from inside its own callback: keep it until the next load replaces it.
@@ -340,6 +381,7 @@ void MobAdsNetwork::RequestInterstitial1() {
         [self](std::unique_ptr<platform::InterstitialAd> ad, std::optional<AdError> error) {
             MobAdsNetwork* me = self.Get();
             if (!me) return;
+            me->loading_.interstitial = false;
             if (error || !ad) {
                 me->isAdRunning = false;
                 spdlog::error("interstitial ad1 failed to load an ad with error : {}", error ? error->message : "");
@@ -366,8 +408,11 @@ void MobAdsNetwork::RequestInterstitial1() {
                 if (MobAdsNetwork* m = self.Get()) m->AfterInterstitialClosed();
             };
             ev.onFailedToOpen = [self](const AdError& e) {
-                if (MobAdsNetwork* m = self.Get()) m->isAdRunning = false;
                 spdlog::error("Interstitial ad failed to open full screen content with error : {}", e.message);
+                if (MobAdsNetwork* m = self.Get()) {
+                    m->isAdRunning = false;
+                    m->NoInterstitialComing();
+                }
             };
         });
 }
@@ -467,20 +512,26 @@ void MobAdsNetwork::HookRewardedEvents(platform::FullScreenAdEvents& ev, const s
         GameAnalytics::SendAdEvent(true, m->rewardedAdLocation, adType, GameAnalytics::kPrimaryLabel);
     };
     ev.onFailedToOpen = [self, label](const AdError& e) {
-        if (MobAdsNetwork* m = self.Get()) m->isAdRunning = false;
         spdlog::error("{} failed to open full screen content with error : {}", label, e.message);
+        MobAdsNetwork* m = self.Get();
+        if (!m) return;
+        m->isAdRunning = false;
+        // No video will play: whoever asked for it must hear so, or it waits for ever.
+        if (m->failAction) m->failAction();
     };
 }
 
 void MobAdsNetwork::CreateAndLoadRewardedAd() {
     auto* ads = Ads();
-    if (!ads) return;
+    if (!ads || !ConsentAllowsAds() || loading_.rewarded) return;
+    loading_.rewarded = true;
     if (rewardedAd) rewardedAd->Destroy();
     Ref<MobAdsNetwork> self = this;
     platform::RewardedAd::Load(ads->ads, RewardedUnitId, CreateAdRequest(),
                                [self](std::unique_ptr<platform::RewardedAd> ad, std::optional<AdError> error) {
                                    MobAdsNetwork* me = self.Get();
                                    if (!me) return;
+                                   me->loading_.rewarded = false;
                                    if (error || !ad) {
                                        me->isAdRunning = false;
                                        spdlog::error("Rewarded ad failed to load an ad with error : {}",
@@ -498,7 +549,8 @@ void MobAdsNetwork::CreateAndLoadRewardedAd() {
 
 void MobAdsNetwork::CreateAndLoadRewardedInterstitialAd() {
     auto* ads = Ads();
-    if (!ads) return;
+    if (!ads || !ConsentAllowsAds() || loading_.rewardedInterstitial) return;
+    loading_.rewardedInterstitial = true;
     if (rewardedInterstitialAd) rewardedInterstitialAd->Destroy();
     Ref<MobAdsNetwork> self = this;
     platform::RewardedInterstitialAd::Load(
@@ -506,6 +558,7 @@ void MobAdsNetwork::CreateAndLoadRewardedInterstitialAd() {
         [self](std::unique_ptr<platform::RewardedInterstitialAd> ad, std::optional<AdError> error) {
             MobAdsNetwork* me = self.Get();
             if (!me) return;
+            me->loading_.rewardedInterstitial = false;
             if (error || !ad) {
                 me->isAdRunning = false;
                 spdlog::error("rewarded interstitial ad failed to load an ad with error : {}",
@@ -525,7 +578,8 @@ void MobAdsNetwork::CreateAndLoadRewardedInterstitialAd() {
 
 void MobAdsNetwork::LoadAppOpenAd() {
     auto* ads = Ads();
-    if (!ads) return;
+    if (!ads || !ConsentAllowsAds() || loading_.appOpen) return;
+    loading_.appOpen = true;
     if (appOpenAd) appOpenAd->Destroy();
     Ref<MobAdsNetwork> self = this;
     platform::AppOpenAd::Load(
@@ -533,6 +587,7 @@ void MobAdsNetwork::LoadAppOpenAd() {
         [self](std::unique_ptr<platform::AppOpenAd> ad, std::optional<AdError> error) {
             MobAdsNetwork* me = self.Get();
             if (!me) return;
+            me->loading_.appOpen = false;
             if (error || !ad) {
                 spdlog::error("app open ad failed to load an ad with error : {}", error ? error->message : "");
                 return;
@@ -553,19 +608,24 @@ void MobAdsNetwork::LoadAppOpenAd() {
                 MobAdsNetwork* m = self.Get();
                 if (!m) return;
                 m->isAppOpenRunning = false;
+                // Its own close brings the game back too; that return must not ask for
+                // another app-open ad at once.
+                m->isAdClosed = true;
                 spdlog::info("App open ad full screen content closed.");
                 m->LoadAppOpenAd();
                 if (GameAnalytics* ga = GameAnalytics::instance.Get()) ga->PrimaryOpenAppShown();
             };
-            ev.onFailedToOpen = [](const AdError& e) {
+            ev.onFailedToOpen = [self](const AdError& e) {
                 spdlog::error("App open ad failed to open full screen content with error : {}", e.message);
+                // Not running: the next return to the game may try again.
+                if (MobAdsNetwork* m = self.Get()) m->isAppOpenRunning = false;
             };
         });
 }
 
 void MobAdsNetwork::ShowAppOpenAd() {
     RemoteAdConfig* rc = RemoteAdConfig::instance.Get();
-    if (!rc || !rc->ReturnAppOpenState()) return;
+    if (!rc || !rc->ReturnAppOpenState() || !ConsentAllowsAds()) return;
     if (!appOpenAd || isAppOpenRunning || !appOpenAd->CanShowAd()) {
         LoadAppOpenAd();
         return;
@@ -587,7 +647,8 @@ void MobAdsNetwork::OnApplicationPause(bool paused) {
 // ---------------------------------------------------------------- second network
 
 void MobAdsNetwork::LoadSecondNetworkInterstitial() {
-    if (auto* ads = Ads()) ads->secondNetwork.Load(InterstitialPlacementId, loadListener_.get());
+    auto* ads = Ads();
+    if (ads && ConsentAllowsAds()) ads->secondNetwork.Load(InterstitialPlacementId, loadListener_.get());
 }
 
 void MobAdsNetwork::ShowSecondNetworkInterstitial() {
@@ -595,7 +656,8 @@ void MobAdsNetwork::ShowSecondNetworkInterstitial() {
 }
 
 void MobAdsNetwork::LoadSecondNetworkRewarded() {
-    if (auto* ads = Ads()) ads->secondNetwork.Load(RewardedPlacementId, loadListener_.get());
+    auto* ads = Ads();
+    if (ads && ConsentAllowsAds()) ads->secondNetwork.Load(RewardedPlacementId, loadListener_.get());
 }
 
 void MobAdsNetwork::ShowSecondNetworkRewarded() {
@@ -627,6 +689,7 @@ void MobAdsNetwork::ShowListener::OnShowFailure(const std::string& placement, pl
                                                 const std::string& msg) {
     spdlog::debug("Second ad network: placement {} failed to show: {}", placement, msg);
     m.isAdRunning = false;
+    m.isAdClosed = false;  // nothing took the screen, so the next return is an ordinary one
     if (placement == m.InterstitialPlacementId) {
         m.SetPanel(false);
         m.isAdLoad = false;

@@ -123,6 +123,11 @@ public:
                                     const std::string& adLocation);
     void ShowRewardedInterstitialAd();
     void RateUs();
+    /// Takes down every banner whose remote switch is now off (the switch reader calls it
+    /// when new values arrive).
+    void ApplyRemoteSwitches();
+    /// Consent is obtained or not required. Until then no ad is requested or shown.
+    bool ConsentAllowsAds() const;
     platform::AdRequest CreateAdRequest() const { return {}; }
 
     // ---- Loaders ----
@@ -152,6 +157,8 @@ private:
     platform::AdsServices* Ads() const;
     bool Online() const;
     void SetPanel(bool visible);
+    /// The interstitial overlay goes: no ad follows it this time.
+    void NoInterstitialComing();
     void AfterInterstitialClosed();
     std::function<void(const platform::AdReward&)> EarnedReward();
     void RewardedFallback(void (MobAdsNetwork::*reload)());
@@ -184,6 +191,14 @@ private:
         void OnShowClick(const std::string&) override;
         void OnShowComplete(const std::string&, platform::SecondNetworkCompletion) override;
     };
+    /// The primary SDK's initialisation has been started and not yet answered.
+    bool initializeStarted_ = false;
+    /// The overlay's countdown (DelayForAd) is running.
+    bool countingDown_ = false;
+    /// Loads on their way, one per format, so a second request waits for the first.
+    struct Loading {
+        bool interstitial = false, rewarded = false, rewardedInterstitial = false, appOpen = false;
+    } loading_;
     std::unique_ptr<InitListener> initListener_;
     std::unique_ptr<LoadListener> loadListener_;
     std::unique_ptr<ShowListener> showListener_;

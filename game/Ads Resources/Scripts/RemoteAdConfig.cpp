@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
+#include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Services.h"
 #include "platform/ads/AdsServices.h"
 #include "platform/analytics/AnalyticsSdk.h"
@@ -41,12 +42,18 @@ Routine RemoteAdConfig::EstablishRemoteConnection() {
     if (!connectionBuild) {
         auto* analytics = Services::Get().analytics;
         if (analytics && analytics->IsInitialized()) {
-            // Registered again every round while nothing has arrived, as the service asks
-            // handlers to be; each update runs every registered handler.
-            Ref<RemoteAdConfig> self = this;
-            analytics->Remote().AddUpdatedHandler([self] {
-                if (RemoteAdConfig* me = self.Get()) me->OnRemoteConfigUpdated();
-            });
+            platform::RemoteConfig& remote = analytics->Remote();
+            if (!handlerRegistered_) {
+                // One handler is enough: every later update runs it.
+                handlerRegistered_ = true;
+                Ref<RemoteAdConfig> self = this;
+                remote.AddUpdatedHandler([self] {
+                    if (RemoteAdConfig* me = self.Get()) me->OnRemoteConfigUpdated();
+                });
+            }
+            // The values may have come before we listened (after an offline start the
+            // service fetches as soon as the network is back): read what is there.
+            if (remote.UpdateCount() > 0) ReadSwitches();
         }
         if (connectionBuild) co_return;
     }
@@ -55,6 +62,11 @@ Routine RemoteAdConfig::EstablishRemoteConnection() {
 }
 
 void RemoteAdConfig::OnRemoteConfigUpdated() {
+    ReadSwitches();
+    StopAllRoutines();
+}
+
+void RemoteAdConfig::ReadSwitches() {
     connectionBuild = true;
     auto* analytics = Services::Get().analytics;
     if (!analytics) return;
@@ -66,7 +78,8 @@ void RemoteAdConfig::OnRemoteConfigUpdated() {
     OpenAppHandler = remote.GetString("openAppDisplay", "true");
     spdlog::debug("Remote ad switches: banner={} bannerB2={} custom={} interstitial={} openApp={}", BannerHandler,
                   BannerHandlerB2, CustomBannerHandler, InterstitialHandler, OpenAppHandler);
-    StopAllRoutines();
+    // A banner already on screen goes when its switch turns off.
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.Get()) ads->ApplyRemoteSwitches();
 }
 
 }  // namespace sizzle

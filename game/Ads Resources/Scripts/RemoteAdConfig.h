@@ -9,7 +9,8 @@
 namespace sizzle {
 
 /// Long-lived object of the start scene. Every switch is "true" until the remote values
-/// arrive; a switch is on exactly when its value is the text "true".
+/// arrive; a switch is on exactly when its value is the text "true". Values that arrived
+/// before the reader listened are read as soon as it does.
 class RemoteAdConfig : public engine::Behaviour {
 public:
     static engine::Ref<RemoteAdConfig> instance;
@@ -34,7 +35,11 @@ public:
     void Update() override;
 
 private:
+    /// The notice handler: reads the switches and ends the polling.
     void OnRemoteConfigUpdated();
+    /// Reads the five switches from the remote values.
+    void ReadSwitches();
+    bool handlerRegistered_ = false;
 };
 
 }  // namespace sizzle

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/DishCatalogue.h"
@@ -55,6 +56,11 @@ Routine FinalScene::ShowGoLiveAfter(float seconds) {
 }
 
 void FinalScene::GoLiveScene() {
+    // One press leaves: a second tap while the button sound plays does nothing.
+    if (leaving_) return;
+    leaving_ = true;
+    if (GameObject* button = GoLiveBtn.Get())
+        if (auto* b = button->GetComponent<Button>()) b->interactable = false;
     SoundManager* sm = SoundManager::instance.Get();
     if (sm) sm->PlayEffect(sm->NormalBtnSound);
     StartRoutine(LoadingScene::GoToAfter(sm ? SoundManager::Length(sm->NormalBtnSound) : 0, scenes::FinalLiveScreen));

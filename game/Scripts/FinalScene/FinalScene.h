@@ -22,11 +22,12 @@ public:
     engine::Ref<engine::GameObject> GoLiveBtn;
 
     void Start() override;
-    /// Bound to the go-live button.
+    /// Bound to the go-live button; only the first press acts.
     void GoLiveScene();
 
 private:
     engine::Routine ShowGoLiveAfter(float seconds);
+    bool leaving_ = false;
 };
 
 }  // namespace sizzle

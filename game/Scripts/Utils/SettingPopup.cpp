@@ -24,55 +24,6 @@ SettingsStore& Store() {
     return Engine::Current().store();
 }
 
-bool InFinalScene() {
-    const std::string& scene = Engine::Current().ActiveSceneName();
-    return scene == scenes::FinalScene || scene == scenes::FinalLiveScreen;
-}
-
-AudioSource* MenuMusic() {
-    GameObject* bgSound = GameObject::Find("BgSound");
-    return bgSound ? bgSound->GetComponent<AudioSource>() : nullptr;
-}
-
-AudioSource* FinalMusic() {
-    SoundManager* sm = SoundManager::instance.Get();
-    return sm ? sm->Bg1Loop : nullptr;
-}
-
-void SetFinalMusicVolume(float volume) {
-    if (AudioSource* bg1 = FinalMusic()) bg1->volume = volume;
-}
-
-void SilenceMenuMusic() {
-    if (AudioSource* music = MenuMusic()) {
-        music->volume = 0;
-        music->Pause();
-    }
-}
-
-void ResumeMenuMusic() {
-    AudioSource* music = MenuMusic();
-    if (!music) return;
-    music->volume = 1;
-    if (music->isPlaying()) return;
-    // A source that was never started has nothing to resume.
-    if (music->time() > 0)
-        music->UnPause();
-    else
-        music->Play();
-}
-
-/// Music on: the menu music everywhere but on the two final screens, which have their own.
-void MusicOnForScene() {
-    if (InFinalScene()) {
-        SilenceMenuMusic();
-        SetFinalMusicVolume(1);
-    } else {
-        ResumeMenuMusic();
-        SetFinalMusicVolume(0);
-    }
-}
-
 void SetIcon(const Ref<Image>& image, const SpritePtr& sprite) {
     if (Image* i = image.Get()) i->sprite = sprite;
 }
@@ -86,21 +37,17 @@ void Hook(const Ref<Button>& button, F&& f) {
     if (Button* b = button.Get()) b->AddListener(std::forward<F>(f));
 }
 
-}  // namespace
+SoundManager* Sounds() { return SoundManager::instance.Get(); }
 
 void SetEffectChannels(bool on) {
-    SoundManager* sm = SoundManager::instance.Get();
-    if (!sm) return;
-    for (AudioSource* channel :
-         {sm->effectSource, sm->loopSource, sm->loop2Source, sm->effectMessage, sm->effectShoot}) {
-        if (!channel) continue;
-        channel->volume = on ? 1.0f : 0.0f;
-        if (on)
-            channel->UnPause();
-        else
-            channel->Pause();
-    }
+    if (SoundManager* sm = Sounds()) sm->SetEffectChannels(on);
 }
+
+void ApplyMusic(bool on) {
+    if (SoundManager* sm = Sounds()) sm->ApplyMusic(on);
+}
+
+}  // namespace
 
 void SettingPopup::Start() {
     if (GameObject* panel = SettingPanelPopup.Get()) panel->SetActive(false);
@@ -114,31 +61,25 @@ void SettingPopup::Start() {
     SetInteractable(SettingOpenButton, true);
 
     SettingsStore& store = Store();
-    if (store.GetInt(keys::IsFirstTime) != 1) {
-        for (const char* key : {keys::IsFirstTime, keys::Music, keys::Volume, keys::Vibration})
-            store.SetInt(key, 1);
-        SetEffectChannels(true);
-        MusicOnForScene();
-        return;
-    }
-    bool sound = store.GetInt(keys::Volume) == 1;
-    SetEffectChannels(sound);
-    SetIcon(VolumeImage, sound ? VolumeOn : VolumeOff);
-    if (store.GetInt(keys::Music) == 1) {
-        MusicOnForScene();
-        SetIcon(MusicImage, MusicOn);
-    } else {
-        SilenceMenuMusic();
-        SetFinalMusicVolume(0);
-        SetIcon(MusicImage, MusicOff);
-    }
+    bool firstRun = store.GetInt(keys::IsFirstTime) != 1;
+    if (firstRun)
+        for (const char* key : {keys::IsFirstTime, keys::Music, keys::Volume, keys::Vibration}) store.SetInt(key, 1);
+    // The scene's SoundManager applied the switches as they were stored when it woke; a
+    // first run has just switched everything on.
+    if (SoundManager* sm = Sounds(); sm && firstRun) sm->ApplyStoredSwitches();
+    if (firstRun) return;  // the icons keep their scene-data sprites
+    SetIcon(VolumeImage, SoundManager::SoundOn() ? VolumeOn : VolumeOff);
+    SetIcon(MusicImage, SoundManager::MusicOn() ? MusicOn : MusicOff);
     SetIcon(VibrationImage, store.GetInt(keys::Vibration) == 1 ? VibrationOn : VibrationOff);
 }
 
 void SettingPopup::ButtonSound() {
-    SoundManager* sm = SoundManager::instance.Get();
-    if (sm && sm->effectSource && sm->NormalBtnSound)
-        sm->effectSource->PlayOneShot(sm->NormalBtnSound);
+    if (SoundManager* sm = Sounds()) sm->PlayPanelEffect(sm->NormalBtnSound);
+}
+
+bool SettingPopup::PanelShown() const {
+    GameObject* panel = SettingPanelPopup.Get();
+    return panel && panel->activeSelf();
 }
 
 void SettingPopup::settingPanelOpen() {
@@ -154,7 +95,7 @@ void SettingPopup::settingPanelOpen() {
 void SettingPopup::settingPanelClose() {
     Time::SetTimeScale(1);
     ButtonSound();
-    if (Store().GetInt(keys::Volume) == 1) SetEffectChannels(true);
+    if (SoundManager::SoundOn()) SetEffectChannels(true);
     GameManager::Instance().ForUI = false;
     SetInteractable(SettingCloseButton, false);
     if (GameObject* panel = SettingPanelPopup.Get()) panel->SetActive(false);
@@ -162,24 +103,19 @@ void SettingPopup::settingPanelClose() {
 
 void SettingPopup::VolumeBtn() {
     ButtonSound();
-    bool on = Store().GetInt(keys::Volume) != 1;
+    bool on = !SoundManager::SoundOn();
     Store().SetInt(keys::Volume, on ? 1 : 0);
-    SetEffectChannels(on);
+    // The game's effects stay quiet while the panel is open; closing it resumes them.
+    if (!on || !PanelShown()) SetEffectChannels(on);
     SetIcon(VolumeImage, on ? VolumeOn : VolumeOff);
 }
 
 void SettingPopup::MusicBtn() {
     ButtonSound();
-    if (Store().GetInt(keys::Music) == 1) {
-        Store().SetInt(keys::Music, 0);
-        SilenceMenuMusic();
-        SetFinalMusicVolume(0);
-        SetIcon(MusicImage, MusicOff);
-    } else {
-        Store().SetInt(keys::Music, 1);
-        MusicOnForScene();
-        SetIcon(MusicImage, MusicOn);
-    }
+    bool on = !SoundManager::MusicOn();
+    Store().SetInt(keys::Music, on ? 1 : 0);
+    ApplyMusic(on);
+    SetIcon(MusicImage, on ? MusicOn : MusicOff);
 }
 
 void SettingPopup::VibrationBtn() {
@@ -195,8 +131,8 @@ void SettingPopup::VibrationBtn() {
 }
 
 void SettingPopup::HomeBtn() {
-    SoundManager* sm = SoundManager::instance.Get();
-    if (sm) sm->PlayEffect(sm->LevelsBtnSound);
+    SoundManager* sm = Sounds();
+    if (sm) sm->PlayPanelEffect(sm->LevelsBtnSound);
     Time::SetTimeScale(1);
     GameManager::Instance().ForUI = false;
     for (const Ref<Button>& b : AllButtons) SetInteractable(b, false);

@@ -13,10 +13,11 @@
 
 namespace sizzle {
 
-/// Placed in every scene that offers settings. When its scene starts it hides the panel,
-/// hooks its six buttons and applies the stored "Music" and "Volume" to the scene's audio
-/// (the first popup of a fresh install switches music, sound and vibration on). While
-/// the panel is open the time scale is 0 and GameManager.ForUI is set; real time runs on.
+/// Placed in the scenes that offer settings. When its scene starts it hides the panel and
+/// hooks its six buttons; the first popup of a fresh install switches music, sound and
+/// vibration on (every scene's SoundManager applies the stored switches itself). While
+/// the panel is open the time scale is 0, GameManager.ForUI is set and the game's effect
+/// channels are off; the panel's own clicks are heard. Real time runs on.
 class SettingPopup : public engine::Behaviour {
   public:
     engine::Ref<engine::GameObject> SettingPanelPopup;
@@ -53,10 +54,7 @@ class SettingPopup : public engine::Behaviour {
 
   private:
     void ButtonSound();
+    bool PanelShown() const;
 };
-
-/// Turns the five effect channels of the scene's SoundManager on (volume 1, resumed) or
-/// off (volume 0, paused).
-void SetEffectChannels(bool on);
 
 }  // namespace sizzle

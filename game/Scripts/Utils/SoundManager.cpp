@@ -16,7 +16,73 @@ using namespace engine;
 
 Ref<SoundManager> SoundManager::instance;
 
-void SoundManager::Awake() { instance = this; }
+void SoundManager::Awake() {
+    instance = this;
+    // Scene data has made the channels by now and nothing of the scene has started: the
+    // switches hold from the scene's first sound on, with or without a settings popup.
+    ApplyStoredSwitches();
+}
+
+bool SoundManager::SoundOn() { return Engine::Current().store().GetInt("Volume") == 1; }
+bool SoundManager::MusicOn() { return Engine::Current().store().GetInt("Music") == 1; }
+
+void SoundManager::ApplyStoredSwitches() {
+    SetEffectChannels(SoundOn());
+    ApplyMusic(MusicOn());
+}
+
+void SoundManager::SetEffectChannels(bool on) {
+    for (AudioSource* channel : {effectSource, loopSource, loop2Source, effectMessage, effectShoot}) {
+        if (!channel) continue;
+        channel->volume = on ? 1.0f : 0.0f;
+        if (on)
+            channel->UnPause();
+        else
+            channel->Pause();
+    }
+}
+
+namespace {
+
+AudioSource* MenuMusic() {
+    GameObject* bgSound = GameObject::Find("BgSound");
+    return bgSound ? bgSound->GetComponent<AudioSource>() : nullptr;
+}
+
+void SilenceMenuMusic() {
+    if (AudioSource* music = MenuMusic()) {
+        music->volume = 0;
+        music->Pause();
+    }
+}
+
+void ResumeMenuMusic() {
+    AudioSource* music = MenuMusic();
+    if (!music) return;
+    music->volume = 1;
+    if (music->isPlaying()) return;
+    // A source that was never started has nothing to resume.
+    if (music->time() > 0)
+        music->UnPause();
+    else
+        music->Play();
+}
+
+}  // namespace
+
+void SoundManager::ApplyMusic(bool on) {
+    const std::string& scene = Engine::Current().ActiveSceneName();
+    bool finalScreens = scene == "FinalScene" || scene == "7_LiveScreen";
+    if (on && !finalScreens)
+        ResumeMenuMusic();
+    else
+        SilenceMenuMusic();
+    if (Bg1Loop) Bg1Loop->volume = on && finalScreens ? 1.0f : 0.0f;
+}
+
+void SoundManager::PlayPanelEffect(const AudioClipPtr& clip) {
+    if (panelSource && clip && SoundOn()) panelSource->PlayOneShot(clip);
+}
 
 void SoundManager::SetUpChannelsAndClips() {
     auto channel = [this](const char* name, bool loop) {
@@ -31,6 +97,7 @@ void SoundManager::SetUpChannelsAndClips() {
     effectMessage = channel("effectMessage", false);
     effectShoot = channel("effectShoot", false);
     Bg1Loop = channel("Bg1Loop", true);
+    panelSource = channel("panelSource", false);
 #define SIZZLE_CLIP_LOAD(name) name = Resources::LoadClip(#name);
     SIZZLE_SOUND_CLIPS(SIZZLE_CLIP_LOAD)
 #undef SIZZLE_CLIP_LOAD

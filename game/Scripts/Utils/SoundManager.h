@@ -27,7 +27,9 @@ namespace sizzle {
     X(CatHappySound) X(DrinkSound) X(hitPSEffect)
 
 /// Each scene has its own copy; creating it makes it `instance`, replacing the previous
-/// scene's (already destroyed) copy. Loops started in a scene end with it.
+/// scene's (already destroyed) copy, and applies the stored "Volume" and "Music" switches
+/// to the scene's channels before anything of the scene plays. Loops started in a scene
+/// end with it.
 class SoundManager : public engine::Behaviour {
 public:
     static engine::Ref<SoundManager> instance;
@@ -38,6 +40,9 @@ public:
     engine::AudioSource* effectMessage = nullptr;
     engine::AudioSource* effectShoot = nullptr;
     engine::AudioSource* Bg1Loop = nullptr;
+    /// The settings panel's own button sounds. Not one of the five effect channels, so the
+    /// open panel (which turns those off) is not silent itself.
+    engine::AudioSource* panelSource = nullptr;
 
 #define SIZZLE_CLIP_FIELD(name) engine::AudioClipPtr name;
     SIZZLE_SOUND_CLIPS(SIZZLE_CLIP_FIELD)
@@ -46,6 +51,20 @@ public:
     std::vector<engine::AudioClipPtr> arrayOfCheerUps;
 
     void Awake() override;
+
+    /// "Volume" is 1: sound effects are on.
+    static bool SoundOn();
+    /// "Music" is 1: music is on.
+    static bool MusicOn();
+    /// Puts the effect channels and the music as the stored switches say, for this scene.
+    void ApplyStoredSwitches();
+    /// Turns the five effect channels on (volume 1, resumed) or off (volume 0, paused).
+    void SetEffectChannels(bool on);
+    /// Music on: the menu music ("BgSound") everywhere but on the two final screens, where
+    /// `Bg1Loop` is heard instead. Music off: both silent, the menu music paused.
+    void ApplyMusic(bool on);
+    /// A button sound of the settings panel, heard while "Volume" is 1, open panel or not.
+    void PlayPanelEffect(const engine::AudioClipPtr& clip);
 
     void PlayEffect(const engine::AudioClipPtr& clip);
     void PlayShootEffect(const engine::AudioClipPtr& clip);

@@ -231,5 +231,7 @@ TEST_F(FinalLiveScreenTest, NextAdvancesTheRotationDestroysTheDishAndGoesBackLiv
         EXPECT_EQ(Scene(), "LoadingScene");
         ASSERT_TRUE(RunUntilScene("1_LiveScreen", 6));
         EXPECT_EQ(store().GetInt("Foods"), after);
+        // The loading screen's interstitial comes over the live screen and pauses the game.
+        ASSERT_TRUE(RunUntilNoAdCovers());
     }
 }

@@ -1,0 +1,70 @@
+// Ads follow the player's consent: none without it, and with it every ad is asked for once.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "game/Ads Resources/Scripts/MobAdsNetwork.h"
+#include "game/Scripts/LoadingScene.h"
+#include "platform/ads/AdsServices.h"
+#include "tests/game/liveshow/LiveShowFixture.h"
+
+namespace ads_test {
+
+using namespace engine;
+using sizzle::LoadingScene;
+using sizzle::MobAdsNetwork;
+
+class ConsentGateTest : public liveshow_test::LiveShowFixture {
+  protected:
+    MobAdsNetwork& Ads() { return *MobAdsNetwork::instance; }
+};
+
+TEST_F(ConsentGateTest, RefusedConsentMeansNoAdIsEverAskedFor) {
+    options.adsOverrides["consentStatus"] = "0";  // a first launch in a region that needs consent
+    options.adsOverrides["consentForm"] = "refuse";
+    OpenMenu();
+    Ads().AppOpenRequiredOnAppPause = true;
+    GoLive();  // the menu, the loading screen and the live screen each ask for banners
+    Frames(5 * 60);
+    LoadingScene::GoTo("0_MainMenu");  // a loading screen that asks for the interstitial
+    ASSERT_TRUE(RunUntilScene("0_MainMenu", 5));
+    Frames(3 * 60);
+    int success = 0, fail = 0;
+    Ads().ShowRewardedAd([&] { ++success; }, [&] { ++fail; }, "Coins");
+    engine().SetFocus(false);  // leaving the app and coming back asks for an app-open ad
+    engine().SetFocus(true);
+    Frames(3 * 60);
+
+    EXPECT_EQ(fail, 1) << "a rewarded request without consent fails at once";
+    EXPECT_EQ(success, 0);
+    EXPECT_FALSE(Ads().initialized);
+    EXPECT_TRUE(session->ads().ads.Banners().empty()) << "no banner object was made";
+    EXPECT_FALSE(Ads().bannerViewB1 || Ads().bannerViewB2 || Ads().customBannerView);
+    EXPECT_EQ(log.Count("load requested"), 0u);
+    EXPECT_EQ(log.Count("initialisation requested"), 0u);
+    EXPECT_FALSE(log.Contains("Showing app open ad."));
+    EXPECT_FALSE(Ads().AdPanal->activeSelf());
+}
+
+TEST_F(ConsentGateTest, ConsentOnRecordInitialisesTheSdkOnceAndAsksForEachAdOnce) {
+    StartGame();  // consent "obtained" from an earlier run
+    MobAdsNetwork& ads = Ads();
+    ads.BannerB1UnitId = "unit-b1";
+    ads.BannerB2UnitId = "unit-b2";
+    ads.CustomBannerUnitId = "unit-rectangle";
+    ASSERT_TRUE(RunUntilScene("0_MainMenu", 5));
+    Frames(3 * 60);
+
+    EXPECT_TRUE(ads.initialized);
+    EXPECT_EQ(log.Count("primary SDK initialisation requested"), 1u);
+    EXPECT_EQ(log.Count("Ads simulator: second network initialisation complete"), 1u);
+    for (const char* request :
+         {"Ads simulator: interstitial load requested", "Ads simulator: rewarded load requested",
+          "Ads simulator: rewarded interstitial load requested", "Ads simulator: app open load requested",
+          "for unit unit-b1", "for unit unit-b2", "for unit unit-rectangle",
+          "second network load requested for placement Interstitial_Android",
+          "second network load requested for placement Rewarded_Android"})
+        EXPECT_EQ(log.Count(request), 1u) << request;
+    EXPECT_EQ(log.Count("Scene loaded: 0_MainMenu"), 1u);
+}
+
+}  // namespace ads_test
