@@ -110,7 +110,10 @@ std::vector<Cause> Causes(sqlite3*& other, std::optional<ObeyFileModes>& obey) {
     };
 }
 
-TEST(SettingsStoreUnreadable, ProgressIsKeptAndTheChangesSinceLaunchGoOnTopOnceItCanBeRead) {
+// For each cause: saves the player's progress in a fresh folder, makes the file unreadable by
+// the cause and runs `body`, which must end the cause. A cause this machine cannot show is a
+// test failure.
+void ForEachCause(const std::function<void(const Cause& cause, const fs::path& file)>& body) {
     sqlite3* other = nullptr;
     std::optional<ObeyFileModes> obey;
     for (const Cause& cause : Causes(other, obey)) {
@@ -123,6 +126,12 @@ TEST(SettingsStoreUnreadable, ProgressIsKeptAndTheChangesSinceLaunchGoOnTopOnceI
             ADD_FAILURE() << "could not set up the cause on this machine";
             continue;
         }
+        body(cause, file);
+    }
+}
+
+TEST(SettingsStoreUnreadable, ProgressIsKeptAndTheChangesSinceLaunchGoOnTopOnceItCanBeRead) {
+    ForEachCause([](const Cause& cause, const fs::path& file) {
         {
             LogCapture log;
             SettingsStore store(file, kCounting);
@@ -164,22 +173,11 @@ TEST(SettingsStoreUnreadable, ProgressIsKeptAndTheChangesSinceLaunchGoOnTopOnceI
         EXPECT_EQ(reopened.GetInt("BgSprite"), 4) << "a changed key that does not count takes the newer value";
         EXPECT_EQ(reopened.GetString("LastClaimTime"), "2026-12-29T08:00:00.0000000+01:00");
         EXPECT_FALSE(reopened.HasKey("Filler1")) << "the crash's half-made changes were rolled back";
-    }
+    });
 }
 
 TEST(SettingsStoreUnreadable, QuittingWhileItCannotBeReadLeavesTheFileAsItWas) {
-    sqlite3* other = nullptr;
-    std::optional<ObeyFileModes> obey;
-    for (const Cause& cause : Causes(other, obey)) {
-        SCOPED_TRACE(cause.name);
-        TempFolder temp;
-        const fs::path file = temp.Path() / "store.db";
-        SaveProgress(file);
-        if (!cause.start(file)) {
-            cause.end(file);
-            ADD_FAILURE() << "could not set up the cause on this machine";
-            continue;
-        }
+    ForEachCause([](const Cause& cause, const fs::path& file) {
         {
             LogCapture log;
             SettingsStore store(file, kCounting);
@@ -190,7 +188,7 @@ TEST(SettingsStoreUnreadable, QuittingWhileItCannotBeReadLeavesTheFileAsItWas) {
         const SettingsStore reopened(file, kCounting);
         EXPECT_EQ(reopened.GetInt("PlayerCoins"), 4421);
         EXPECT_EQ(reopened.GetInt("Foods"), 3);
-    }
+    });
 }
 
 TEST(SettingsStoreUnreadable, CoinsHeldWithinTheIntRangeWhenAddedToTheStoredBalance) {
