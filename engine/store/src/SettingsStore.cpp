@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <chrono>
 #include <climits>
-#include <charconv>
 #include <ctime>
 #include <system_error>
 #include <thread>
