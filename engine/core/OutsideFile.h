@@ -22,6 +22,9 @@ struct OutsideFile {
     Status status = Status::Missing;
     std::string bytes;
     std::string why;
+    /// Refused because something other than a regular file is there (a folder, a pipe, a
+    /// device, a socket), not because of an error while looking.
+    bool special = false;
 };
 
 /// Reads `file` only if it is a regular file of at most `maxBytes` bytes. Never blocks and
@@ -31,5 +34,10 @@ struct OutsideFile {
 /// and an unreadable file are Refused. Logs nothing (the caller knows what the file was
 /// for and what it falls back to) and never throws.
 OutsideFile ReadOutsideFile(const std::filesystem::path& file, size_t maxBytes);
+
+/// Looks at `file` as ReadOutsideFile does, without reading it or limiting its size: Read
+/// (with no bytes) when a regular file is there, else Missing or Refused. For a file another
+/// library opens itself, such as a database.
+OutsideFile CheckOutsideFile(const std::filesystem::path& file);
 
 }  // namespace engine

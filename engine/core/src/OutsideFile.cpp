@@ -27,7 +27,46 @@ std::string TooBig(size_t maxBytes) {
     return "larger than the " + std::to_string(maxBytes) + " bytes such a file may have";
 }
 
+// Opens `file` for reading if it is a regular file; otherwise -1 with `result` saying why.
+int OpenRegular(const std::filesystem::path& file, OutsideFile& result, struct stat& info) {
+    auto refuse = [&](std::string why, bool special) {
+        result.status = OutsideFile::Status::Refused;
+        result.why = std::move(why);
+        result.special = special;
+        return -1;
+    };
+    // A look before opening: opening some devices has effects of its own.
+    if (::stat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return -1;
+        return refuse(std::strerror(errno), false);
+    }
+    if (!S_ISREG(info.st_mode)) return refuse(KindOf(info.st_mode), true);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return -1;
+        return refuse(std::strerror(errno), false);
+    }
+    // Checked again on what was opened: the file may have been swapped since the look.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool special = !S_ISREG(info.st_mode);
+        std::string why = special ? KindOf(info.st_mode) : std::strerror(errno);
+        ::close(fd);
+        return refuse(std::move(why), special);
+    }
+    return fd;
+}
+
 }  // namespace
+
+OutsideFile CheckOutsideFile(const std::filesystem::path& file) {
+    OutsideFile result;
+    struct stat info {};
+    const int fd = OpenRegular(file, result, info);
+    if (fd < 0) return result;
+    ::close(fd);
+    result.status = OutsideFile::Status::Read;
+    return result;
+}
 
 OutsideFile ReadOutsideFile(const std::filesystem::path& file, size_t maxBytes) {
     OutsideFile result;
@@ -37,25 +76,13 @@ OutsideFile ReadOutsideFile(const std::filesystem::path& file, size_t maxBytes) 
         result.why = std::move(why);
         return result;
     };
-    // A look before opening: opening some devices has effects of its own.
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return result;
-        return refuse(std::strerror(errno));
-    }
-    if (!S_ISREG(info.st_mode)) return refuse(KindOf(info.st_mode));
-
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT) return result;
-        return refuse(std::strerror(errno));
-    }
+    const int fd = OpenRegular(file, result, info);
+    if (fd < 0) return result;
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    if (::fstat(fd, &info) != 0) return refuse(std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) return refuse(KindOf(info.st_mode));
     if (info.st_size < 0 || static_cast<uint64_t>(info.st_size) > maxBytes) return refuse(TooBig(maxBytes));
 
     // The file may grow while it is read: read to its end, but never past maxBytes.

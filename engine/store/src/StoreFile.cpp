@@ -16,6 +16,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/OutsideFile.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -128,15 +130,10 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file, int busyMs) {
     Close();
     error_.clear();
     damaged_ = false;
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (fs::is_directory(status)) {
-        error_ = "a folder is in its place";
-        return OpenResult::Damaged;
-    }
-    // A pipe or a device would block or misbehave under SQLite.
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        error_ = "not a regular file";
+    // A folder, a pipe or a device would block or misbehave under SQLite; it holds no
+    // progress and goes aside like a damaged file.
+    if (const OutsideFile look = CheckOutsideFile(file); look.special) {
+        error_ = look.why;
         return OpenResult::Damaged;
     }
     const int rc =
@@ -151,6 +148,7 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file, int busyMs) {
     const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
     Close();
     if (result == OpenResult::Unavailable && (code & 0xff) == SQLITE_CANTOPEN) {
+        std::error_code ec;
         if (ExistsButUnreadable(file)) {
             error_ = "cannot be read";
             return OpenResult::Damaged;
