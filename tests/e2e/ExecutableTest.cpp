@@ -130,7 +130,7 @@ TEST(Executable, ASecondCopyOnTheSameFolderDoesNotStartAndTheFirstKeepsItsProgre
     }
     const std::string data = "--data-dir '" + dir.path().string() + "'";
     // The first copy runs at real speed for a few seconds; the second starts meanwhile.
-    FILE* first = StartSizzle("--headless --frames 300 --consent 3 " + data);
+    FILE* first = StartSizzle("--headless --frames 480 --consent 3 " + data);
     ASSERT_NE(first, nullptr);
     const auto lockFile = dir.path() / "sizzle.lock";
     for (int i = 0; i < 500 && !(std::filesystem::exists(lockFile) && std::filesystem::file_size(lockFile) > 0); ++i)
