@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -12,7 +13,9 @@
 #include <spdlog/spdlog.h>
 
 #include "app/AppOptions.h"
+#include "engine/backend_sdl/SdlMessageBox.h"
 #include "engine/core/Engine.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/SettingsStore.h"
 #include "game/GameSession.h"
 
@@ -42,6 +45,18 @@ void SetUpLogging(const std::filesystem::path& dataDir, bool verbose) {
     logger->set_level(spdlog::level::debug);
     logger->flush_on(spdlog::level::info);
     spdlog::set_default_logger(logger);
+}
+
+// A second copy on the same folder would race the first on the store and overwrite its
+// progress with its own; it does not start, and says so wherever the player may look.
+int RefuseSecondCopy(const engine::DataFolderLock& lock, const std::filesystem::path& dataDir, bool headless) {
+    const std::string text = "Sizzle is already running: " + lock.Why() +
+                             ". Close that copy first. This one does not start, so that no progress is lost.";
+    std::fprintf(stderr, "sizzle: %s\n", text.c_str());
+    // Appended, not rewritten: the log is the running copy's.
+    std::ofstream(dataDir / "sizzle.log", std::ios::app) << "[second copy] [error] " << text << '\n';
+    if (!headless) engine::ShowSdlMessageBox("Sizzle is already running", text);
+    return 3;
 }
 
 int PrintStore(const std::filesystem::path& dataDir) {
@@ -88,6 +103,12 @@ int main(int argc, char** argv) {
 
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     if (o.printStore) return PrintStore(o.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(o.dataDir, ec);
+    // Held until the process ends, before anything in the folder is touched (the log too).
+    const engine::DataFolderLock lock(o.dataDir);
+    if (lock.HeldByAnother()) return RefuseSecondCopy(lock, o.dataDir, o.headless);
     SetUpLogging(o.dataDir, o.verbose);
+    if (!lock.Held()) spdlog::warn("Cannot make sure no other copy of the game uses this data folder: {}", lock.Why());
     return sizzle::RunGame(o);
 }

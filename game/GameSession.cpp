@@ -1,12 +1,16 @@
 // One run of the game: the phone services, the stored state and the engine, wired together.
 #include "game/GameSession.h"
 
+#include <set>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
 #include "game/Scripts/SceneNames.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Services.h"
 #include "platform/ads/AdsServices.h"
 #include "platform/analytics/AnalyticsSdk.h"
@@ -53,8 +57,11 @@ GameSession::GameSession(engine::Backend& backend, SessionOptions options) : opt
     notifications_ = std::make_unique<platform::LocalNotifications>(*queue_, notificationSettings);
     browser_ = std::make_unique<platform::Browser>();
 
-    store_ = std::make_unique<engine::SettingsStore>(options_.dataDir.empty() ? std::filesystem::path{}
-                                                                              : options_.dataDir / "store.db");
+    // The coin balance counts up and down: earned while the stored file could not be read, it
+    // is added to the stored balance once it can.
+    store_ = std::make_unique<engine::SettingsStore>(
+        options_.dataDir.empty() ? std::filesystem::path{} : options_.dataDir / "store.db",
+        std::set<std::string, std::less<>>{keys::PlayerCoins});
     engine_ = std::make_unique<engine::Engine>(backend);
     engine_->SetStore(store_.get());
 
@@ -89,6 +96,29 @@ void GameSession::Frame(float dt) {
         lastSave_ = now;
         store_->Save();
     }
+    ShowSaveProblem();
+}
+
+void GameSession::ShowSaveProblem() {
+    const std::string& problem = store_->SaveProblem();
+    if (problem.empty()) {
+        if (auto* notice = saveNotice_.Get()) {
+            engine::Destroy(notice->gameObject());
+            saveNotice_ = {};
+        }
+        return;
+    }
+    // A scene load takes the notice with the old scene; the next frame puts it in the new one.
+    if (auto* notice = saveNotice_.Get()) {
+        notice->text = problem;
+        return;
+    }
+    if (!engine_->ActiveScene()) return;
+    engine::GameObject& canvas = kit::MakeCanvas("SaveProblemNotice", kSaveNoticeOrder);
+    engine::Image& strip = kit::MakeImage(canvas, "SaveProblemStrip", nullptr, {0, 890}, {1080, 110},
+                                          {0.55f, 0.08f, 0.08f, 0.85f});
+    strip.raycastTarget = false;
+    saveNotice_ = &kit::MakeText(canvas, "SaveProblemText", problem, {0, 890}, {1020, 100}, 34);
 }
 
 void GameSession::PauseWhileAdShows() {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/Backend.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 class Engine;
@@ -57,6 +59,10 @@ public:
     /// Tells the game it is closing and saves the store.
     void Shutdown();
 
+    /// The notice on screen while progress is not being saved (the store's SaveProblem);
+    /// null while it is.
+    const engine::Text* SaveProblemNotice() const { return saveNotice_.Get(); }
+
     engine::Engine& engine() { return *engine_; }
     engine::SettingsStore& store() { return *store_; }
     platform::MainThreadQueue& queue() { return *queue_; }
@@ -68,6 +74,9 @@ public:
     const SessionOptions& options() const { return options_; }
 
 private:
+    /// Keeps the notice of SaveProblemNotice in step with the store.
+    void ShowSaveProblem();
+
     SessionOptions options_;
     std::unique_ptr<platform::MainThreadQueue> queue_;
     std::unique_ptr<platform::AdsServices> ads_;
@@ -79,12 +88,15 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     void PauseWhileAdShows();
 
+    engine::Ref<engine::Text> saveNotice_;
     bool shutDown_ = false;
     bool pausedForAd_ = false;
     float scaleBeforeAd_ = 1;
     double lastSave_ = 0;
     /// Unsaved changes reach the disk at most this many real seconds after they were made.
     static constexpr double kSaveEverySeconds = 2.0;
+    /// Drawn above every canvas of every scene.
+    static constexpr int kSaveNoticeOrder = 1000;
 };
 
 }  // namespace sizzle

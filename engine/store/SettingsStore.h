@@ -21,15 +21,30 @@ class StoreFile;
 /// open); writes change memory at once and are written to disk by Save. Keys are
 /// case-sensitive byte strings; a key holds one type at a time, and a read with another type
 /// than the stored one returns the fallback. Main thread only; never throws.
+///
+/// A store file that exists but could not be read is never written over. When the file
+/// cannot be opened at launch for a reason that is not damage (another program holds its
+/// lock, a journal left by a crash cannot be rolled back while the folder is read-only, the
+/// journal's path is in use by something else), the store starts from defaults, says so in
+/// one warn line and in SaveProblem(), and every Save first tries to open and read the file
+/// again. Once it can, what the file holds comes first and the changes made since launch are
+/// applied on top of it, key by key:
+/// - a counting key (see the constructor) whose value at launch and value now are both
+///   integers gets the difference added to its stored integer (coins earned meanwhile are
+///   added to the stored balance, coins spent are taken from it), held within the int range;
+///   while nothing was read, every key's value at launch is its absence, which counts as 0;
+/// - every other changed key takes its newer value (or stays deleted);
+/// - keys not changed since launch keep what the file holds.
 class SettingsStore {
 public:
     /// Opens (or creates) the store file. A file that is damaged, unreadable or not a store
-    /// database (another schema, a folder in its place) is moved aside, renamed to
-    /// "<file>.damaged-<UTC timestamp>", with one warn log line, and the store starts empty.
-    /// When the file cannot be opened at all (its folder is missing) the store starts empty
-    /// and every Save tries again. An empty path means an in-memory store that never touches
-    /// disk: Save always succeeds.
-    explicit SettingsStore(std::filesystem::path file = {});
+    /// database (another schema, a folder, a pipe or a device in its place) is moved aside,
+    /// renamed to "<file>.damaged-<UTC timestamp>", with one warn log line, and the store
+    /// starts empty. A file that cannot be opened for another reason is tried again a few
+    /// times for about half a second, then the store starts from defaults as described above.
+    /// An empty path means an in-memory store that never touches disk: Save always succeeds.
+    /// `countingKeys` are the integer keys that count up and down, such as a coin balance.
+    explicit SettingsStore(std::filesystem::path file = {}, std::set<std::string, std::less<>> countingKeys = {});
     /// Saves unsaved changes once (the store flushes itself when the game closes normally).
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -59,14 +74,21 @@ public:
     /// failure (disk full, read-only folder, folder removed); the values stay in memory and
     /// the next Save retries them.
     bool Save();
+    /// True while there are changes to save, and while the file could not be read yet (a
+    /// Save then tries to read it again).
     bool HasUnsavedChanges() const;
+    /// Empty while progress is being saved. Otherwise one plain sentence saying that it is
+    /// not, and why, for the player to see: the file could not be read yet, or the last Save
+    /// failed.
+    const std::string& SaveProblem() const { return saveProblem_; }
 
     struct Entry {
         std::string key;
         std::string type;   ///< "int", "float" or "string"
         std::string value;  ///< as text; floats in the shortest form that reads back exactly
     };
-    /// Every key, sorted by key (byte order).
+    /// Every key, sorted by key (byte order). While the file is not read yet: the keys set
+    /// since launch.
     std::vector<Entry> All() const;
 
     /// The store file; empty for an in-memory store.
@@ -83,14 +105,22 @@ private:
 
     void Set(std::string_view key, Value value);
     /// Opens the file, moving it aside first when it is damaged (or `damage` already says
-    /// why it is); false, with the reason in `why`, when it cannot be opened.
-    bool Connect(std::string& why, const std::string& damage = {});
+    /// why it is); false, with the reason in `why`, when it cannot be opened. Waits at most
+    /// `busyMs` for a lock another program holds.
+    bool Connect(std::string& why, const std::string& damage, int busyMs);
+    /// Reads the open file into memory under the rule in the class comment; false (with
+    /// `why`) when it cannot be read now. Damage found while reading moves the file aside.
+    bool ReadStored(std::string& why);
     static std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file);
 
     std::filesystem::path file_;
     std::unique_ptr<StoreFile> db_;
     ValueMap values_;
     std::set<std::string, std::less<>> dirty_;  ///< keys set or deleted since the last Save
+    std::set<std::string, std::less<>> countingKeys_;
+    /// The file's keys are in values_ (or there was none): only then may a Save write.
+    bool read_ = false;
+    std::string saveProblem_;
     /// The file db_ has open. While db_ is open, that file holds every key not in dirty_.
     std::optional<FileIdentity> openFile_;
 };

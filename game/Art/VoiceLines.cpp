@@ -3,10 +3,11 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <vector>
+#include <string_view>
 
 #include <spdlog/spdlog.h>
+
+#include "engine/core/OutsideFile.h"
 
 #ifndef SIZZLE_ASSET_DIR
 #define SIZZLE_ASSET_DIR "assets"
@@ -28,26 +29,36 @@ engine::AudioClipPtr LoadVoiceLine(const std::string& clipName) {
 
 namespace {
 
+// A voice line is a few seconds of mono speech, some hundred kilobytes; sixteen megabytes
+// holds minutes of it yet never strains memory at start-up.
+constexpr size_t kSoundFileMaxBytes = 16u << 20;
+
+const uint8_t* Bytes(std::string_view data, size_t pos) {
+    return reinterpret_cast<const uint8_t*>(data.data()) + pos;
+}
+
 uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 }  // namespace
 
 engine::AudioClipPtr ReadWav(const std::filesystem::path& file, const std::string& name) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto fail = [&](const char* why) {
+    auto fail = [&](std::string_view why) {
         spdlog::warn("Sound file {} is unusable ({}); using the synthesised sound", file.string(), why);
         return engine::AudioClipPtr();
     };
+    const engine::OutsideFile read = engine::ReadOutsideFile(file, kSoundFileMaxBytes);
+    if (read.status == engine::OutsideFile::Status::Missing) return fail("missing");
+    if (read.status == engine::OutsideFile::Status::Refused) return fail(read.why);
+    const std::string_view data(read.bytes);
     if (data.size() < 12 || std::memcmp(data.data(), "RIFF", 4) != 0 || std::memcmp(data.data() + 8, "WAVE", 4) != 0)
         return fail("not a WAVE file");
     int channels = 0, rate = 0, bits = 0;
     const uint8_t* samples = nullptr;
     size_t sampleBytes = 0;
     for (size_t pos = 12; pos + 8 <= data.size();) {
-        uint32_t size = U32(&data[pos + 4]);
-        const uint8_t* body = &data[pos + 8];
+        uint32_t size = U32(Bytes(data, pos + 4));
+        const uint8_t* body = Bytes(data, pos + 8);
         size_t avail = data.size() - pos - 8;
         // espeak-ng writes a data chunk of unknown size (0x7FFFFFFF) when it streams.
         size_t len = std::min<size_t>(size, avail);

@@ -3,13 +3,15 @@
 
 #include <spdlog/spdlog.h>
 
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/OutsideFile.h"
+#include "engine/core/OutsideJson.h"
 
 namespace platform {
 namespace {
@@ -121,13 +123,23 @@ const std::vector<Field>& Fields() {
     return fields;
 }
 
+// A short, printable account of a bad value: its text when it is a plain value, its kind
+// otherwise (printing a deeply nested value would recurse once per level).
+std::string Describe(const json& v) {
+    if (v.is_object()) return "an object";
+    if (v.is_array()) return "a list";
+    std::string text = v.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > 80) text = text.substr(0, 77) + "...";
+    return text;
+}
+
 bool Apply(S& settings, const std::string& key, const json& value, const std::string& source,
            std::string_view keeping) {
     for (const Field& field : Fields()) {
         if (field.key != key) continue;
         if (field.set(settings, value)) return true;
         spdlog::warn("Ad simulator setting \"{}\" from {} must be {}, got {}; keeping {}", key,
-                     source, field.expects, value.dump(), keeping);
+                     source, field.expects, Describe(value), keeping);
         return false;
     }
     spdlog::warn("Ad simulator setting \"{}\" from {} is unknown; ignored", key, source);
@@ -156,31 +168,51 @@ double AdsSimSettings::FillRateFor(AdFormat format) const {
 
 AdsSimSettings AdsSimSettings::LoadFile(const std::filesystem::path& file) {
     AdsSimSettings settings;
-    std::ifstream in(file);
-    if (!in) {
+    const engine::OutsideFile read = engine::ReadOutsideFile(file, engine::kSettingsFileMaxBytes);
+    if (read.status == engine::OutsideFile::Status::Missing) {
         spdlog::info("No ad simulator settings at {}; using defaults", file.string());
         return settings;
     }
-    json doc = json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) {
-        spdlog::warn("Ad simulator settings {} are not valid JSON; using defaults", file.string());
+    if (read.status == engine::OutsideFile::Status::Refused) {
+        spdlog::warn("Ad simulator settings {} not read: {}; using defaults", file.string(), read.why);
         return settings;
     }
-    if (!doc.is_object()) {
-        spdlog::warn("Ad simulator settings {} must be one JSON object; using defaults",
-                     file.string());
-        return settings;
+    // The parser and the field setters do not throw on bad input; this is for what nobody
+    // foresaw, so that a settings file can never stop the game.
+    try {
+        std::string why;
+        json doc = engine::ParseOutsideJson(read.bytes, why);
+        if (doc.is_discarded()) {
+            spdlog::warn("Ad simulator settings {} are {}; using defaults", file.string(), why);
+            return settings;
+        }
+        if (!doc.is_object()) {
+            spdlog::warn("Ad simulator settings {} must be one JSON object; using defaults",
+                         file.string());
+            return settings;
+        }
+        for (const auto& [key, value] : doc.items())
+            Apply(settings, key, value, file.string(), "the default");
+    } catch (const std::exception& e) {
+        spdlog::warn("Ad simulator settings {} could not be read ({}); using defaults", file.string(),
+                     e.what());
+        return AdsSimSettings{};
     }
-    for (const auto& [key, value] : doc.items())
-        Apply(settings, key, value, file.string(), "the default");
     return settings;
 }
 
 bool AdsSimSettings::ApplyOverride(const std::string& key, const std::string& value) {
     // A bare word such as `refuse` is not JSON; it stands for the string itself.
-    json parsed = json::parse(value, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) parsed = value;
-    return Apply(*this, key, parsed, "the command line", "the current value");
+    try {
+        json parsed = json::parse(value, nullptr, /*allow_exceptions=*/false);
+        if (parsed.is_discarded()) parsed = value;
+        return Apply(*this, key, parsed, "the command line", "the current value");
+    } catch (const std::exception& e) {
+        spdlog::warn("Ad simulator setting \"{}\" from the command line could not be read ({}); "
+                     "keeping the current value",
+                     key, e.what());
+        return false;
+    }
 }
 
 }  // namespace platform

@@ -3,10 +3,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
+
+#include "engine/core/OutsideFile.h"
+#include "engine/core/OutsideJson.h"
 
 namespace platform {
 
@@ -63,39 +64,53 @@ void RemoteConfig::Deliver() {
 
 bool RemoteConfig::Load() {
     const std::string path = settings_.file.string();
-    std::ifstream in(settings_.file, std::ios::binary);
-    if (!in) {
+    const engine::OutsideFile read =
+        engine::ReadOutsideFile(settings_.file, engine::kSettingsFileMaxBytes);
+    if (read.status == engine::OutsideFile::Status::Missing) {
         spdlog::info("Remote configuration: no file at '{}'; no remote values", path);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
+    if (read.status == engine::OutsideFile::Status::Refused) {
+        spdlog::warn("Remote configuration: '{}' not read: {}; no remote values", path, read.why);
+        return false;
+    }
+    const std::string& content = read.bytes;
     if (content.find_first_not_of(" \t\r\n") == std::string::npos) {
         spdlog::warn("Remote configuration: '{}' is empty; no remote values", path);
         return false;
     }
-    nlohmann::json doc = nlohmann::json::parse(content, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        spdlog::warn("Remote configuration: '{}' is not a JSON object; no remote values", path);
+    // The parser does not throw on bad input; this is for what nobody foresaw, so that the
+    // file can never stop the game.
+    try {
+        std::string why;
+        nlohmann::json doc = engine::ParseOutsideJson(content, why);
+        if (doc.is_discarded() || !doc.is_object()) {
+            spdlog::warn("Remote configuration: '{}' is not a JSON object{}; no remote values", path,
+                         why.empty() ? "" : " (" + why + ")");
+            return false;
+        }
+        std::map<std::string, std::string> values;
+        std::string ignored;
+        for (const auto& [key, value] : doc.items()) {
+            if (value.is_string()) {
+                values[key] = value.get<std::string>();
+            } else if (value.is_boolean()) {
+                // Operators write switches as JSON booleans as often as text; a boolean
+                // reads as its text, so `false` switches a placement off as "false" does.
+                values[key] = value.get<bool>() ? "true" : "false";
+            } else {
+                ignored += (ignored.empty() ? "" : ", ") + key;
+            }
+        }
+        if (!ignored.empty())
+            spdlog::warn("Remote configuration: '{}': ignored keys without a string or boolean value: {}", path,
+                         ignored);
+        values_ = std::move(values);
+    } catch (const std::exception& e) {
+        spdlog::warn("Remote configuration: '{}' could not be read ({}); no remote values", path,
+                     e.what());
         return false;
     }
-    std::map<std::string, std::string> values;
-    std::string ignored;
-    for (const auto& [key, value] : doc.items()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
-        } else if (value.is_boolean()) {
-            // Operators write switches as JSON booleans as often as text; a boolean reads
-            // as its text, so `false` switches a placement off as "false" does.
-            values[key] = value.get<bool>() ? "true" : "false";
-        } else {
-            ignored += (ignored.empty() ? "" : ", ") + key;
-        }
-    }
-    if (!ignored.empty())
-        spdlog::warn("Remote configuration: ignored keys without a string or boolean value: {}", ignored);
-    values_ = std::move(values);
     spdlog::debug("Remote configuration updated: {} values", values_.size());
     return true;
 }

@@ -4,9 +4,12 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/core/OutsideFile.h"
+#include "engine/core/OutsideJson.h"
 
 namespace platform {
 
@@ -256,12 +259,18 @@ void LocalNotifications::PostTask(double delay, MainThreadQueue::Task task) {
 
 void LocalNotifications::Load() {
     if (settings_.stateFile.empty()) return;
-    std::ifstream in(settings_.stateFile, std::ios::binary);
-    if (!in) return;  // first launch
-    std::stringstream text;
-    text << in.rdbuf();
+    const engine::OutsideFile read =
+        engine::ReadOutsideFile(settings_.stateFile, engine::kSettingsFileMaxBytes);
+    if (read.status == engine::OutsideFile::Status::Missing) return;  // first launch
+    if (read.status == engine::OutsideFile::Status::Refused) {
+        spdlog::warn("Notifications: '{}' not read: {}; starting with none",
+                     settings_.stateFile.string(), read.why);
+        return;
+    }
     try {
-        Json doc = Json::parse(text.str());
+        std::string why;
+        Json doc = engine::ParseOutsideJson(read.bytes, why);
+        if (doc.is_discarded()) throw std::runtime_error(why);
         nextId_ = std::max(1, doc.value("nextId", 1));
         for (const auto& j : doc.value("scheduled", Json::array()))
             scheduled_.push_back(FromJson(j));
@@ -276,7 +285,7 @@ void LocalNotifications::Load() {
         // Ids are never reused, even if the stored counter is behind the stored ids.
         for (const auto* list : {&scheduled_, &delivered_})
             for (const auto& s : *list) nextId_ = std::max(nextId_, s.id + 1);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         spdlog::warn("Notifications: '{}' is damaged ({}); starting with none",
                      settings_.stateFile.string(), e.what());
         scheduled_.clear();

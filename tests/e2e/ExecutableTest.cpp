@@ -1,9 +1,14 @@
 // The sizzle executable as a player's machine runs it: start-up, a bot round, the stored state.
+#include <sys/stat.h>
+
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -16,10 +21,14 @@ struct Result {
     std::string output;
 };
 
-Result RunSizzle(const std::string& args) {
-    Result r;
+/// A run of the executable that was started and not yet waited for.
+FILE* StartSizzle(const std::string& args) {
     std::string command = std::string(SIZZLE_APP) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
+    return popen(command.c_str(), "r");
+}
+
+Result Finish(FILE* pipe) {
+    Result r;
     if (!pipe) return r;
     std::array<char, 4096> buf{};
     while (fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
@@ -27,6 +36,8 @@ Result RunSizzle(const std::string& args) {
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
 }
+
+Result RunSizzle(const std::string& args) { return Finish(StartSizzle(args)); }
 
 }  // namespace
 
@@ -103,4 +114,98 @@ TEST(Executable, ARoundPlaysThroughWhenNoAdCanShowOrConsentIsRefused) {
         EXPECT_EQ(log.find("load requested") != std::string::npos, c.adsAllowed) << "ad requests in the log";
         EXPECT_EQ(log.find("initialisation requested") != std::string::npos, c.adsAllowed);
     }
+}
+
+namespace {
+
+/// Something in place of one of the JSON files the game reads from its data folder.
+struct Intruder {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+};
+
+const Intruder kIntruders[] = {
+    {"Folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "inside"); }},
+    {"NamedPipe", [](const std::filesystem::path& f) { mkfifo(f.c_str(), 0600); }},
+    {"DevZero", [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); }},
+    {"DevUrandom", [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/urandom", f); }},
+};
+
+struct SpecialFileCase {
+    std::string name;
+    std::function<std::string(const std::filesystem::path& dataDir)> setUp;  ///< extra arguments
+};
+
+void PrintTo(const SpecialFileCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<SpecialFileCase> SpecialFileCases() {
+    std::vector<SpecialFileCase> cases;
+    for (const char* json : {"ads-sim.json", "remote-config.json"}) {
+        for (const Intruder& intruder : kIntruders) {
+            std::string name = std::string(json[0] == 'a' ? "AdsSim" : "RemoteConfig") + "As" + intruder.name;
+            cases.push_back({name, [json, make = intruder.make](const std::filesystem::path& dataDir) {
+                                 make(dataDir / json);
+                                 return std::string();
+                             }});
+        }
+    }
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+        cases.push_back({std::string("RemoteConfigOption") + (device[5] == 'z' ? "DevZero" : "DevUrandom"),
+                         [device](const std::filesystem::path&) { return std::string("--remote-config ") + device; }});
+    }
+    return cases;
+}
+
+class SpecialFiles : public ::testing::TestWithParam<SpecialFileCase> {};
+
+// 400 frames take about a second; `timeout` ends a run that hangs (status 124), so a start-up
+// that waits on a pipe fails here instead of holding up the suite.
+TEST_P(SpecialFiles, TheGameReachesTheMenuAndExitsNormally) {
+    testing_support::TempDir dir;
+    const std::string extra = GetParam().setUp(dir.path());
+    const std::string command = "--headless --frames 400 --fast --consent 3 --data-dir '" + dir.path().string() + "' " + extra;
+    Result run = Finish(popen(("timeout -k 2 10 " + std::string(SIZZLE_APP) + " " + command + " 2>&1").c_str(), "r"));
+    EXPECT_EQ(run.status, 0) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    EXPECT_NE(run.output.find("Scene loaded: 0_MainMenu"), std::string::npos);
+    EXPECT_EQ(run.output.find("terminate called"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlaceOfTheJsonFiles, SpecialFiles, ::testing::ValuesIn(SpecialFileCases()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+TEST(Executable, ASecondCopyOnTheSameFolderDoesNotStartAndTheFirstKeepsItsProgress) {
+    testing_support::TempDir dir;
+    {
+        engine::SettingsStore earlier(dir.path() / "store.db");
+        earlier.SetInt("PlayerCoins", 4421);
+        earlier.SetInt("GameFirstTimePlay", 1);
+        earlier.SetInt("Foods", 3);
+        ASSERT_TRUE(earlier.Save());
+    }
+    const std::string data = "--data-dir '" + dir.path().string() + "'";
+    // The first copy runs at real speed for a few seconds; the second starts meanwhile.
+    FILE* first = StartSizzle("--headless --frames 480 --consent 3 " + data);
+    ASSERT_NE(first, nullptr);
+    const auto lockFile = dir.path() / "sizzle.lock";
+    for (int i = 0; i < 500 && !(std::filesystem::exists(lockFile) && std::filesystem::file_size(lockFile) > 0); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    Result second = RunSizzle("--headless --frames 100 --fast --consent 3 " + data);
+    Result firstRun = Finish(first);
+    EXPECT_EQ(second.status, 3) << second.output;
+    EXPECT_NE(second.output.find("Sizzle is already running"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("Scene loaded"), std::string::npos) << "the second copy does not start";
+    EXPECT_EQ(firstRun.status, 0) << firstRun.output;
+    EXPECT_NE(firstRun.output.find("Scene loaded: 0_MainMenu"), std::string::npos);
+
+    std::ifstream logFile(dir.path() / "sizzle.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("Scene loaded: 0_MainMenu"), std::string::npos) << "the first copy's log is kept";
+    EXPECT_NE(log.find("Sizzle is already running"), std::string::npos) << "and says a second copy was refused";
+
+    Result store = RunSizzle("--print-store " + data);
+    EXPECT_NE(store.output.find("PlayerCoins int 4421\n"), std::string::npos) << store.output;
+    EXPECT_NE(store.output.find("Foods int 3\n"), std::string::npos) << store.output;
 }

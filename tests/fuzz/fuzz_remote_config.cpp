@@ -1,23 +1,15 @@
 // Fuzz target: any file as the remote configuration; reading it must never fail the game.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <string_view>
 
-#include <spdlog/spdlog.h>
-
+#include "FuzzScratch.h"
 #include "platform/analytics/RemoteConfig.h"
 #include "platform/common/MainThreadQueue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const auto file = std::filesystem::temp_directory_path() / ("sizzle-fuzz-remote-" + std::to_string(getpid()) + ".json");
-    static bool quiet = (spdlog::set_level(spdlog::level::off), true);
-    (void)quiet;
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    static const auto file = fuzzing::ScratchFolder() / "remote-config.json";
+    fuzzing::WriteFile(file, std::string_view(reinterpret_cast<const char*>(data), size));
     platform::MainThreadQueue queue;
     platform::RemoteConfigSettings settings;
     settings.file = file;
@@ -28,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     config.Fetch();
     queue.Pump(1);
     queue.Pump(2);
-    for (const char* key : {"bannerDisplay", "interstitialDisplay", "openAppDisplay"}) (void)config.GetString(key, "true");
+    for (const char* key : {"bannerDisplay", "bannerDisplayB2", "customBannerDisplay", "interstitialDisplay",
+                            "openAppDisplay"}) {
+        (void)config.GetString(key, "true");
+    }
+    // A delivery runs the handlers exactly when it counts as an update.
+    if (updates != static_cast<int>(config.UpdateCount())) std::abort();
     return 0;
 }

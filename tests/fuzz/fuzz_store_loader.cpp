@@ -1,77 +1,116 @@
-// Fuzz entry point for the store loader: any bytes in the store file open, play on and save.
+// Fuzz target for the store loader: a store file (and the journal a crash left beside it) the fuzzer has patched.
 //
-// Built by the fuzzing setup, not by the regular build; from the repository root, e.g.
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. -o fuzz_store_loader
-//       tests/fuzz/fuzz_store_loader.cpp engine/store/src/*.cpp -lsqlite3 -lspdlog -lfmt
-// A saved store file makes a good seed: the fuzzer rarely finds SQLite's format from scratch.
-#include <spdlog/spdlog.h>
-#include <stdlib.h>
-
+// Input: a store database file, optionally followed by a rollback journal. The file's own
+// header says how long it is (page size x page count); whatever follows is the journal. The
+// seeds in corpus/fuzz_store_loader are real store files, and the mutator below mostly
+// changes bytes inside one page and keeps the size, so inputs stay database-shaped and reach
+// SQLite's page and record parsing and the store's own checks instead of stopping at the
+// header.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <random>
 #include <string>
-#include <system_error>
+#include <string_view>
+#include <vector>
 
+#include "FuzzScratch.h"
 #include "engine/store/SettingsStore.h"
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// One scratch folder per fuzzing process, emptied after every input so files moved aside do
-// not pile up, and removed at exit. In memory when the machine has a memory file system: every
-// Save syncs, and a real disk would cut the runs per second tenfold.
-const fs::path& ScratchFolder() {
-    static const fs::path folder = [] {
-        spdlog::set_level(spdlog::level::off);
-        std::error_code ec;
-        const fs::path base =
-            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "sizzle-fuzz-store-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        return fs::path(pattern);
-    }();
-    static const bool removeAtExit = std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }) == 0;
-    (void)removeAtExit;
-    return folder;
+constexpr std::string_view kMagic("SQLite format 3\0", 16);
+
+uint32_t BigEndian(const uint8_t* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
+    return v;
 }
 
-void Empty(const fs::path& folder) {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
+// The page size the header gives, or 0 when it gives none that SQLite would take.
+size_t PageSize(const uint8_t* data, size_t size) {
+    if (size < 100 || std::memcmp(data, kMagic.data(), kMagic.size()) != 0) return 0;
+    const uint32_t raw = BigEndian(data + 16, 2);
+    const size_t page = raw == 1 ? 65536 : raw;
+    return page >= 512 && (page & (page - 1)) == 0 ? page : 0;
+}
+
+// The length of the database part of an input: the rest is the journal.
+size_t DatabaseLength(const uint8_t* data, size_t size) {
+    const size_t page = PageSize(data, size);
+    if (page == 0) return size;
+    const size_t pages = BigEndian(data + 28, 4);
+    return pages > 0 && pages <= size / page ? pages * page : size;
 }
 
 }  // namespace
 
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+    std::minstd_rand rng(seed);
+    const size_t page = PageSize(data, size);
+    // Now and then, and always without a usable header, the fuzzer's own mutations on the
+    // whole input: they change sizes, join pages, drop the journal...
+    if (page == 0 || rng() % 8 == 0) return LLVMFuzzerMutate(data, size, maxSize);
+    // Otherwise a small patch inside one page (or the journal), the size kept.
+    const size_t length = DatabaseLength(data, size);
+    const size_t pages = (length + page - 1) / page + (size > length ? 1 : 0);
+    const size_t index = rng() % pages;
+    const size_t start = index * page < length ? index * page : length;
+    const size_t end = index * page < length ? std::min(start + page, length) : size;
+    // The magic stays, or nearly every input would be "not a database".
+    const size_t from = start == 0 ? kMagic.size() : start;
+    if (end <= from) return LLVMFuzzerMutate(data, size, maxSize);
+    const size_t span = std::min<size_t>(end - from, 1 + rng() % 64);
+    const size_t at = from + rng() % (end - from - span + 1);
+    std::vector<uint8_t> patch(data + at, data + at + span);
+    const size_t changed = LLVMFuzzerMutate(patch.data(), patch.size(), patch.size());
+    std::memcpy(data + at, patch.data(), changed);
+    return size;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fs::path& folder = ScratchFolder();
-    const fs::path file = folder / "player.db";
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    const fs::path file = fuzzing::ScratchFolder() / "store.db";
+    const fs::path journal = file.string() + "-journal";
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const size_t length = DatabaseLength(data, size);
+    fuzzing::WriteFile(file, bytes.substr(0, length));
+    if (size > length) fuzzing::WriteFile(journal, bytes.substr(length));
+
     int coins = 0;
     {
-        engine::SettingsStore store(file);
+        engine::SettingsStore store(file, {"PlayerCoins"});
+        if (!store.SaveProblem().empty()) {
+            // Could not read it and not damage: it must not be written over.
+            store.SetInt("PlayerCoins", 5);
+            if (store.Save()) std::abort();
+            fuzzing::EmptyScratchFolder();
+            return 0;
+        }
         coins = store.GetInt("PlayerCoins") == 7 ? 8 : 7;
         (void)store.GetFloat("CameraSize");
         (void)store.GetString("LastClaimTime", "None");
         (void)store.HasKey("Foods");
-        for (const engine::SettingsStore::Entry& entry : store.All()) {
-            (void)store.GetString(entry.key);
-        }
+        for (const engine::SettingsStore::Entry& entry : store.All()) (void)store.GetString(entry.key);
         store.SetInt("PlayerCoins", coins);
+        store.SetString("LastClaimTime", "2026-12-30T09:15:00.0000000+01:00");
+        store.DeleteKey("Foods");
         // A file that is not a usable store is moved aside, so the Save always has a place.
         if (!store.Save()) std::abort();
     }
     // And what was saved is what the next launch reads.
-    if (engine::SettingsStore(file).GetInt("PlayerCoins") != coins) std::abort();
-    Empty(folder);
+    {
+        const engine::SettingsStore again(file, {"PlayerCoins"});
+        if (again.GetInt("PlayerCoins") != coins || again.HasKey("Foods") ||
+            again.GetString("LastClaimTime") != "2026-12-30T09:15:00.0000000+01:00") {
+            std::abort();
+        }
+    }
+    fuzzing::EmptyScratchFolder();
     return 0;
 }

@@ -4,10 +4,14 @@
 #include <spdlog/spdlog.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <chrono>
+#include <climits>
 #include <ctime>
 #include <system_error>
+#include <thread>
 
 #include "engine/store/src/StoreFile.h"
 
@@ -64,6 +68,20 @@ StoreFile::OpenResult ReplaceDamaged(StoreFile& db, const fs::path& file, const 
     return result;
 }
 
+// At launch a lock held by another program is waited for this long, this many times, with
+// this pause in between: long enough for a backup tool to finish with a small file, short
+// enough not to hold up the start.
+constexpr int kLaunchAttempts = 3;
+constexpr int kLaunchBusyMs = 150;
+constexpr int kLaunchRetryMs = 100;
+// Before a Save the game runs on meanwhile, so the retry waits only briefly.
+constexpr int kRetryBusyMs = 50;
+
+const std::string kNotReadProblem =
+    "Progress is not being saved: the saved game cannot be read right now.";
+const std::string kNotWrittenProblem =
+    "Progress is not being saved: the saved game cannot be written right now.";
+
 template <typename T>
 const T* Find(const auto& values, std::string_view key) {
     const auto it = values.find(key);
@@ -72,32 +90,65 @@ const T* Find(const auto& values, std::string_view key) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
-    if (file_.empty()) return;
-    std::string why;
-    if (!Connect(why)) {
-        spdlog::warn("SettingsStore: cannot open '{}' ({}); starting from defaults", file_.string(),
-                     why);
+SettingsStore::SettingsStore(fs::path file, std::set<std::string, std::less<>> countingKeys)
+    : file_(std::move(file)), countingKeys_(std::move(countingKeys)) {
+    if (file_.empty()) {
+        read_ = true;
         return;
     }
+    std::string why;
+    for (int attempt = 1;; ++attempt) {
+        if (Connect(why, {}, kLaunchBusyMs) && ReadStored(why)) return;
+        if (attempt == kLaunchAttempts) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLaunchRetryMs));
+    }
+    saveProblem_ = kNotReadProblem;
+    spdlog::warn("SettingsStore: cannot read '{}' ({}); starting from defaults. Progress is not "
+                 "being saved until it can be read; it is never written over meanwhile",
+                 file_.string(), why);
+}
+
+bool SettingsStore::ReadStored(std::string& why) {
+    ValueMap stored;
     int skipped = 0;
-    const auto keep = [this](std::string key, Value value) {
-        values_.insert_or_assign(std::move(key), std::move(value));
+    const auto keep = [&stored](std::string key, Value value) {
+        stored.insert_or_assign(std::move(key), std::move(value));
     };
     if (!db_->ReadAll(keep, skipped)) {
-        // The checks at open passed but a page further in is bad.
-        values_.clear();
-        const std::string damage = db_->Error();
-        if (!Connect(why, damage)) {
-            spdlog::warn("SettingsStore: cannot open '{}' ({}); starting from defaults",
-                         file_.string(), why);
-            return;
+        if (!db_->ErrorIsDamage()) {
+            why = db_->Error();
+            db_.reset();
+            return false;
         }
+        // The checks at open passed but a page further in is bad.
+        stored.clear();
+        skipped = 0;
+        const std::string damage = db_->Error();
+        if (!Connect(why, damage, StoreFile::kCommitBusyMs)) return false;
     }
     if (skipped > 0) {
         spdlog::warn("SettingsStore: ignored {} malformed entries in '{}'", skipped,
                      file_.string());
     }
+    // The changes since launch go on top of what the file holds; see the class comment.
+    for (auto& [key, value] : stored) {
+        const auto now = values_.find(key);
+        if (!dirty_.contains(key)) {
+            values_.insert_or_assign(key, std::move(value));
+        } else if (now != values_.end() && countingKeys_.contains(key) &&
+                   std::holds_alternative<int>(value) && std::holds_alternative<int>(now->second)) {
+            // Nothing was read before, so the value at launch was 0.
+            const int64_t sum = int64_t{std::get<int>(value)} + std::get<int>(now->second);
+            now->second = static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
+        }
+    }
+    if (!read_ && !dirty_.empty()) {
+        spdlog::info("SettingsStore: read '{}' at last; put the {} change(s) made since launch on "
+                     "top of what it holds",
+                     file_.string(), dirty_.size());
+    }
+    read_ = true;
+    return true;
 }
 
 SettingsStore::~SettingsStore() {
@@ -110,13 +161,13 @@ std::optional<SettingsStore::FileIdentity> SettingsStore::IdentityOf(const fs::p
     return FileIdentity{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
 }
 
-bool SettingsStore::Connect(std::string& why, const std::string& damage) {
+bool SettingsStore::Connect(std::string& why, const std::string& damage, int busyMs) {
     db_.reset();
     auto db = std::make_unique<StoreFile>();
     StoreFile::OpenResult result = StoreFile::OpenResult::Damaged;
     why = damage;
     if (damage.empty()) {
-        result = db->Open(file_);
+        result = db->Open(file_, busyMs);
         why = db->Error();
     }
     if (result == StoreFile::OpenResult::Damaged) {
@@ -184,7 +235,8 @@ void SettingsStore::DeleteKey(std::string_view key) {
 }
 
 bool SettingsStore::HasUnsavedChanges() const {
-    return !dirty_.empty();
+    // An unread file counts: a Save then tries to read it.
+    return !dirty_.empty() || !read_;
 }
 
 bool SettingsStore::Save() {
@@ -197,16 +249,29 @@ bool SettingsStore::Save() {
     const bool lost = db_ && IdentityOf(file_) != openFile_;
     if (lost) db_.reset();
     // A new connection may be to a new file, or to one that failed mid-commit: write every
-    // key, not just the changed ones.
+    // key, not just the changed ones. values_ holds every key once the file was read.
     const bool replaceAll = !db_;
+    const bool wasRead = read_;
     std::string why;
-    if (!db_ && !Connect(why)) {
-        spdlog::error("SettingsStore: saving '{}' failed ({}); {} unsaved change(s) kept in memory",
-                      file_.string(), why, dirty_.size());
+    if (!db_ && (!Connect(why, {}, read_ ? StoreFile::kCommitBusyMs : kRetryBusyMs) ||
+                 (!read_ && !ReadStored(why)))) {
+        db_.reset();
+        if (!read_) {
+            spdlog::error("SettingsStore: '{}' still cannot be read ({}); not saving, so as not "
+                          "to write over it. {} unsaved change(s) kept in memory",
+                          file_.string(), why, dirty_.size());
+        } else {
+            saveProblem_ = kNotWrittenProblem;
+            spdlog::error("SettingsStore: saving '{}' failed ({}); {} unsaved change(s) kept in memory",
+                          file_.string(), why, dirty_.size());
+        }
         return false;
     }
-    if (!replaceAll && dirty_.empty()) return true;
-
+    // Nothing to write: the open file holds every key, or it was just read into memory.
+    if (dirty_.empty() && (!replaceAll || !wasRead)) {
+        saveProblem_.clear();
+        return true;
+    }
     const auto changesFor = [this](bool all) {
         std::vector<StoreFile::Change> changes;
         if (all) {
@@ -226,7 +291,9 @@ bool SettingsStore::Save() {
     // file aside as an open would, and writes every key to a new one.
     if (!committed && db_->ErrorIsDamage()) {
         const std::string damage = db_->Error();
-        if (Connect(why, damage)) committed = db_->Commit(changesFor(true), true);
+        if (Connect(why, damage, StoreFile::kCommitBusyMs)) {
+            committed = db_->Commit(changesFor(true), true);
+        }
     }
     if (!committed) {
         spdlog::error("SettingsStore: saving '{}' failed ({}); {} unsaved change(s) kept in memory",
@@ -234,6 +301,7 @@ bool SettingsStore::Save() {
         // Reopen next time: the connection may be read-only or point at a removed file, and a
         // fresh open also rolls back whatever a failed commit left in the journal.
         db_.reset();
+        saveProblem_ = kNotWrittenProblem;
         return false;
     }
     if (lost) {
@@ -241,6 +309,7 @@ bool SettingsStore::Save() {
                      file_.string(), values_.size());
     }
     dirty_.clear();
+    saveProblem_.clear();
     return true;
 }
 

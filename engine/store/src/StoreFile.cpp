@@ -16,6 +16,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/OutsideFile.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -124,19 +126,14 @@ bool StoreFile::Exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK || Fail();
 }
 
-StoreFile::OpenResult StoreFile::Open(const fs::path& file) {
+StoreFile::OpenResult StoreFile::Open(const fs::path& file, int busyMs) {
     Close();
     error_.clear();
     damaged_ = false;
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (fs::is_directory(status)) {
-        error_ = "a folder is in its place";
-        return OpenResult::Damaged;
-    }
-    // A pipe or a device would block or misbehave under SQLite.
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        error_ = "not a regular file";
+    // A folder, a pipe or a device would block or misbehave under SQLite; it holds no
+    // progress and goes aside like a damaged file.
+    if (const OutsideFile look = CheckOutsideFile(file); look.special) {
+        error_ = look.why;
         return OpenResult::Damaged;
     }
     const int rc =
@@ -145,12 +142,13 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file) {
     if (rc != SQLITE_OK) {
         error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     } else {
-        result = Check();
+        result = Check(busyMs);
     }
     if (result == OpenResult::Ready) return result;
     const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
     Close();
     if (result == OpenResult::Unavailable && (code & 0xff) == SQLITE_CANTOPEN) {
+        std::error_code ec;
         if (ExistsButUnreadable(file)) {
             error_ = "cannot be read";
             return OpenResult::Damaged;
@@ -161,14 +159,14 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file) {
     return result;
 }
 
-StoreFile::OpenResult StoreFile::Check() {
+StoreFile::OpenResult StoreFile::Check(int busyMs) {
     // Not damage: for example a hot journal left by a crash that cannot be rolled back while
     // the folder is read-only.
     auto failed = [this] {
         Fail();
         return damaged_ ? OpenResult::Damaged : OpenResult::Unavailable;
     };
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, busyMs);
     // The rollback journal (not WAL) so a read-only folder fails a Save instead of writing
     // into a log that could not be folded back; EXTRA also syncs the folder after the
     // journal is deleted, which is the commit point, so a Save that returned true survives a
@@ -211,9 +209,9 @@ StoreFile::OpenResult StoreFile::Check() {
     schema.reset();
     if (objects == 0) {
         // A new or zero-byte file.
-        return sqlite3_exec(db_, createTable, nullptr, nullptr, nullptr) == SQLITE_OK
-                   ? OpenResult::Ready
-                   : failed();
+        if (sqlite3_exec(db_, createTable, nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+        sqlite3_busy_timeout(db_, kCommitBusyMs);
+        return OpenResult::Ready;
     }
     // Extra tables, indexes or triggers mean another program's database, and a trigger could
     // make every Save fail.
@@ -245,6 +243,7 @@ StoreFile::OpenResult StoreFile::Check() {
         error_ = "its kv table has other columns";
         return OpenResult::Damaged;
     }
+    sqlite3_busy_timeout(db_, kCommitBusyMs);
     return OpenResult::Ready;
 }
 

@@ -32,8 +32,13 @@ public:
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    /// On anything but Ready the connection is closed again and Error() says why.
-    OpenResult Open(const std::filesystem::path& file);
+    /// How long a commit waits for a lock another program holds, such as a backup tool
+    /// reading the file, in milliseconds.
+    static constexpr int kCommitBusyMs = 2000;
+
+    /// On anything but Ready the connection is closed again and Error() says why. Waits at
+    /// most `busyMs` for a lock another program holds.
+    OpenResult Open(const std::filesystem::path& file, int busyMs = kCommitBusyMs);
     /// Calls `row` for every well-formed row; returns false (Error() set) when the file cannot
     /// be read to the end. `skipped` counts rows whose type or value makes no sense.
     bool ReadAll(const std::function<void(std::string key, Value value)>& row, int& skipped);
@@ -45,7 +50,7 @@ public:
     bool ErrorIsDamage() const { return damaged_; }
 
 private:
-    OpenResult Check();
+    OpenResult Check(int busyMs);
     bool Exec(const char* sql);
     /// Takes the connection's last error into error_ and damaged_; always false.
     bool Fail();

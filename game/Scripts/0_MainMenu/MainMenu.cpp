@@ -27,7 +27,9 @@ void MainMenu::Start() {
     if (GameObject* privacy = PrivacyBox.Get()) privacy->SetActive(false);
 
     SettingsStore& store = Engine::Current().store();
-    if (store.GetInt(keys::GameFirstTimePlay) == 0) {
+    // A store that could not be read looks like a first launch; its start coins would be
+    // added to the real balance once the file reads again.
+    if (store.GetInt(keys::GameFirstTimePlay) == 0 && store.SaveProblem().empty()) {
         store.SetInt(keys::PlayerCoins, kStartCoins);
         if (Text* coins = CoinsText.Get()) coins->text = CoinsLabel(kStartCoins);
         store.SetInt(keys::GameFirstTimePlay, 1);

@@ -11,6 +11,10 @@ using namespace std::chrono;
 
 namespace {
 
+// The years a stored date may lie in, in UTC.
+constexpr int kFirstYear = 1700;
+constexpr int kLastYear = 2200;
+
 bool Digits(std::string_view s, size_t pos, size_t n, int& out) {
     if (pos + n > s.size()) return false;
     int v = 0;
@@ -59,9 +63,10 @@ std::optional<WallTime> ParseRoundTrip(std::string_view s) {
         !Digits(s, 8, 2, d) || (s[10] != 'T' && s[10] != ' ') || !Digits(s, 11, 2, h) || s[13] != ':' ||
         !Digits(s, 14, 2, mi) || s[16] != ':' || !Digits(s, 17, 2, se))
         return std::nullopt;
-    // The clock counts nanoseconds from 1970 in 64 bits (about ±292 years): a year outside
-    // 1700..2200 would overflow it, so such a text is no usable date.
-    if (y < 1700 || y > 2200 || h > 23 || mi > 59 || se > 59) return std::nullopt;
+    // The clock counts nanoseconds from 1970 in 64 bits (about ±292 years). The moment must
+    // lie in the accepted years in UTC (checked below), so that the text formatted for it at
+    // any offset reads back; a local year one beyond them is let through to that check.
+    if (y < kFirstYear - 1 || y > kLastYear + 1 || h > 23 || mi > 59 || se > 59) return std::nullopt;
     year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
     if (!ymd.ok()) return std::nullopt;
     size_t pos = 19;
@@ -92,7 +97,9 @@ std::optional<WallTime> ParseRoundTrip(std::string_view s) {
     }
     if (pos != s.size()) return std::nullopt;
     auto local = sys_days{ymd} + hours(h) + minutes(mi) + seconds(se) + nanoseconds(ticks * 100);
-    return time_point_cast<system_clock::duration>(local - minutes(offset));
+    auto utc = local - minutes(offset);
+    if (utc < sys_days{year{kFirstYear} / 1 / 1} || utc >= sys_days{year{kLastYear + 1} / 1 / 1}) return std::nullopt;
+    return time_point_cast<system_clock::duration>(utc);
 }
 
 }  // namespace sizzle

@@ -16,8 +16,9 @@ std::string FormatRoundTrip(WallTime t, int offsetMinutes);
 
 /// Parses the round-trip format and its common shorter forms ("…Z", no fraction, fewer
 /// fraction digits, no zone = UTC). Returns nothing for anything else, including
-/// impossible dates (month 13, February 30) and years outside 1700..2200 (which the clock
-/// cannot hold).
+/// impossible dates (month 13, February 30), offsets beyond ±14:59, and moments outside
+/// the years 1700..2200 in UTC (the clock cannot hold far beyond them). Whatever it accepts,
+/// FormatRoundTrip at any offset up to ±14:59 turns into a text it accepts again.
 std::optional<WallTime> ParseRoundTrip(std::string_view text);
 
 /// The local zone's offset from UTC at `t`, in minutes.

@@ -1,6 +1,7 @@
 // A damaged or foreign store file is kept aside, logged once, and the game starts from defaults.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
@@ -44,7 +45,10 @@ void RunSql(const fs::path& file, const char* sql) {
 // Opens a store on the damaged `file` and checks what the player and the log see.
 void ExpectMovedAsideAndStartedAnew(const fs::path& file, bool obeyFileModes = false) {
     const bool isFolder = fs::is_directory(file);
-    const std::string original = isFolder ? "" : ReadBytes(file);
+    // A pipe or a device is never read: that would wait or go on for ever.
+    const bool isFile = fs::is_regular_file(file);
+    const fs::file_type kind = fs::symlink_status(file).type();
+    const std::string original = isFile ? ReadBytes(file) : "";
     {
         std::optional<ObeyFileModes> obey;
         if (obeyFileModes) obey.emplace();
@@ -67,6 +71,8 @@ void ExpectMovedAsideAndStartedAnew(const fs::path& file, bool obeyFileModes = f
     ASSERT_EQ(aside.size(), 1u);
     if (isFolder) {
         EXPECT_TRUE(fs::is_directory(aside[0] / "inside"));
+    } else if (!isFile) {
+        EXPECT_EQ(fs::symlink_status(aside[0]).type(), kind) << "the same thing, moved aside";
     } else {
         EXPECT_EQ(ReadBytes(aside[0]), original) << "the old file is kept as it was";
     }
@@ -136,6 +142,8 @@ const DamageCase damageCases[] = {
                 "SELECT RAISE(ABORT, 'read only'); END");
      }},
     {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+    {"a named pipe", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }},
+    {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
 };
 
 TEST(SettingsStoreDamage, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {

@@ -32,3 +32,25 @@ TEST(RoundTripDate, AcceptsShortFormsAndRefusesGarbage) {
         EXPECT_EQ(ParseRoundTrip(c.text).has_value(), c.ok) << c.text;
     }
 }
+
+// At both ends of the accepted years a moment formatted at any offset reads back as the same
+// moment, and a moment just outside them is refused however its text is written.
+TEST(RoundTripDate, TheEdgesOfTheAcceptedYearsReadBackAtEveryOffset) {
+    const WallTime first = sys_days{1700y / 1 / 1};
+    const WallTime last = sys_days{2201y / 1 / 1} - 100ns;
+    ASSERT_TRUE(ParseRoundTrip("1700-01-01T00:00:00Z"));
+    ASSERT_TRUE(ParseRoundTrip("2200-12-31T23:59:59.9999999Z"));
+    for (int offset = -(14 * 60 + 59); offset <= 14 * 60 + 59; ++offset) {
+        for (WallTime t : {first, last}) {
+            const std::string text = FormatRoundTrip(t, offset);
+            const auto back = ParseRoundTrip(text);
+            ASSERT_TRUE(back) << text;
+            EXPECT_EQ(*back, t) << text;
+        }
+        EXPECT_FALSE(ParseRoundTrip(FormatRoundTrip(first - 1s, offset))) << FormatRoundTrip(first - 1s, offset);
+        EXPECT_FALSE(ParseRoundTrip(FormatRoundTrip(last + 100ns, offset))) << FormatRoundTrip(last + 100ns, offset);
+    }
+    // Found by fuzzing: accepted, yet 1699-12-31 in UTC.
+    EXPECT_FALSE(ParseRoundTrip("1700-01-01 02:05:53+07:05"));
+    EXPECT_TRUE(ParseRoundTrip("1699-12-31T20:00:00-05:00"));
+}
