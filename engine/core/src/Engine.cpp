@@ -389,10 +389,13 @@ void Engine::Frame(float realDelta) {
     ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
     audio_->Tick(time_.realDelta, time_.realNow);
 
-    DrawList list;
-    list.screenSize = backend_.ScreenSize();
-    renderer_->Build(*this, list);
-    backend_.Present(list);
+    // A backend that shows nothing gets no list: building it is most of a headless frame.
+    if (backend_.Draws()) {
+        DrawList list;
+        list.screenSize = backend_.ScreenSize();
+        renderer_->Build(*this, list);
+        backend_.Present(list);
+    }
 
     RunDestroys();
     routines_->Collect();

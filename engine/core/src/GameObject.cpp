@@ -86,4 +86,9 @@ void KeepAcrossLoads(GameObject& object) { Engine::Current().MoveToPersistent(ob
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+ComponentKind detail::NextComponentKind() {
+    static ComponentKind next = 0;
+    return ++next;
+}
+
 }  // namespace engine
