@@ -96,7 +96,12 @@ int RunGame(const AppOptions& o) {
         if (!o.fast) {
             // Real-time pacing: sleep out the rest of the frame unless the display does.
             auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrame));
-            if (!backend->PacesFrames()) std::this_thread::sleep_until(target);
+            // A frame that drew nothing new did not wait for the display either; the wait
+            // ends early when input arrives, so a tap is handled at once.
+            if (!backend->PacesFrames() || !backend->LastPresentDrew()) {
+                double left = std::chrono::duration<double>(target - Clock::now()).count();
+                if (left > 0) backend->WaitForInput(left);
+            }
             auto now = Clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
