@@ -141,6 +141,7 @@ void MaskCanvas::InitializeEverything(engine::Vec2 screenSize, const engine::Tex
             spdlog::warn("isInitialAlphaZero is set but the canvas has no source texture; it starts transparent over its clear colour");
         }
         std::fill(alpha_.begin(), alpha_.end(), uint8_t{0});
+        CountTransparent();
     }
     FlushToTexture();
 }
@@ -151,6 +152,7 @@ void MaskCanvas::ResizeCanvas(int width, int height) {
     const std::size_t n = static_cast<std::size_t>(width) * height;
     colour_.resize(n);
     alpha_.resize(n);
+    CountTransparent();
     dirtyLo_.assign(static_cast<std::size_t>(height), INT_MAX);
     dirtyHi_.assign(static_cast<std::size_t>(height), -1);
     dirtyY0_ = INT_MAX;
@@ -160,6 +162,7 @@ void MaskCanvas::ResizeCanvas(int width, int height) {
 void MaskCanvas::ClearImage() {
     colour_ = clearColour_;
     alpha_ = clearAlpha_;
+    CountTransparent();
     MarkAllDirty();
 }
 
@@ -218,10 +221,25 @@ void MaskCanvas::CountdownCoverage() {
     OnPrecentageAlphaChange.Invoke(CountCoverage());
 }
 
+void MaskCanvas::CountTransparent() { transparent_ = CountZeroBytes(alpha_.data(), alpha_.size()); }
+
+void MaskCanvas::WriteAlphaRun(std::size_t at, std::size_t n, const uint8_t* value) {
+    const std::size_t before = CountZeroBytes(&alpha_[at], n);
+    std::size_t after = 0;
+    if (value) {
+        std::memset(&alpha_[at], *value, n);
+        after = *value == 0 ? n : 0;
+    } else {
+        std::memcpy(&alpha_[at], &clearAlpha_[at], n);
+        after = CountZeroBytes(&alpha_[at], n);
+    }
+    transparent_ = transparent_ + after - before;
+}
+
 float MaskCanvas::CountCoverage() const {
     const std::size_t n = PixelCount();
     if (n == 0) return 0.0f;
-    const std::size_t zeros = CountZeroBytes(alpha_.data(), n);
+    const std::size_t zeros = transparent_;
     const long long s = 2 * static_cast<long long>(zeros) - static_cast<long long>(n);
     return static_cast<float>(s) / static_cast<float>(n) * 100.0f;
 }
