@@ -315,15 +315,10 @@ void Engine::MoveToPersistent(GameObject& object) {
 
 std::vector<GameObject*> Engine::AllObjects(bool includeInactive) const {
     std::vector<GameObject*> out;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (o.IsDestroying()) return;
-        if (!includeInactive && !o.activeSelf_) return;
+    ForEachObject(includeInactive, [&](GameObject& o) {
         out.push_back(&o);
-        for (auto& c : o.children_) walk(*c);
-    };
-    for (auto& r : persistent_->roots_) walk(*r);
-    if (active_)
-        for (auto& r : active_->roots_) walk(*r);
+        return true;
+    });
     return out;
 }
 
