@@ -264,8 +264,16 @@ void Renderer::Build(Engine& engine, DrawList& out) const {
     }
     std::stable_sort(walk.canvases.begin(), walk.canvases.end(),
                      [](const auto& a, const auto& b) { return a.canvas->sortingOrder < b.canvas->sortingOrder; });
-    for (const auto& c : walk.canvases)
-        BuildCanvasNode(*c.canvas, c.canvas->ScaleFactor(), c.canvas->gameObject(), {}, c.alpha, std::nullopt, out);
+    for (const auto& c : walk.canvases) {
+        // A canvas hung under a UI element sits in that element's rect.
+        ParentPlace above;
+        if (GameObject* p = c.canvas->gameObject().parent())
+            if (const RectTransform* rt = p->GetComponent<RectTransform>()) {
+                above.rect = rt;
+                above.place = rt->Placed();
+            }
+        BuildCanvasNode(*c.canvas, c.canvas->ScaleFactor(), c.canvas->gameObject(), above, c.alpha, std::nullopt, out);
+    }
     const_cast<Renderer*>(this)->lastCount = out.commands.size();
 }
 
