@@ -58,7 +58,13 @@ void DesktopAdScreen::PollEvents(std::vector<InputEvent>& out) {
 }
 
 void DesktopAdScreen::Present(const DrawList& list) {
-    if (!ads_) {
+    // Most frames show no ad: the game's list goes through as it is, uncopied.
+    auto anyBanner = [&] {
+        for (const platform::BannerView* b : ads_->ads.Banners())
+            if (b->IsVisible()) return true;
+        return false;
+    };
+    if (!ads_ || (!anyBanner() && !ads_->screen.Showing())) {
         inner_.Present(list);
         return;
     }

@@ -23,6 +23,9 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file) override { return inner_.SaveScreenshot(file); }
     engine::AudioOutput& Audio() override { return inner_.Audio(); }
     bool PacesFrames() const override { return inner_.PacesFrames(); }
+    bool Draws() const override { return inner_.Draws(); }
+    bool LastPresentDrew() const override { return inner_.LastPresentDrew(); }
+    void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
 
     /// The close button's rectangle in screen pixels.
     engine::Rect CloseButton() const;

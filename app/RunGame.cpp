@@ -1,6 +1,5 @@
 // The frame loop of a run: the backend, pacing, the bot, screenshots, and saving at the end.
 #include <chrono>
-#include <thread>
 
 #include <spdlog/spdlog.h>
 
@@ -94,14 +93,25 @@ int RunGame(const AppOptions& o) {
     int frames = 0;
 
     constexpr float kFrame = 1.0f / 60;
+    constexpr float kIdleTick = 1.0f / 20;
+    constexpr int kIdleAfterFrames = 60;
+    int unchangedFrames = 0;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (int frame = 0; o.frames <= 0 || frame < o.frames; ++frame) {
         float dt = kFrame;
         if (!o.fast) {
             // Real-time pacing: sleep out the rest of the frame unless the display does.
-            auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrame));
-            if (!backend->PacesFrames()) std::this_thread::sleep_until(target);
+            // A frame that drew nothing new did not wait for the display either. After a
+            // second of unchanged pictures the loop ticks at 20 Hz until something changes;
+            // the wait ends early when input arrives, so a tap is handled at once.
+            unchangedFrames = screen.LastPresentDrew() ? 0 : unchangedFrames + 1;
+            const float tick = unchangedFrames >= kIdleAfterFrames ? kIdleTick : kFrame;
+            auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(tick));
+            if (!backend->PacesFrames() || !screen.LastPresentDrew()) {
+                double left = std::chrono::duration<double>(target - Clock::now()).count();
+                if (left > 0) backend->WaitForInput(left);
+            }
             auto now = Clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;

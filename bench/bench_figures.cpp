@@ -1,19 +1,31 @@
-// The game's speed figures in one table: frame cost per scene (null and software-rendered), bot play speed, start-up time.
+// The game's speed figures in one table: frame cost, bot play speed, start-up, idle menu CPU, paint canvas stamps.
 //
 // Frame costs are taken while the bot plays whole burger rounds, so each scene carries what
 // a player's round puts in it (the carried dish, chat, effects). A scene's first frame
 // builds it and is counted apart ("build"); the per-frame figures are the frames after it.
 // Start-up runs the game executable and times the process from its start to the main menu's
-// "Scene loaded: 0_MainMenu" line, less the 2 s the splash waits on purpose.
+// "Scene loaded: 0_MainMenu" line, less the 2 s the splash waits on purpose. The idle menu
+// figure runs the game in a real window (the display in $DISPLAY, else a private Xvfb when
+// one is installed) and reads the CPU time the process used while the menu sat untouched.
+// The paint canvas figure times circle stamps of radius 24 and, in the same run, SDL's
+// software renderer filling the same circles (a triangle fan) on a surface of the same size.
+// The summary repeats each measure and gives min / median / max of the runs.
+#include <signal.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <random>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +37,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/Bot/BotPlayer.h"
 #include "game/GameSession.h"
+#include "game/Masking/Scripts/MaskCanvas.h"
 
 namespace {
 
@@ -123,6 +136,175 @@ void PrintScenes(const char* backendName, const PlayFigures& f) {
     }
 }
 
+
+/// min / median / max of repeated runs of one measure.
+struct Spread {
+    std::vector<double> runs;
+    void Add(double v) {
+        if (v >= 0) runs.push_back(v);
+    }
+    double At(double q) const {
+        if (runs.empty()) return -1;
+        std::vector<double> s = runs;
+        std::sort(s.begin(), s.end());
+        return s[std::min(s.size() - 1, static_cast<size_t>(q * (s.size() - 1) + 0.5))];
+    }
+};
+
+double CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    auto close = all.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(all.substr(close + 2));
+    std::string field;
+    double utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) utime = std::stod(field);
+        if (i == 15) stime = std::stod(field);
+    }
+    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& env) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        for (auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+        int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) {
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+        }
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void Stop(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 50 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(100000);
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+/// A display for the window: $DISPLAY, or a private Xvfb started here (stopped by the caller).
+std::string Display(pid_t& xvfb) {
+    xvfb = -1;
+    if (const char* d = std::getenv("DISPLAY"); d && *d) return d;
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return {};
+    std::string display = ":" + std::to_string(90 + getpid() % 100);
+    xvfb = Spawn({"Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {});
+    usleep(1500000);
+    return display;
+}
+
+/// Share of one core the game uses in a window on the untouched main menu, or a negative number.
+double IdleMenuCpu(const std::filesystem::path& sizzle, const std::string& display) {
+    if (display.empty()) return -1;
+    auto dir = std::filesystem::temp_directory_path() / ("sizzle-idle-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    pid_t pid = Spawn({sizzle.string(), "--consent", "3", "--data-dir", dir.string()},
+                      {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}});
+    usleep(6000000);  // the 2 s splash, then the menu is built, plays its opening and sits idle
+    double c0 = CpuSeconds(pid);
+    auto t0 = Clock::now();
+    usleep(4000000);
+    double c1 = CpuSeconds(pid);
+    double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    Stop(pid);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return c0 < 0 || c1 < 0 ? -1 : (c1 - c0) / wall * 100;
+}
+
+/// How many times faster circle stamps r = 24 on a 1024 x 1024 canvas are than SDL filling
+/// the same circles on a 1024 x 1024 surface: with its software renderer (a triangle fan),
+/// and with its plain rectangle fill, one rectangle a row. Negative: no SDL.
+std::pair<double, double> StampVsLibrary() {
+    constexpr int kSide = 1024, kCount = 20000, kRadius = 24, kSegments = 48;
+    std::mt19937 rng(5);
+    std::vector<std::pair<int, int>> at(kCount);
+    for (auto& p : at) p = {static_cast<int>(rng() % kSide), static_cast<int>(rng() % kSide)};
+
+    auto source = std::make_shared<engine::Texture>(kSide, kSide, "FiguresSauce");
+    for (size_t i = 3; i < source->Pixels().size(); i += 4) source->Pixels()[i] = 255;
+    sizzle::MaskCanvas canvas;
+    canvas.isInitialAlphaZero = true;
+    canvas.paintColor = {0, 0, 0, 255};
+    canvas.brushSize = kRadius;
+    canvas.InitializeEverything({1080, 1920}, source.get());
+    auto t0 = Clock::now();
+    for (auto [x, y] : at) canvas.StampCircle(x, y);
+    double stamp = std::chrono::duration<double>(Clock::now() - t0).count();
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        if (surface) SDL_FreeSurface(surface);
+        return {-1, -1};
+    }
+    std::vector<SDL_Vertex> fan(kSegments + 1);
+    std::vector<int> indices;
+    for (int i = 0; i < kSegments; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % kSegments});
+    const SDL_Color colour{200, 60, 30, 255};
+    auto t1 = Clock::now();
+    for (auto [x, y] : at) {
+        fan[0] = {{static_cast<float>(x), static_cast<float>(y)}, colour, {0, 0}};
+        for (int i = 0; i < kSegments; ++i) {
+            float a = 2 * engine::kPi * static_cast<float>(i) / kSegments;
+            fan[1 + i] = {{x + kRadius * std::cos(a), y + kRadius * std::sin(a)}, colour, {0, 0}};
+        }
+        SDL_RenderGeometry(renderer, nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+    SDL_RenderFlush(renderer);
+    double library = std::chrono::duration<double>(Clock::now() - t1).count();
+    SDL_DestroyRenderer(renderer);
+
+    const Uint32 pixel = SDL_MapRGBA(surface->format, 200, 60, 30, 255);
+    auto t2 = Clock::now();
+    for (auto [x, y] : at)
+        for (int dy = -kRadius; dy < kRadius; ++dy) {
+            float fy = dy + 0.5f;
+            int half = static_cast<int>(std::sqrt(static_cast<float>(kRadius * kRadius) - fy * fy) + 0.5f);
+            SDL_Rect row{x - half, y + dy, 2 * half, 1};
+            SDL_FillRect(surface, &row, pixel);
+        }
+    double spans = std::chrono::duration<double>(Clock::now() - t2).count();
+    SDL_FreeSurface(surface);
+    if (stamp <= 0) return {-1, -1};
+    return {library / stamp, spans / stamp};
+}
+
+/// The busiest scene's mean frame cost in a play.
+std::pair<std::string, double> Busiest(const PlayFigures& f) {
+    std::string best;
+    double worst = -1;
+    for (const auto& name : kScenes)
+        if (auto it = f.scenes.find(name); it != f.scenes.end() && it->second.Mean() > worst) {
+            worst = it->second.Mean();
+            best = name;
+        }
+    return {best, worst};
+}
+
+void PrintSpread(const char* figure, const char* unit, const Spread& s, const char* target) {
+    if (s.runs.empty()) {
+        std::printf("| %-52s | %10s | %10s | %10s | %-6s | %-12s |\n", figure, "n/a", "", "", unit, target);
+        return;
+    }
+    std::printf("| %-52s | %10.1f | %10.1f | %10.1f | %-6s | %-12s |\n", figure, s.At(0), s.At(0.5), s.At(1), unit,
+                target);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,6 +319,11 @@ int main(int argc, char** argv) {
         else if (a == "--sizzle") sizzle = argv[++i];
     }
 
+    int repeats = 3;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--repeats") repeats = std::max(1, std::atoi(argv[i + 1]));
+
+    // The per-scene table: one play of `rounds` rounds on each backend.
     engine::NullBackend null{{1080, 1920}};
     PlayFigures headless = Play(null, rounds);
 
@@ -152,9 +339,6 @@ int main(int argc, char** argv) {
         if (sdl.CanDraw()) software = Play(sdl, rounds);
     }
 
-    double paced = std::filesystem::exists(sizzle) ? StartUpSeconds(sizzle, false) : -1;
-    double fast = std::filesystem::exists(sizzle) ? StartUpSeconds(sizzle, true) : -1;
-
     std::printf("\nSizzle speed figures (%d bot rounds per backend; us per frame after the scene's first)\n\n", rounds);
     std::printf("| %-28s | %-14s | %10s | %10s | %10s | %12s |\n", "figure", "scene", "mean us", "median us",
                 "p99 us", "build us");
@@ -164,35 +348,54 @@ int main(int argc, char** argv) {
         PrintScenes("SDL software 540x960", software);
     else
         std::printf("| frame, SDL software 540x960  | (no renderer)  |            |            |            |              |\n");
-    auto busiest = [](const PlayFigures& f) {
-        std::string best;
-        double worst = -1;
-        for (const auto& name : kScenes)
-            if (auto it = f.scenes.find(name); it != f.scenes.end() && it->second.Mean() > worst) {
-                worst = it->second.Mean();
-                best = name;
-            }
-        return std::pair{best, worst};
-    };
-    auto [bn, bv] = busiest(headless);
     std::printf("\n| %-52s | %18s |\n", "figure", "value");
     std::printf("|------------------------------------------------------|--------------------|\n");
-    std::printf("| %-52s | %11.1f us/f |\n", ("busiest scene, null backend: " + bn).c_str(), bv);
-    if (software.rounds > 0) {
-        auto [sn, sv] = busiest(software);
-        std::printf("| %-52s | %11.1f us/f |\n", ("busiest scene, SDL software 540x960: " + sn).c_str(), sv);
-    }
-    std::printf("| %-52s | %13.1f x  |\n", "game seconds per wall second, headless bot (fast)",
-                headless.gameSeconds / headless.wallSeconds);
     std::printf("| %-52s | %14.1f s |\n", "one burger round, game time", headless.gameSeconds / std::max(1, headless.rounds));
-    if (software.rounds > 0)
+    if (software.rounds > 0) {
+        auto [sn, sv] = Busiest(software);
+        std::printf("| %-52s | %11.1f us/f |\n", ("busiest scene, SDL software 540x960: " + sn).c_str(), sv);
         std::printf("| %-52s | %13.1f x  |\n", "game seconds per wall second, SDL software (fast)",
                     software.gameSeconds / software.wallSeconds);
-    if (paced >= 0)
-        std::printf("| %-52s | %13.0f ms |\n", "start to main menu, less the 2 s splash wait", (paced - 2.0) * 1000);
-    else
-        std::printf("| %-52s | %18s |\n", "start to main menu", "no executable");
-    if (fast >= 0)
-        std::printf("| %-52s | %13.0f ms |\n", "start to main menu with --fast (no waits at all)", fast * 1000);
+    }
+
+    // The summary: each measure repeated, min / median / max of the runs.
+    Spread frame, botSpeed, startUp, startFast, idleCpu, stamps, stampSpans;
+    std::string busiestName;
+    frame.Add(Busiest(headless).second);
+    botSpeed.Add(headless.gameSeconds / headless.wallSeconds);
+    busiestName = Busiest(headless).first;
+    for (int r = 1; r < repeats; ++r) {
+        PlayFigures again = Play(null, 1);
+        frame.Add(Busiest(again).second);
+        botSpeed.Add(again.gameSeconds / again.wallSeconds);
+    }
+    const bool haveGame = std::filesystem::exists(sizzle);
+    pid_t xvfb = -1;
+    std::string display = haveGame ? Display(xvfb) : std::string();
+    for (int r = 0; r < repeats; ++r) {
+        if (haveGame) {
+            double paced = StartUpSeconds(sizzle, false);
+            if (paced >= 0) startUp.Add((paced - 2.0) * 1000);
+            double fast = StartUpSeconds(sizzle, true);
+            if (fast >= 0) startFast.Add(fast * 1000);
+            idleCpu.Add(IdleMenuCpu(sizzle, display));
+        }
+        auto [fan, rows] = StampVsLibrary();
+        stamps.Add(fan);
+        stampSpans.Add(rows);
+    }
+    Stop(xvfb);
+
+    std::printf("\nSummary, %d runs each (min / median / max)\n\n", repeats);
+    std::printf("| %-52s | %10s | %10s | %10s | %-6s | %-12s |\n", "figure", "min", "median", "max", "unit", "target");
+    std::printf("|------------------------------------------------------|------------|------------|------------|--------|--------------|\n");
+    PrintSpread(("logic per frame, busiest scene, null backend (" + busiestName + ")").c_str(), "us", frame, "<= 20");
+    PrintSpread("headless bot, game seconds per wall second", "x", botSpeed, ">= 600");
+    PrintSpread("process start to main menu, less the 2 s splash wait", "ms", startUp, "<= 40");
+    PrintSpread("process start to main menu with --fast (no waits)", "ms", startFast, "");
+    PrintSpread(("window on the idle main menu, CPU" + std::string(display.empty() ? " (no display)" : "")).c_str(),
+                "% core", idleCpu, "<= 2");
+    PrintSpread("paint canvas: circle stamp r24 vs SDL renderer fill", "x", stamps, ">= 12");
+    PrintSpread("paint canvas: circle stamp r24 vs SDL row rect fills", "x", stampSpans, ">= 12");
     return headless.rounds == rounds ? 0 : 1;
 }

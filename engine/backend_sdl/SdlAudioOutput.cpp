@@ -54,6 +54,7 @@ void SdlAudioOutput::Start(uint32_t voice, AudioClipPtr clip, float offsetSecond
         spdlog::warn("SdlAudioOutput: voice {} started without a clip; ignored", voice);
         return;
     }
+    clip->Samples();  // a clip made on first use is made here, before the device thread sees it
     SDL_LockAudioDevice(device_);
     mixer_.Collect();
     mixer_.Start(voice, std::move(clip), offsetSeconds, volume, loop);

@@ -182,6 +182,12 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                                           e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             UpdateGeometry();
         }
+        // A window uncovered or shown again may have lost its pixels: draw the next frame.
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                          e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+            exposed_ = true;
+        }
         const size_t first = out.size();
         input_.Translate(e, out);
         for (size_t i = first; i < out.size();) {
@@ -204,6 +210,16 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
             ++i;
         }
     }
+}
+
+void SdlBackend::WaitForInput(double seconds) {
+    if (seconds <= 0) return;
+    if (!eventsSubsystem_) {
+        Backend::WaitForInput(seconds);
+        return;
+    }
+    // Waits in the window system without taking the event; the next poll reads it.
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000)));
 }
 
 std::filesystem::path SdlBackend::NextScreenshotPath() const {
@@ -234,9 +250,28 @@ void SdlBackend::EnsureFrameTexture() {
 }
 
 void SdlBackend::Present(const DrawList& list) {
+    lastDrew_ = true;
+    if (renderer_) {
+        UpdateGeometry();
+        // The same picture on the same viewport is on the target already: nothing to draw,
+        // nothing to present, and the texture caches do not age.
+        const bool same = memo_.Unchanged(list);
+        if (same && presented_ && viewport_ == presentedViewport_ && !exposed_) {
+            lastDrew_ = false;
+            ++skippedFrames_;
+            // Time still passes for the texture cache: what the picture shows stays, what
+            // the game dropped goes. Text keeps its entries until the next real frame.
+            if (++frameCount_ % kCacheSweepEvery == 0) {
+                for (const auto& c : list.commands)
+                    if (c.texture) textures_->Get(*c.texture, frameCount_);
+                textures_->Evict(frameCount_, kCacheMaxAge);
+            }
+            return;
+        }
+        exposed_ = false;
+    }
     ++frameCount_;
     if (!renderer_) return;
-    UpdateGeometry();
     if (viewport_.w <= 0 || viewport_.h <= 0) return;
     EnsureFrameTexture();
 

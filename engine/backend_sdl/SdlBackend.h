@@ -13,6 +13,7 @@
 #include "engine/backend_sdl/SdlInputMapper.h"
 #include "engine/backend_sdl/SdlTextCache.h"
 #include "engine/core/Backend.h"
+#include "engine/render/DrawListMemo.h"
 
 namespace engine {
 
@@ -56,6 +57,13 @@ class SdlBackend final : public Backend {
     AudioOutput& Audio() override { return *audio_; }
     /// True while vsync is on and presents really wait for it.
     bool PacesFrames() const override { return pacesFrames_; }
+    /// False when the last Present had the same list as the one drawn before (and the
+    /// window was neither resized nor uncovered since): then nothing was drawn or presented.
+    bool LastPresentDrew() const override { return lastDrew_; }
+    /// Waits in the window system for an event, at most `seconds`.
+    void WaitForInput(double seconds) override;
+    /// Presents skipped because the picture had not changed.
+    uint64_t SkippedFrames() const { return skippedFrames_; }
 
     bool HasWindow() const { return window_ != nullptr; }
     /// The window, null offscreen. Owned by the backend.
@@ -116,6 +124,10 @@ class SdlBackend final : public Backend {
     bool warnedScreenSize_ = false;
     bool pacesFrames_ = false;
     std::vector<uint64_t> presentTicks_;
+    DrawListMemo memo_;
+    bool lastDrew_ = true;
+    bool exposed_ = false;
+    uint64_t skippedFrames_ = 0;
     mutable int screenshotCounter_ = 1;
 };
 

@@ -1,7 +1,9 @@
 // What the frame loop needs from a window system: events in, a draw list out, sound.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -26,6 +28,15 @@ public:
     virtual AudioOutput& Audio() = 0;
     /// True when the backend paces frames itself (vsync); the loop then does not sleep.
     virtual bool PacesFrames() const { return false; }
+    /// False when Present would throw the list away: the frame then builds no list at all.
+    virtual bool Draws() const { return true; }
+    /// False when the last Present found the same picture as the one before and drew
+    /// nothing (nor waited for the display), so the loop has to pace that frame itself.
+    virtual bool LastPresentDrew() const { return true; }
+    /// Sleeps until input arrives or `seconds` have passed, whichever is first.
+    virtual void WaitForInput(double seconds) {
+        if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
 };
 
 /// Headless: no window, no sound, a fixed screen size.
@@ -35,6 +46,7 @@ public:
     void PollEvents(std::vector<InputEvent>&) override {}
     Vec2 ScreenSize() const override { return screen_; }
     void Present(const DrawList&) override {}
+    bool Draws() const override { return false; }
     bool SaveScreenshot(const std::filesystem::path&) override { return false; }
     AudioOutput& Audio() override { return audio_; }
 

@@ -16,17 +16,53 @@ struct PointerEvent;
 class Routine;
 struct RoutineHandle;
 
+/// The class of a component as a small number, given when AddComponent makes it, so that
+/// lookups by type are a table read instead of a cast. 0: not known (made elsewhere).
+using ComponentKind = uint32_t;
+
+namespace detail {
+/// A fresh kind number for each class that asks (the first is 1).
+ComponentKind NextComponentKind();
+/// Per looked-up class U, per kind: 0 not yet asked, 1 the kind is a U, 2 it is not.
+template <typename U>
+std::vector<uint8_t>& KindIsTable() {
+    static std::vector<uint8_t> table;
+    return table;
+}
+}  // namespace detail
+
+/// The kind number of class T (the same for the whole process run).
+template <typename T>
+ComponentKind KindOf() {
+    static const ComponentKind kind = detail::NextComponentKind();
+    return kind;
+}
+
 /// A component is owned by its GameObject and destroyed with it.
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    /// The class AddComponent made this as, 0 when unknown.
+    ComponentKind kind() const { return kind_; }
+
+    /// This component as a U, or null: a cast only the first time a class is asked about a kind.
+    template <typename U>
+    U* As() {
+        if (kind_ == 0) return dynamic_cast<U*>(this);
+        auto& table = detail::KindIsTable<U>();
+        if (table.size() <= kind_) table.resize(kind_ + 1, 0);
+        uint8_t& known = table[kind_];
+        if (known == 0) known = dynamic_cast<U*>(this) ? 1 : 2;
+        return known == 1 ? static_cast<U*>(this) : nullptr;
+    }
 
 protected:
     Component() = default;
 
 private:
     GameObject* owner_ = nullptr;
+    ComponentKind kind_ = 0;
     friend class GameObject;
 };
 

@@ -92,16 +92,31 @@ public:
     std::vector<GameObject*> AllObjects(bool includeInactive = false) const;
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (GameObject* o : AllObjects(includeInactive))
-            if (T* t = o->GetComponent<T>()) return t;
-        return nullptr;
+        T* found = nullptr;
+        ForEachObject(includeInactive, [&](GameObject& o) {
+            found = o.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (GameObject* o : AllObjects(includeInactive))
-            for (T* t : o->GetComponents<T>()) out.push_back(t);
+        ForEachObject(includeInactive, [&](GameObject& o) {
+            o.ForEachComponent<T>([&](T& t) { out.push_back(&t); });
+            return true;
+        });
         return out;
+    }
+    /// Calls f(GameObject&) for the objects AllObjects lists, in its order, without making
+    /// the list; f returns false to stop the walk.
+    template <typename F>
+    void ForEachObject(bool includeInactive, F&& f) const {
+        for (auto& r : persistent_->roots_)
+            if (!WalkObjects(*r, includeInactive, f)) return;
+        if (active_)
+            for (auto& r : active_->roots_)
+                if (!WalkObjects(*r, includeInactive, f)) return;
     }
     size_t LiveBehaviourCount() const;
 
@@ -115,6 +130,14 @@ public:
     void MoveToPersistent(GameObject& object);
 
 private:
+    template <typename F>
+    static bool WalkObjects(GameObject& o, bool includeInactive, F& f) {
+        if (o.IsDestroying() || (!includeInactive && !o.activeSelf())) return true;
+        if (!f(o)) return false;
+        for (size_t i = 0; i < o.children().size(); ++i)
+            if (!WalkObjects(*o.children()[i], includeInactive, f)) return false;
+        return true;
+    }
     void ActivateTree(GameObject& object);
     void DeactivateTree(GameObject& object);
     void AwakeAndEnable(Behaviour& b);

@@ -53,6 +53,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        static_cast<Component&>(ref).kind_ = KindOf<T>();
         Attach(std::move(owned));
         return ref;
     }
@@ -62,16 +63,23 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (!c->IsDestroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = c->template As<T>()) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (!c->IsDestroying())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        ForEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
+    }
+    /// Calls f(T&) for each live component of type T, in order, without making a list.
+    template <typename T, typename F>
+    void ForEachComponent(F&& f) const {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (!c->IsDestroying())
+                if (auto* t = c->template As<T>()) f(*t);
+        }
     }
     /// This object or a descendant (depth first); inactive ones only when asked.
     template <typename T>

@@ -40,14 +40,28 @@ public:
     /// Fills the parent: anchors 0..1, no size difference.
     void Stretch();
 
-private:
-    struct Frame {
-        Vec2 origin;      // canvas position of this element's pivot
+    /// Where an element sits on its canvas: what the accessors above derive from. A pass
+    /// over a whole tree makes each child's from its parent's (PlaceIn) instead of walking
+    /// up the parents again for every element.
+    struct Place {
+        Vec2 origin;        // canvas position of this element's pivot
         Vec2 axisX, axisY;  // canvas vectors of one local unit along x and y
+        Vec2 size;          // canvas units, before scale
     };
-    Frame ComputeFrame() const;
+    /// This element's place, computed through its parents.
+    Place Placed() const;
+    /// This element's place given its parent element and that parent's place; with a null
+    /// parent it is placed as a root (the pivot at the centre of the canvas).
+    Place PlaceIn(const RectTransform* parent, const Place* parentPlace) const;
+    /// The accessors above, from a place already known.
+    std::array<Vec2, 4> CanvasCorners(const Place& place) const;
+    static Vec2 CanvasScale(const Place& place) { return {place.axisX.Length(), place.axisY.Length()}; }
+    static float CanvasRotation(const Place& place);
+
+private:
     RectTransform* ParentRect() const;
-    Vec2 ParentSize() const;
+    /// The size rule: the anchors' share of the parent's size plus sizeDelta.
+    Vec2 SizeIn(const Vec2* parentSize) const;
 };
 
 }  // namespace engine

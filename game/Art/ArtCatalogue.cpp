@@ -40,8 +40,12 @@ SpritePtr DrawSprite(const std::string& path) {
         }
     if (!best || !best->paint) return nullptr;
     auto tex = std::make_shared<Texture>(best->width, best->height, path);
-    Painter painter(*tex);
-    best->paint(painter, TrailingNumber(path));
+    // Painted when first read (drawn, uploaded, hit-tested), so hidden panels cost nothing
+    // until they show and a headless run paints only what the game itself reads.
+    tex->PaintWhenRead([paint = best->paint, variant = TrailingNumber(path)](Texture& t) {
+        Painter painter(t);
+        paint(painter, variant);
+    });
     return Sprite::FromTexture(tex, best->pixelsPerUnit, path);
 }
 

@@ -30,7 +30,6 @@ public:
 private:
     template <typename Coverage>
     void Fill(engine::Rect bounds, engine::Color c, Coverage coverage);
-    void Blend(int x, int y, engine::Color c, float coverage);
     engine::Texture& t_;
 };
 

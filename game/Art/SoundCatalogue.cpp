@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <random>
 #include <string_view>
@@ -20,11 +21,19 @@ namespace {
 
 constexpr int kRate = 22050;
 
+// While set, the makers below only measure: Empty gives a clip with its length and no
+// samples, so every synthesis loop runs zero times and a clip's length costs nothing.
+thread_local bool measuring = false;
+
 std::shared_ptr<AudioClip> Empty(const std::string& name, float seconds) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->sampleRate = kRate;
-    clip->samples.assign(static_cast<size_t>(seconds * kRate), 0.0f);
+    const size_t n = static_cast<size_t>(seconds * kRate);
+    if (measuring)
+        clip->length = static_cast<float>(n) / kRate;  // what Length() reads once the samples exist
+    else
+        clip->samples.assign(n, 0.0f);
     return clip;
 }
 
@@ -246,12 +255,44 @@ AudioClipPtr StandInEffect(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+/// The clip `make` would give, with its length known now and its samples synthesised when
+/// first needed: a scene sets up every clip, and plays few.
+AudioClipPtr MakeWhenNeeded(const std::string& name, const Maker& make) {
+    std::shared_ptr<AudioClip> clip;
+    {
+        measuring = true;
+        AudioClipPtr measured = make(name);
+        measuring = false;
+        if (!measured) return nullptr;
+        clip = std::const_pointer_cast<AudioClip>(measured);
+    }
+    clip->synthesise = [make, name](AudioClip& c) {
+        AudioClipPtr full = make(name);
+        if (full) c.samples = full->samples;
+    };
+    return clip;
+}
+
+}  // namespace
+
 AudioClipPtr MakeClip(const std::string& name) {
     // Generated speech wins; the synthesised voice lines stand in when it is missing.
     if (auto voice = LoadVoiceLine(name)) return voice;
+    // A synthesised clip is the same for every engine of the process: made once, kept.
+    static std::mutex lock;
+    static std::map<std::string, AudioClipPtr> made;
+    std::lock_guard<std::mutex> hold(lock);
+    if (auto it = made.find(name); it != made.end()) return it->second;
+    AudioClipPtr clip;
     auto it = Catalogue().find(name);
-    if (it != Catalogue().end()) return it->second(name);
-    return StandInEffect(name);
+    if (it != Catalogue().end())
+        clip = MakeWhenNeeded(name, it->second);
+    else
+        clip = MakeWhenNeeded(name, StandInEffect);
+    if (clip) made[name] = clip;
+    return clip;
 }
 
 }  // namespace sizzle

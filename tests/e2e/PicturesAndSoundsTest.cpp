@@ -146,7 +146,7 @@ TEST_F(CatalogueTest, ARoundPlaysOnlySoundsAndPicturesTheCatalogueHas) {
         auto clip = MakeClip(name);
         ASSERT_TRUE(clip) << name << " is not in the sound catalogue";
         EXPECT_GT(clip->Length(), 0.0f) << name;
-        EXPECT_FALSE(clip->samples.empty()) << name << " has no sound";
+        EXPECT_FALSE(clip->Samples().empty()) << name << " has no sound";
     }
     EXPECT_FALSE(log.Contains("Missing sound clip")) << "a scene played a clip that does not exist";
     EXPECT_FALSE(log.Contains("Missing sprite resource")) << "a scene asks for a picture the catalogue does not have";

@@ -315,15 +315,10 @@ void Engine::MoveToPersistent(GameObject& object) {
 
 std::vector<GameObject*> Engine::AllObjects(bool includeInactive) const {
     std::vector<GameObject*> out;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (o.IsDestroying()) return;
-        if (!includeInactive && !o.activeSelf_) return;
+    ForEachObject(includeInactive, [&](GameObject& o) {
         out.push_back(&o);
-        for (auto& c : o.children_) walk(*c);
-    };
-    for (auto& r : persistent_->roots_) walk(*r);
-    if (active_)
-        for (auto& r : active_->roots_) walk(*r);
+        return true;
+    });
     return out;
 }
 
@@ -389,10 +384,13 @@ void Engine::Frame(float realDelta) {
     ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
     audio_->Tick(time_.realDelta, time_.realNow);
 
-    DrawList list;
-    list.screenSize = backend_.ScreenSize();
-    renderer_->Build(*this, list);
-    backend_.Present(list);
+    // A backend that shows nothing gets no list: building it is most of a headless frame.
+    if (backend_.Draws()) {
+        DrawList list;
+        list.screenSize = backend_.ScreenSize();
+        renderer_->Build(*this, list);
+        backend_.Present(list);
+    }
 
     RunDestroys();
     routines_->Collect();

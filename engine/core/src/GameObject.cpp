@@ -62,15 +62,21 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    for (GameObject* o : Engine::Current().AllObjects())
-        if (o->name == name) return o;
-    return nullptr;
+    GameObject* found = nullptr;
+    Engine::Current().ForEachObject(false, [&](GameObject& o) {
+        if (o.name == name) found = &o;
+        return found == nullptr;
+    });
+    return found;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (GameObject* o : Engine::Current().AllObjects())
-        if (o->tag == tag) return o;
-    return nullptr;
+    GameObject* found = nullptr;
+    Engine::Current().ForEachObject(false, [&](GameObject& o) {
+        if (o.tag == tag) found = &o;
+        return found == nullptr;
+    });
+    return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
@@ -85,5 +91,10 @@ void Destroy(Component& component) { Engine::Current().QueueDestroy(component); 
 void KeepAcrossLoads(GameObject& object) { Engine::Current().MoveToPersistent(object); }
 
 Transform& Component::transform() const { return owner_->transform(); }
+
+ComponentKind detail::NextComponentKind() {
+    static ComponentKind next = 0;
+    return ++next;
+}
 
 }  // namespace engine

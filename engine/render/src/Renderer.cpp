@@ -53,67 +53,92 @@ std::optional<DrawMask> FindMask(const Camera& cam, const std::vector<SpriteMask
     return std::nullopt;
 }
 
-void BuildWorld(Engine& engine, const Camera& cam, DrawList& out) {
+/// What one walk over the scene finds: world items, masks, top-level canvases.
+struct SceneWalk {
     std::vector<WorldItem> items;
-    float upp = cam.UnitsPerPixel();
-    std::vector<SpriteMask*> masks = engine.FindObjectsOfType<SpriteMask>();
+    std::vector<SpriteMask*> masks;
+    struct MaskedItem {
+        size_t item;
+        bool inside;
+    };
+    std::vector<MaskedItem> masked;
+    struct TopCanvas {
+        Canvas* canvas;
+        float alpha;  // of the fade groups above the canvas object
+    };
+    std::vector<TopCanvas> canvases;
     size_t seq = 0;
-    for (GameObject* o : engine.AllObjects()) {
-        if (!o->activeInHierarchy()) continue;
-        bool onCanvas = o->GetComponentInParent<Canvas>() != nullptr;
-        if (onCanvas) continue;
-        const Transform& t = o->transform();
-        for (SpriteRenderer* sr : o->GetComponents<SpriteRenderer>()) {
-            if (!sr->visible || !sr->sprite || sr->color.a <= 0) continue;
-            Vec2 ds = sr->DrawSize();
-            Vec2 pivot = sr->useCustomSize ? Vec2{0.5f, 0.5f} : sr->sprite->pivot;
+};
+
+// Objects below a canvas are the canvas's to draw; the rest are world objects. Inactive
+// and dying objects are skipped with their children, as the loaded-object list skips them.
+void WalkWorld(const Camera* cam, GameObject& o, float fadeAbove, SceneWalk& w) {
+    if (!o.activeSelf() || o.IsDestroying()) return;
+    if (Canvas* canvas = o.GetComponent<Canvas>()) {
+        w.canvases.push_back({canvas, fadeAbove});
+        return;
+    }
+    o.ForEachComponent<SpriteMask>([&](SpriteMask& m) { w.masks.push_back(&m); });
+    if (cam) {
+        float upp = cam->UnitsPerPixel();
+        const Transform& t = o.transform();
+        o.ForEachComponent<SpriteRenderer>([&](SpriteRenderer& sr) {
+            if (!sr.visible || !sr.sprite || sr.color.a <= 0) return;
+            Vec2 ds = sr.DrawSize();
+            Vec2 pivot = sr.useCustomSize ? Vec2{0.5f, 0.5f} : sr.sprite->pivot;
             Vec3 scale = t.lossyScale();
-            Vec3 center = cam.WorldToScreenPoint(t.TransformPoint({(0.5f - pivot.x) * ds.x, (0.5f - pivot.y) * ds.y, 0}));
+            Vec3 center = cam->WorldToScreenPoint(t.TransformPoint({(0.5f - pivot.x) * ds.x, (0.5f - pivot.y) * ds.y, 0}));
             DrawCommand cmd;
-            cmd.texture = sr->sprite->texture;
-            cmd.src = NormalisedSrc(*sr->sprite);
+            cmd.texture = sr.sprite->texture;
+            cmd.src = NormalisedSrc(*sr.sprite);
             cmd.center = {center.x, center.y};
             cmd.size = {std::fabs(ds.x * scale.x) / upp, std::fabs(ds.y * scale.y) / upp};
             cmd.rotation = -t.rotation();
-            cmd.flipX = sr->flipX != (scale.x < 0);
-            cmd.flipY = sr->flipY != (scale.y < 0);
-            cmd.color = sr->color;
-            if (sr->maskInteraction != MaskInteraction::None)
-                cmd.mask = FindMask(cam, masks, sr->maskInteraction == MaskInteraction::VisibleInsideMask);
-            items.push_back({sr->sortingLayer, sr->sortingOrder, seq++, std::move(cmd)});
-        }
-        for (QuadRenderer* q : o->GetComponents<QuadRenderer>()) {
-            if (!q->material) continue;
+            cmd.flipX = sr.flipX != (scale.x < 0);
+            cmd.flipY = sr.flipY != (scale.y < 0);
+            cmd.color = sr.color;
+            if (sr.maskInteraction != MaskInteraction::None)
+                w.masked.push_back({w.items.size(), sr.maskInteraction == MaskInteraction::VisibleInsideMask});
+            w.items.push_back({sr.sortingLayer, sr.sortingOrder, w.seq++, std::move(cmd)});
+        });
+        o.ForEachComponent<QuadRenderer>([&](QuadRenderer& q) {
+            if (!q.material) return;
             Vec3 scale = t.lossyScale();
-            Vec3 center = cam.WorldToScreenPoint(t.position());
+            Vec3 center = cam->WorldToScreenPoint(t.position());
             DrawCommand cmd;
-            cmd.texture = q->material->mainTexture();
+            cmd.texture = q.material->mainTexture();
             cmd.center = {center.x, center.y};
-            cmd.size = {std::fabs(q->size.x * scale.x) / upp, std::fabs(q->size.y * scale.y) / upp};
+            cmd.size = {std::fabs(q.size.x * scale.x) / upp, std::fabs(q.size.y * scale.y) / upp};
             cmd.rotation = -t.rotation();
-            cmd.color = q->color;
-            items.push_back({q->sortingLayer, q->sortingOrder, seq++, std::move(cmd)});
-        }
-        for (ParticleSystem* ps : o->GetComponents<ParticleSystem>()) {
-            for (auto& p : ps->particles()) {
+            cmd.color = q.color;
+            w.items.push_back({q.sortingLayer, q.sortingOrder, w.seq++, std::move(cmd)});
+        });
+        o.ForEachComponent<ParticleSystem>([&](ParticleSystem& ps) {
+            for (auto& p : ps.particles()) {
                 float life = p.age / p.lifetime;
-                Vec3 c = cam.WorldToScreenPoint(p.position);
+                Vec3 c = cam->WorldToScreenPoint(p.position);
                 DrawCommand cmd;
-                cmd.texture = ps->sprite ? ps->sprite->texture : nullptr;
-                if (ps->sprite) cmd.src = NormalisedSrc(*ps->sprite);
+                cmd.texture = ps.sprite ? ps.sprite->texture : nullptr;
+                if (ps.sprite) cmd.src = NormalisedSrc(*ps.sprite);
                 cmd.center = {c.x, c.y};
                 cmd.size = {p.size / upp, p.size / upp};
-                cmd.color = Color::Lerp(ps->startColor, ps->endColor, life);
-                items.push_back({ps->sortingLayer, ps->sortingOrder, seq++, std::move(cmd)});
+                cmd.color = Color::Lerp(ps.startColor, ps.endColor, life);
+                w.items.push_back({ps.sortingLayer, ps.sortingOrder, w.seq++, std::move(cmd)});
             }
-        }
+        });
     }
-    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+    if (auto* g = o.GetComponent<FadeGroup>()) fadeAbove *= g->alpha;
+    for (size_t i = 0; i < o.children().size(); ++i) WalkWorld(cam, *o.children()[i], fadeAbove, w);
+}
+
+void EmitWorld(const Camera& cam, SceneWalk& w, DrawList& out) {
+    for (const auto& m : w.masked) w.items[m.item].cmd.mask = FindMask(cam, w.masks, m.inside);
+    std::stable_sort(w.items.begin(), w.items.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.seq < b.seq;
     });
-    for (auto& it : items) out.commands.push_back(std::move(it.cmd));
+    for (auto& it : w.items) out.commands.push_back(std::move(it.cmd));
 }
 
 std::optional<Rect> Intersect(std::optional<Rect> a, Rect b) {
@@ -123,21 +148,34 @@ std::optional<Rect> Intersect(std::optional<Rect> a, Rect b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void BuildCanvasNode(const Canvas& canvas, GameObject& o, float alpha, std::optional<Rect> clip, DrawList& out) {
+/// The element above a node on the canvas: its rect and where it sits (null rect: none).
+struct ParentPlace {
+    const RectTransform* rect = nullptr;
+    RectTransform::Place place;
+};
+
+// Each node's place comes from its parent's, computed once on the way down.
+void BuildCanvasNode(const Canvas& canvas, float k, GameObject& o, const ParentPlace& parent, float alpha,
+                     std::optional<Rect> clip, DrawList& out) {
     if (!o.activeSelf() || o.IsDestroying()) return;
     if (auto* g = o.GetComponent<FadeGroup>()) alpha *= g->alpha;
     if (alpha <= 0.001f) return;
     auto* rt = o.GetComponent<RectTransform>();
-    float k = canvas.ScaleFactor();
+    ParentPlace here;
     if (rt) {
-        Vec2 center = canvas.CanvasToScreen(rt->CanvasCenter());
-        Vec2 size = rt->Size();
-        Vec2 scale = rt->CanvasScale();
+        here.rect = rt;
+        here.place = rt->PlaceIn(parent.rect, parent.rect ? &parent.place : nullptr);
+        const RectTransform::Place& place = here.place;
+        auto corners = rt->CanvasCorners(place);
+        Vec2 center = canvas.CanvasToScreen((corners[0] + corners[2]) * 0.5f);
+        Vec2 size = place.size;
+        Vec2 scale = RectTransform::CanvasScale(place);
         Vec2 px{size.x * scale.x * k, size.y * scale.y * k};
-        float rot = -rt->CanvasRotation();
+        float rot = -RectTransform::CanvasRotation(place);
         Button* button = o.GetComponent<Button>();
-        for (Image* img : o.GetComponents<Image>()) {
-            if (!img->visible) continue;
+        o.ForEachComponent<Image>([&](Image& image) {
+            Image* img = &image;
+            if (!img->visible) return;
             DrawCommand cmd;
             cmd.texture = img->sprite ? img->sprite->texture : nullptr;
             if (img->sprite) cmd.src = NormalisedSrc(*img->sprite);
@@ -165,14 +203,15 @@ void BuildCanvasNode(const Canvas& canvas, GameObject& o, float alpha, std::opti
                     cmd.src.y += cmd.src.h * (1 - f);
                     cmd.src.h *= f;
                 }
-                if (f <= 0) continue;
+                if (f <= 0) return;
             }
             cmd.clip = clip;
             out.commands.push_back(std::move(cmd));
-        }
-        for (Text* text : o.GetComponents<Text>()) {
+        });
+        o.ForEachComponent<Text>([&](Text& label) {
+            Text* text = &label;
             // A label faded out fades its colour runs too: nothing to draw.
-            if (!text->visible || text->text.empty() || text->color.a <= 0) continue;
+            if (!text->visible || text->text.empty() || text->color.a <= 0) return;
             DrawCommand cmd;
             cmd.kind = DrawCommand::Kind::Text;
             // The runs carry their final colours (plain text the label's, a <color> run
@@ -188,9 +227,10 @@ void BuildCanvasNode(const Canvas& canvas, GameObject& o, float alpha, std::opti
             cmd.color = Color{1, 1, 1, alpha};
             cmd.clip = clip;
             out.commands.push_back(std::move(cmd));
-        }
-        for (ParticleSystem* ps : o.GetComponents<ParticleSystem>()) {
-            Vec2 origin = rt->CanvasCenter();
+        });
+        o.ForEachComponent<ParticleSystem>([&](ParticleSystem& system) {
+            ParticleSystem* ps = &system;
+            Vec2 origin = (corners[0] + corners[2]) * 0.5f;
             Vec3 emitter = o.transform().position();
             for (auto& p : ps->particles()) {
                 DrawCommand cmd;
@@ -203,37 +243,38 @@ void BuildCanvasNode(const Canvas& canvas, GameObject& o, float alpha, std::opti
                 cmd.clip = clip;
                 out.commands.push_back(std::move(cmd));
             }
-        }
+        });
         if (o.GetComponent<RectClip>()) {
-            auto corners = rt->CanvasCorners();
             Vec2 a = canvas.CanvasToScreen(corners[1]), b = canvas.CanvasToScreen(corners[3]);
             clip = Intersect(clip, Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
         }
     }
-    for (size_t i = 0; i < o.children().size(); ++i) BuildCanvasNode(canvas, *o.children()[i], alpha, clip, out);
+    for (size_t i = 0; i < o.children().size(); ++i) BuildCanvasNode(canvas, k, *o.children()[i], here, alpha, clip, out);
 }
 
 }  // namespace
 
 void Renderer::Build(Engine& engine, DrawList& out) const {
     Camera* cam = Camera::main();
+    SceneWalk walk;
+    for (auto& r : engine.PersistentScene().roots()) WalkWorld(cam, *r, 1, walk);
+    if (Scene* active = engine.ActiveScene())
+        for (auto& r : active->roots()) WalkWorld(cam, *r, 1, walk);
     if (cam) {
         out.clearColor = cam->backgroundColor;
-        BuildWorld(engine, *cam, out);
+        EmitWorld(*cam, walk, out);
     }
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : engine.FindObjectsOfType<Canvas>())
-        if (c->gameObject().parent() == nullptr || !c->gameObject().parent()->GetComponentInParent<Canvas>())
-            canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : canvases) {
-        // Alpha of fade groups above the canvas object itself.
-        float alpha = 1;
-        for (GameObject* p = c->gameObject().parent(); p; p = p->parent())
-            if (auto* g = p->GetComponent<FadeGroup>()) alpha *= g->alpha;
-        bool visible = c->gameObject().activeInHierarchy();
-        if (visible) BuildCanvasNode(*c, c->gameObject(), alpha, std::nullopt, out);
+    std::stable_sort(walk.canvases.begin(), walk.canvases.end(),
+                     [](const auto& a, const auto& b) { return a.canvas->sortingOrder < b.canvas->sortingOrder; });
+    for (const auto& c : walk.canvases) {
+        // A canvas hung under a UI element sits in that element's rect.
+        ParentPlace above;
+        if (GameObject* p = c.canvas->gameObject().parent())
+            if (const RectTransform* rt = p->GetComponent<RectTransform>()) {
+                above.rect = rt;
+                above.place = rt->Placed();
+            }
+        BuildCanvasNode(*c.canvas, c.canvas->ScaleFactor(), c.canvas->gameObject(), above, c.alpha, std::nullopt, out);
     }
     const_cast<Renderer*>(this)->lastCount = out.commands.size();
 }

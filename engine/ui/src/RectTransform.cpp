@@ -15,69 +15,78 @@ RectTransform* RectTransform::ParentRect() const {
 
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
-Vec2 RectTransform::ParentSize() const {
-    if (RectTransform* p = ParentRect()) return p->Size();
-    if (Canvas* c = gameObject().GetComponent<Canvas>()) return c->CanvasSize();
-    return {1080, 1920};
-}
-
-Vec2 RectTransform::Size() const {
-    // A canvas root always covers the whole screen.
-    if (auto* c = gameObject().GetComponent<Canvas>(); c && !ParentRect()) return c->CanvasSize();
-    Vec2 ps = ParentSize();
+Vec2 RectTransform::SizeIn(const Vec2* parentSize) const {
+    Vec2 ps{1080, 1920};
+    if (parentSize) {
+        ps = *parentSize;
+    } else if (auto* c = gameObject().GetComponent<Canvas>()) {
+        // A canvas root always covers the whole screen.
+        return c->CanvasSize();
+    }
     return {(anchorMax.x - anchorMin.x) * ps.x + sizeDelta.x, (anchorMax.y - anchorMin.y) * ps.y + sizeDelta.y};
 }
 
-RectTransform::Frame RectTransform::ComputeFrame() const {
+Vec2 RectTransform::Size() const {
+    if (RectTransform* p = ParentRect()) {
+        Vec2 ps = p->Size();
+        return SizeIn(&ps);
+    }
+    return SizeIn(nullptr);
+}
+
+RectTransform::Place RectTransform::Placed() const {
+    RectTransform* parent = ParentRect();
+    if (!parent) return PlaceIn(nullptr, nullptr);
+    Place pp = parent->Placed();
+    return PlaceIn(parent, &pp);
+}
+
+RectTransform::Place RectTransform::PlaceIn(const RectTransform* parent, const Place* pp) const {
+    if (!parent || !pp) {
+        // The canvas root: its pivot at the centre of the canvas.
+        Vec2 size = SizeIn(nullptr);
+        return {{size.x * 0.5f, size.y * 0.5f}, {1, 0}, {0, 1}, size};
+    }
     const Transform& t = transform();
     float r = t.localRotation * kDegToRad;
     Vec2 ax{std::cos(r) * t.localScale.x, std::sin(r) * t.localScale.x};
     Vec2 ay{-std::sin(r) * t.localScale.y, std::cos(r) * t.localScale.y};
-    RectTransform* parent = ParentRect();
-    if (!parent) {
-        // The canvas root: its pivot at the centre of the canvas.
-        Vec2 size = Size();
-        return {{size.x * 0.5f, size.y * 0.5f}, {1, 0}, {0, 1}};
-    }
-    Frame pf = parent->ComputeFrame();
-    Vec2 ps = parent->Size();
+    Vec2 ps = pp->size;
     // Parent-local coordinates have their origin at the parent's pivot.
     Vec2 parentMin{-parent->pivot.x * ps.x, -parent->pivot.y * ps.y};
     Vec2 anchor{Lerp(anchorMin.x, anchorMax.x, pivot.x), Lerp(anchorMin.y, anchorMax.y, pivot.y)};
     Vec2 local{parentMin.x + anchor.x * ps.x + anchoredPosition.x, parentMin.y + anchor.y * ps.y + anchoredPosition.y};
-    Frame f;
-    f.origin = pf.origin + pf.axisX * local.x + pf.axisY * local.y;
-    f.axisX = pf.axisX * ax.x + pf.axisY * ax.y;
-    f.axisY = pf.axisX * ay.x + pf.axisY * ay.y;
+    Place f;
+    f.origin = pp->origin + pp->axisX * local.x + pp->axisY * local.y;
+    f.axisX = pp->axisX * ax.x + pp->axisY * ax.y;
+    f.axisY = pp->axisX * ay.x + pp->axisY * ay.y;
+    f.size = SizeIn(&ps);
     return f;
 }
 
-std::array<Vec2, 4> RectTransform::CanvasCorners() const {
-    Frame f = ComputeFrame();
-    Vec2 s = Size();
+std::array<Vec2, 4> RectTransform::CanvasCorners(const Place& f) const {
+    Vec2 s = f.size;
     float x0 = -pivot.x * s.x, x1 = (1 - pivot.x) * s.x, y0 = -pivot.y * s.y, y1 = (1 - pivot.y) * s.y;
     auto at = [&](float x, float y) { return f.origin + f.axisX * x + f.axisY * y; };
     return {at(x0, y0), at(x0, y1), at(x1, y1), at(x1, y0)};
 }
+
+std::array<Vec2, 4> RectTransform::CanvasCorners() const { return CanvasCorners(Placed()); }
 
 Vec2 RectTransform::CanvasCenter() const {
     auto c = CanvasCorners();
     return (c[0] + c[2]) * 0.5f;
 }
 
-Vec2 RectTransform::CanvasScale() const {
-    Frame f = ComputeFrame();
-    return {f.axisX.Length(), f.axisY.Length()};
-}
+Vec2 RectTransform::CanvasScale() const { return CanvasScale(Placed()); }
 
-float RectTransform::CanvasRotation() const {
-    Frame f = ComputeFrame();
-    return std::atan2(f.axisX.y, f.axisX.x) * kRadToDeg;
-}
+float RectTransform::CanvasRotation(const Place& f) { return std::atan2(f.axisX.y, f.axisX.x) * kRadToDeg; }
+
+float RectTransform::CanvasRotation() const { return CanvasRotation(Placed()); }
 
 bool RectTransform::Contains(Vec2 p) const {
-    Frame f = ComputeFrame();
-    Vec2 s = Size();
+    Place f = Placed();
+    Vec2 s = f.size;
     Vec2 d = p - f.origin;
     float lx2 = f.axisX.x * f.axisX.x + f.axisX.y * f.axisX.y;
     float ly2 = f.axisY.x * f.axisY.x + f.axisY.y * f.axisY.y;

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/Masking/Scripts/MaskKernels.h"
 
@@ -144,6 +149,7 @@ void MaskCanvas::InitializeEverything(engine::Vec2 screenSize, const engine::Tex
             spdlog::warn("isInitialAlphaZero is set but the canvas has no source texture; it starts transparent over its clear colour");
         }
         std::fill(alpha_.begin(), alpha_.end(), uint8_t{0});
+        CountTransparent();
     }
     FlushToTexture();
 }
@@ -154,6 +160,7 @@ void MaskCanvas::ResizeCanvas(int width, int height) {
     const std::size_t n = static_cast<std::size_t>(width) * height;
     colour_.resize(n);
     alpha_.resize(n);
+    CountTransparent();
     dirtyLo_.assign(static_cast<std::size_t>(height), INT_MAX);
     dirtyHi_.assign(static_cast<std::size_t>(height), -1);
     dirtyY0_ = INT_MAX;
@@ -163,6 +170,7 @@ void MaskCanvas::ResizeCanvas(int width, int height) {
 void MaskCanvas::ClearImage() {
     colour_ = clearColour_;
     alpha_ = clearAlpha_;
+    CountTransparent();
     MarkAllDirty();
 }
 
@@ -221,10 +229,55 @@ void MaskCanvas::CountdownCoverage() {
     OnPrecentageAlphaChange.Invoke(CountCoverage());
 }
 
+void MaskCanvas::CountTransparent() { transparent_ = CountZeroBytes(alpha_.data(), alpha_.size()); }
+
+namespace {
+
+/// Zero bytes in `a` and in `b` (n bytes each), in one pass: a stamp's rows are short, so
+/// the two counts of a row share their loads' loop and the call.
+std::pair<std::size_t, std::size_t> CountZeroPair(const uint8_t* a, const uint8_t* b, std::size_t n) {
+    std::size_t za = 0, zb = 0, i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    while (n - i >= 16) {
+        // Byte lanes count up to 255 steps before they are folded.
+        std::size_t steps = std::min<std::size_t>((n - i) / 16, 255);
+        __m128i accA = zero, accB = zero;
+        for (std::size_t s = 0; s < steps; ++s, i += 16) {
+            accA = _mm_sub_epi8(accA, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), zero));
+            accB = _mm_sub_epi8(accB, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), zero));
+        }
+        const __m128i sa = _mm_sad_epu8(accA, zero), sb = _mm_sad_epu8(accB, zero);
+        za += static_cast<std::size_t>(_mm_cvtsi128_si32(sa)) + static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sa, sa)));
+        zb += static_cast<std::size_t>(_mm_cvtsi128_si32(sb)) + static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sb, sb)));
+    }
+#endif
+    for (; i < n; ++i) {
+        za += a[i] == 0;
+        zb += b[i] == 0;
+    }
+    return {za, zb};
+}
+
+}  // namespace
+
+void MaskCanvas::WriteAlphaRun(std::size_t at, std::size_t n, const uint8_t* value) {
+    uint8_t* run = &alpha_[at];
+    if (value) {
+        const std::size_t before = CountZeroBytes(run, n);
+        std::memset(run, *value, n);
+        transparent_ = transparent_ + (*value == 0 ? n : 0) - before;
+    } else {
+        const auto [before, after] = CountZeroPair(run, &clearAlpha_[at], n);
+        std::memcpy(run, &clearAlpha_[at], n);
+        transparent_ = transparent_ + after - before;
+    }
+}
+
 float MaskCanvas::CountCoverage() const {
     const std::size_t n = PixelCount();
     if (n == 0) return 0.0f;
-    const std::size_t zeros = CountZeroBytes(alpha_.data(), n);
+    const std::size_t zeros = transparent_;
     const long long s = 2 * static_cast<long long>(zeros) - static_cast<long long>(n);
     return static_cast<float>(s) / static_cast<float>(n) * 100.0f;
 }

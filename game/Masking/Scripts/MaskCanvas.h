@@ -141,7 +141,8 @@ public:
     /// (v / gridSize) × gridSize, integer division.
     int SnapToGrid(int v) const;
 
-    /// The coverage percent now, without reporting it.
+    /// The coverage percent now, without reporting it. Reads the count of transparent
+    /// pixels the canvas keeps as it writes, so it costs nothing however large the canvas.
     float CountCoverage() const;
 
     // --- Upload ------------------------------------------------------------------------
@@ -254,6 +255,17 @@ private:
     int gridSize_ = 1;
 
     int checkAlphaValue_ = kStampsPerReport;
+
+    // How many alpha bytes are 0, kept exact by every write: a run adds what it changes,
+    // a whole-plane write counts again (CountTransparent).
+    std::size_t transparent_ = 0;
+    void CountTransparent();
+    void SetAlpha(std::size_t i, uint8_t value) {
+        transparent_ += static_cast<std::size_t>(value == 0) - static_cast<std::size_t>(alpha_[i] == 0);
+        alpha_[i] = value;
+    }
+    /// Fills n alpha bytes from `at` with `value`, or copies them from clearAlpha_ when null.
+    void WriteAlphaRun(std::size_t at, std::size_t n, const uint8_t* value);
 
     // Per row, the columns changed since the last flush (inclusive, lo > hi when clean),
     // and the band of rows that have any: a stroke across the canvas then uploads the

@@ -38,12 +38,12 @@ void MaskCanvas::WriteCircle(int cx, int cy, CircleWrite how) {
         // Whole runs per row: the footprint is a stack of spans, so each row is one fill
         // or one copy and nothing outside the circle is even read.
         if (how == CircleWrite::RestoreAll) {
-            std::memcpy(&alpha_[at], &clearAlpha_[at], n);
+            WriteAlphaRun(at, n, nullptr);
             std::memcpy(&colour_[at], &clearColour_[at], n * sizeof(uint32_t));
         } else if (restoreAlpha) {
-            std::memcpy(&alpha_[at], &clearAlpha_[at], n);
+            WriteAlphaRun(at, n, nullptr);
         } else {
-            std::memset(&alpha_[at], paintAlpha, n);
+            WriteAlphaRun(at, n, &paintAlpha);
         }
         MarkRowDirty(static_cast<int>(cy + dy), static_cast<int>(x0), static_cast<int>(x1));
         textureNeedsUpdate_ = true;
@@ -95,7 +95,7 @@ void MaskCanvas::StampImage(int x, int y) {
                 float v = current + strength[a] * (target - current);
                 if (!(v >= 0.0f)) v = 0.0f;  // also catches NaN from a broken strength
                 if (v > 255.0f) v = 255.0f;
-                alpha_[i] = static_cast<uint8_t>(v);
+                SetAlpha(i, static_cast<uint8_t>(v));
                 changed = true;
             }
         }
@@ -111,7 +111,7 @@ void MaskCanvas::DrawPoint(int x, int y) {
     }
     const std::size_t i = static_cast<std::size_t>(y) * texWidth_ + x;
     colour_[i] = paintColor.Packed();
-    alpha_[i] = paintColor.a;
+    SetAlpha(i, paintColor.a);
     MarkDirty(x, y, x, y);
 }
 
@@ -126,7 +126,7 @@ void MaskCanvas::DrawPoint(int byteIndex) {
         const std::size_t b = static_cast<std::size_t>(byteIndex) + c;
         const std::size_t p = b / 4;
         if (b % 4 == 3) {
-            alpha_[p] = channels[c];
+            SetAlpha(p, channels[c]);
         } else {
             reinterpret_cast<uint8_t*>(&colour_[p])[b % 4] = channels[c];
         }

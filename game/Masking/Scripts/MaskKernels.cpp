@@ -44,7 +44,26 @@ std::size_t CountZeroBytes(const uint8_t* data, std::size_t n) {
         zeros += static_cast<std::size_t>(_mm_cvtsi128_si32(sum)) +
                  static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sum, sum)));
     }
+    // Short runs (a stamp's rows) and the rest of long ones: at most three 16-byte steps
+    // are left, counted in one accumulator the same way.
+    if (n - i >= 16) {
+        __m128i acc = zero;
+        for (; n - i >= 16; i += 16)
+            acc = _mm_sub_epi8(acc, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)), zero));
+        const __m128i sum = _mm_sad_epu8(acc, zero);
+        zeros += static_cast<std::size_t>(_mm_cvtsi128_si32(sum)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sum, sum)));
+    }
 #endif
+    // Eight bytes at a time: a byte's high bit is set in z exactly when the byte is 0, and
+    // the multiply adds the eight flags up in the top byte.
+    for (; n - i >= 8; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, data + i, 8);
+        const uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+        const uint64_t z = ~(((w & low7) + low7) | w | low7);
+        zeros += static_cast<std::size_t>(((z >> 7) * 0x0101010101010101ULL) >> 56);
+    }
     for (; i < n; ++i) zeros += data[i] == 0;
     return zeros;
 }

@@ -151,6 +151,48 @@ TEST_F(ObjectTest, FindByNameTagAndComponentSkipsInactiveAndDestroyed) {
     EXPECT_EQ(GameObject::Find("A"), nullptr);
 }
 
+// Component classes the lookups must tell apart: a family, a stranger, and one whose
+// component part does not sit at the start of the object.
+struct Tool : Component {
+    int id = 0;
+};
+struct Knife : Tool {};
+struct Spoon : Tool {};
+struct Counted {
+    virtual ~Counted() = default;
+    long count = 7;
+};
+struct Timer final : Counted, Behaviour {
+    int seconds = 3;
+};
+
+TEST_F(ObjectTest, ComponentLookupsFindEachClassItsBasesAndNothingElse) {
+    LoadScene([](Scene&) {
+        auto& o = GameObject::Create("Drawer");
+        o.AddComponent<Knife>().id = 1;
+        o.AddComponent<Spoon>().id = 2;
+        o.AddComponent<Timer>();
+        o.AddComponent<Knife>().id = 3;
+    });
+    GameObject& o = *GameObject::Find("Drawer");
+    // Twice each: the second lookup of a class reads what the first one learnt.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NE(o.GetComponent<Knife>(), nullptr);
+        EXPECT_EQ(o.GetComponent<Knife>()->id, 1);
+        EXPECT_EQ(o.GetComponent<Spoon>()->id, 2);
+        EXPECT_EQ(o.GetComponents<Tool>().size(), 3u) << "a base finds every derived class";
+        EXPECT_EQ(o.GetComponents<Knife>().size(), 2u);
+        Timer* timer = o.GetComponent<Timer>();
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->seconds, 3);
+        EXPECT_EQ(o.GetComponent<Behaviour>(), static_cast<Behaviour*>(timer)) << "the pointer is adjusted to the base";
+        EXPECT_EQ(o.GetComponent<Behaviour>()->gameObject().name, "Drawer");
+    }
+    Destroy(*o.GetComponent<Knife>());
+    EXPECT_EQ(o.GetComponent<Knife>()->id, 3) << "a component being destroyed is skipped";
+    EXPECT_EQ(o.GetComponents<Tool>().size(), 2u);
+}
+
 TEST_F(ObjectTest, TransformWorldValuesFollowTheParentChain) {
     LoadScene([](Scene&) {});
     auto& parent = GameObject::Create("P");

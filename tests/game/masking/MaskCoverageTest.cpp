@@ -1,6 +1,7 @@
 // Coverage reports of the paint canvas: their sign, their rhythm and what survives re-initialisation.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "MaskTestCanvas.h"
@@ -153,6 +154,52 @@ TEST(MaskCoverage, ChoosingASauceAgainClearsToTransparentAndKeepsTheCountdown) {
     ASSERT_EQ(reports.values.size(), 2u);
     // Radius 2 covers 11 pixels (dx, dy in -2..1 with dx² + dy² <= 4) of the 1024.
     EXPECT_FLOAT_EQ(reports.values[1], (1013.0f - 11.0f) / 1024.0f * 100.0f);
+}
+
+// The percent a full recount of the alpha bytes gives: what every report must equal.
+float RecountedCoverage(const MaskCanvas& canvas) {
+    const auto plane = canvas.AlphaPlane();
+    long long zeros = 0;
+    for (uint8_t a : plane) zeros += a == 0;
+    const long long n = static_cast<long long>(plane.size());
+    return n == 0 ? 0.0f : static_cast<float>(2 * zeros - n) / static_cast<float>(n) * 100.0f;
+}
+
+TEST(MaskCoverage, KeptCountMatchesAFullRecountAfterEveryKindOfWrite) {
+    // A source with transparent holes, so restoring and erasing bring zeros back too.
+    auto source = SourceTexture(61, 47, [](int x, int y) {
+        return Rgba8{10, 20, 30, static_cast<uint8_t>((x * 5 + y * 3) % 7 == 0 ? 0 : 200)};
+    });
+    MaskCanvas canvas;
+    Reports reports;
+    reports.Listen(canvas);
+    canvas.customBrushes = {SourceTexture(9, 7, [](int x, int y) { return Rgba8{0, 0, 0, static_cast<uint8_t>((x + y) * 17)}; })};
+    canvas.brushAlphaStrength = 3.0f;
+    InitSauceLayer(canvas, source, 6);
+    std::mt19937 rng(42);
+    auto coord = [&](int side) { return static_cast<int>(rng() % (side + 20)) - 10; };  // some off the edge
+    for (int step = 0; step < 600; ++step) {
+        const int x = coord(canvas.TexWidth()), y = coord(canvas.TexHeight());
+        switch (rng() % 7) {
+            case 0: canvas.paintColor = {0, 0, 0, static_cast<uint8_t>(rng() % 3 == 0 ? 0 : rng() % 256)}; break;
+            case 1: canvas.StampCircle(x, y); break;
+            case 2: canvas.EraseWithImage(x, y); break;
+            case 3: canvas.StampImage(x, y); break;
+            case 4: canvas.DrawCircleLine({static_cast<float>(x), static_cast<float>(y)},
+                                          {static_cast<float>(coord(61)), static_cast<float>(coord(47))}); break;
+            case 5: canvas.SetBrushSize(1 + static_cast<int>(rng() % 12)); break;
+            case 6:
+                if (x >= 0 && y >= 0 && x < canvas.TexWidth() && y < canvas.TexHeight()) canvas.DrawPoint(x, y);
+                break;
+        }
+        ASSERT_FLOAT_EQ(canvas.CountCoverage(), RecountedCoverage(canvas)) << "after step " << step;
+    }
+    canvas.ClearImage();
+    EXPECT_FLOAT_EQ(canvas.CountCoverage(), RecountedCoverage(canvas));
+    canvas.isInitialAlphaZero = true;
+    InitSauceLayer(canvas, source, 6);
+    EXPECT_FLOAT_EQ(canvas.CountCoverage(), 100.0f);
+    EXPECT_FALSE(reports.values.empty()) << "the strokes reached the 30-stamp reports";
 }
 
 TEST(MaskCoverage, ListenerCanLeaveDuringAReport) {
