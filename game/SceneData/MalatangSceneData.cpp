@@ -36,7 +36,7 @@ constexpr int kStoveOrder = 26, kFireOrder = 27, kPotOrder = 30, kSauceOrder = 3
 
 /// Where the pot sits on the stove, and its soup surface inside it.
 constexpr Vec3 kStoveAt{0, -2.19f, 0};
-constexpr Vec3 kPotOnStove{0, 3.6f, 0};
+constexpr Vec3 kPotOnStove{0, 3.3f, 0};
 constexpr Vec3 kSurfaceInPot{0, 1.35f, 0};
 /// Where the spoon waits (hidden) above its place in the pot, in the stove's frame.
 constexpr Vec3 kSpoonAbove{0.4f, 7.5f, 0};
@@ -44,8 +44,8 @@ constexpr Vec3 kBowlStart{0, -14, 0};
 
 /// Where each dropped vegetable comes to rest on the soup, relative to the drop point:
 /// spread over the surface in the order they are dropped.
-constexpr Vec2 kLandings[] = {{-1.2f, -1.65f}, {1.0f, -1.75f}, {-0.1f, -1.6f}, {1.7f, -1.7f}, {-1.8f, -1.72f},
-                              {0.5f, -1.58f},  {-0.7f, -1.8f}, {1.4f, -1.62f}, {-1.5f, -1.6f}, {0.2f, -1.78f}};
+constexpr Vec2 kLandings[] = {{-1.2f, -1.9f}, {1.0f, -2.0f},  {-0.1f, -1.85f}, {1.7f, -1.95f}, {-1.8f, -1.97f},
+                              {0.5f, -1.83f}, {-0.7f, -2.05f}, {1.4f, -1.87f},  {-1.5f, -1.85f}, {0.2f, -2.03f}};
 
 ParticleSystem& MakeEffect(const std::string& name, Transform* parent, Vec3 at, int order) {
     auto& o = GameObject::Create(name);
@@ -190,7 +190,7 @@ void BuildTools(MalatangScene& s) {
     kit::MakeSprite("Label", Resources::LoadSprite("MalatangScene/Tools/JarLabel"), {0, -0.1f, 0}, kToolOrder + 1, jt);
     kit::MakeSprite("Lid", Resources::LoadSprite("MalatangScene/Tools/JarLid"), {0, 1.3f, 0}, kToolOrder + 2, jt);
     s.JarObj = &jar.gameObject();
-    auto& sauceDrops = MakeEffect("SauceParticles", nullptr, {s.jarIn.x, 2.95f, 0}, kSauceOrder + 3);
+    auto& sauceDrops = MakeEffect("SauceParticles", nullptr, {s.jarIn.x, 2.9f, 0}, kSauceOrder + 3);
     sauceDrops.sprite = Resources::LoadSprite("MalatangScene/Particles/Drop");
     sauceDrops.emissionRate = 40;
     sauceDrops.direction = 270;
