@@ -159,7 +159,7 @@ void RegisterPotAndStove() {
         p.RoundRect({35, 240, 470, 16}, 8, Darker(steel, 0.75f));
     }});
     RegisterDrawing("MalatangScene/Pot/Water", {440, 100, 100, [](Painter& p, int) {
-        p.Ellipse({220, 50}, {218, 48}, {0.62f, 0.8f, 0.95f, 0.75f});
+        p.Ellipse({220, 50}, {218, 48}, {0.7f, 0.86f, 0.98f, 0.62f});
         p.Ellipse({150, 36}, {70, 10}, {1, 1, 1, 0.45f});
         p.Ellipse({300, 62}, {40, 6}, {1, 1, 1, 0.35f});
     }});
@@ -167,11 +167,12 @@ void RegisterPotAndStove() {
 }
 
 void RegisterTools() {
-    RegisterDrawing("MalatangScene/Tools/Spoon", {90, 600, 100, [](Painter& p, int) {
-        p.RoundRect({36, 0, 18, 470}, 9, Color::Hex(0xB07A45));
-        p.RoundRect({40, 0, 6, 460}, 3, Color::Hex(0xD39B61));
-        p.Ellipse({45, 520}, {42, 62}, Color::Hex(0xC9D1D8));
-        p.Ellipse({45, 524}, {32, 50}, Color::Hex(0x9FA8B1));
+    // A ladle: its scoop rests in the soup behind the pot's front, its handle stands out.
+    RegisterDrawing("MalatangScene/Tools/Spoon", {90, 400, 100, [](Painter& p, int) {
+        p.RoundRect({36, 0, 18, 300}, 9, Color::Hex(0xB07A45));
+        p.RoundRect({40, 0, 6, 290}, 3, Color::Hex(0xD39B61));
+        p.Ellipse({45, 340}, {42, 56}, Color::Hex(0xC9D1D8));
+        p.Ellipse({45, 344}, {32, 44}, Color::Hex(0x9FA8B1));
     }});
     // A glass jug of water, spout to the left, handle to the right.
     RegisterDrawing("MalatangScene/Tools/Jug", {260, 300, 100, [](Painter& p, int) {
@@ -187,8 +188,9 @@ void RegisterTools() {
         p.RoundRect({20, 70, 150, 158}, 24, Color::Hex(0xB51D12));
         p.RoundRect({30, 78, 20, 120}, 10, {1, 0.6f, 0.5f, 0.5f});
     }});
-    RegisterDrawing("MalatangScene/Tools/SauceStream", {40, 230, 100, [](Painter& p, int) {
-        p.RoundRect({8, 0, 24, 230}, 12, Color::Hex(0xC8261A));
+    // Only its lower half is sauce: the upper half is where it reaches beyond the jar's mouth.
+    RegisterDrawing("MalatangScene/Tools/SauceStream", {40, 396, 100, [](Painter& p, int) {
+        p.RoundRect({8, 198, 24, 198}, 12, Color::Hex(0xC8261A));
     }});
     RegisterDrawing("MalatangScene/Tools/JarLabel", {150, 80, 100, [](Painter& p, int) {
         p.RoundRect({0, 0, 150, 80}, 14, Color::Hex(0xFFE08A));

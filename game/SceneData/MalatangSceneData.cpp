@@ -160,7 +160,7 @@ void BuildStove(MalatangScene& s) {
     auto& spoon = kit::MakeSprite("SpoonObj", Resources::LoadSprite("MalatangScene/Tools/Spoon"), kSpoonAbove,
                                   kSpoonOrder, st);
     spoon.color.a = 0;
-    TouchArea(spoon.gameObject(), {1.4f, 6.0f});
+    TouchArea(spoon.gameObject(), {1.4f, 4.0f});
     s.SpoonObj = &spoon.gameObject();
 }
 
@@ -168,7 +168,7 @@ void BuildStove(MalatangScene& s) {
 void BuildTools(MalatangScene& s) {
     auto& jug = kit::MakeSprite("Jug", Resources::LoadSprite("MalatangScene/Tools/Jug"), s.jugOut, kToolOrder);
     TouchArea(jug.gameObject(), {2.6f, 3.0f});
-    auto& pour = MakeEffect("Pour", &jug.transform(), {-1.25f, 1.15f, 0}, kToolOrder - 1);
+    auto& pour = MakeEffect("Pour", &jug.transform(), {-1.25f, 1.15f, 0}, kWaterOrder + 1);
     pour.sprite = Resources::LoadSprite("MalatangScene/Particles/Drop");
     pour.emissionRate = 70;
     pour.direction = 260;
@@ -185,8 +185,10 @@ void BuildTools(MalatangScene& s) {
     auto& jar = kit::MakeSprite("Jar", Resources::LoadSprite("MalatangScene/Tools/Jar"), s.jarOut, kToolOrder);
     TouchArea(jar.gameObject(), {1.9f, 2.4f});
     Transform* jt = &jar.transform();
-    kit::MakeSprite("SauceStream", Resources::LoadSprite("MalatangScene/Tools/SauceStream"), {0, 0.4f, 0},
-                    kToolOrder - 1, jt);
+    // The stream waits inside the jar and slides out of its mouth while the jar is upside
+    // down; the pot's front hides where it goes into the soup.
+    kit::MakeSprite("SauceStream", Resources::LoadSprite("MalatangScene/Tools/SauceStream"), {0, 0.8f, 0},
+                    kWaterOrder + 1, jt);
     kit::MakeSprite("Label", Resources::LoadSprite("MalatangScene/Tools/JarLabel"), {0, -0.1f, 0}, kToolOrder + 1, jt);
     kit::MakeSprite("Lid", Resources::LoadSprite("MalatangScene/Tools/JarLid"), {0, 1.3f, 0}, kToolOrder + 2, jt);
     s.JarObj = &jar.gameObject();

@@ -120,6 +120,10 @@ TEST_F(MalatangStationTest, TheOpeningTapsFillThePotAndLightTheStoveOneTapEach) 
 
     ASSERT_TRUE(TapWhenOffered(malatang->JarObj));
     EXPECT_EQ(Clip(malatang->Indication), "IndicationIdel");
+    GameObject& lid = *malatang->JarObj->FindChild("Lid");
+    Run(1.05f);
+    EXPECT_LE(lid.GetComponent<SpriteRenderer>()->color.a, 0.01f) << "the lid has lifted off and faded";
+    EXPECT_EQ(lid.transform().localPosition, Vec3(0, 2.5f, 0));
     ASSERT_TRUE(TapWhenOffered(malatang->ChilliObj));
     ASSERT_TRUE(RunUntil([&] { return Tappable(malatang->StoveBtn); }, 15));
     EXPECT_EQ(Clip(malatang->Indication), "StoveTapAnim");
