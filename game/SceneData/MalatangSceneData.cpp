@@ -47,13 +47,39 @@ constexpr Vec3 kBowlStart{0, -14, 0};
 constexpr Vec2 kLandings[] = {{-1.2f, -1.9f}, {1.0f, -2.0f},  {-0.1f, -1.85f}, {1.7f, -1.95f}, {-1.8f, -1.97f},
                               {0.5f, -1.83f}, {-0.7f, -2.05f}, {1.4f, -1.87f},  {-1.5f, -1.85f}, {0.2f, -2.03f}};
 
-ParticleSystem& MakeEffect(const std::string& name, Transform* parent, Vec3 at, int order) {
+/// How one of the station's particle effects looks and moves.
+struct EffectLook {
+    const char* sprite;
+    float rate, direction, spread, speed, gravity, lifetime, size, radius;
+    Color start, end;
+};
+
+// Drops from the jug, sauce from the jar, chilli flakes, bubbles on the boil, steam.
+constexpr EffectLook kPourLook{"Drop", 70, 260, 12, 2.5f, 7, 0.45f, 0.22f, 0.08f, {0.75f, 0.88f, 1, 0.9f}, {0.75f, 0.88f, 1, 0.3f}};
+constexpr EffectLook kSauceLook{"Drop", 40, 270, 10, 1.5f, 5, 0.35f, 0.26f, 0.15f, Color::Hex(0xC8201A), {0.6f, 0.08f, 0.05f, 0.6f}};
+constexpr EffectLook kFlakeLook{"Flake", 45, 270, 35, 1.2f, 4, 0.45f, 0.16f, 0.35f, Color::Hex(0xE23A12), {0.7f, 0.1f, 0.02f, 0.7f}};
+constexpr EffectLook kBubbleLook{"Bubble", 14, 90, 40, 0.25f, 0, 0.7f, 0.28f, 1.7f, {1, 0.95f, 0.9f, 0.9f}, {1, 1, 1, 0}};
+constexpr EffectLook kSteamLook{"Steam", 6, 90, 30, 0.9f, 0, 2.2f, 0.9f, 1.4f, {1, 1, 1, 0.45f}, {1, 1, 1, 0}};
+
+/// A particle effect that waits until the station starts it.
+ParticleSystem& MakeEffect(const std::string& name, Transform* parent, Vec3 at, int order, const EffectLook& look) {
     auto& o = GameObject::Create(name);
     if (parent) o.transform().SetParent(parent, false);
     o.transform().localPosition = at;
     auto& ps = o.AddComponent<ParticleSystem>();
     ps.playOnAwake = false;
     ps.sortingOrder = order;
+    ps.sprite = Resources::LoadSprite(std::string("MalatangScene/Particles/") + look.sprite);
+    ps.emissionRate = look.rate;
+    ps.direction = look.direction;
+    ps.spreadDegrees = look.spread;
+    ps.startSpeed = look.speed;
+    ps.gravity = look.gravity;
+    ps.startLifetime = look.lifetime;
+    ps.startSize = look.size;
+    ps.shapeRadius = look.radius;
+    ps.startColor = look.start;
+    ps.endColor = look.end;
     ps.Stop(true);
     return ps;
 }
@@ -131,29 +157,9 @@ void BuildStove(MalatangScene& s) {
           "WaterFillAnim");
     s.WaterLayer = &water.gameObject();
 
-    auto& bubbles = MakeEffect("BubbleEffect", pt, kSurfaceInPot, kBubbleOrder);
-    bubbles.sprite = Resources::LoadSprite("MalatangScene/Particles/Bubble");
-    bubbles.emissionRate = 14;
-    bubbles.shapeRadius = 1.7f;
-    bubbles.startSpeed = 0.25f;
-    bubbles.startLifetime = 0.7f;
-    bubbles.startSize = 0.28f;
-    bubbles.spreadDegrees = 40;
-    bubbles.startColor = {1, 0.95f, 0.9f, 0.9f};
-    bubbles.endColor = {1, 1, 1, 0};
-    s.BubbleEffect = &bubbles;
+    s.BubbleEffect = &MakeEffect("BubbleEffect", pt, kSurfaceInPot, kBubbleOrder, kBubbleLook);
 
-    auto& steam = MakeEffect("SmokeEffect", pt, {0, 2.0f, 0}, kSteamOrder);
-    steam.sprite = Resources::LoadSprite("MalatangScene/Particles/Steam");
-    steam.emissionRate = 6;
-    steam.shapeRadius = 1.4f;
-    steam.startSpeed = 0.9f;
-    steam.startLifetime = 2.2f;
-    steam.startSize = 0.9f;
-    steam.spreadDegrees = 30;
-    steam.startColor = {1, 1, 1, 0.45f};
-    steam.endColor = {1, 1, 1, 0};
-    s.SmokeEffect = &steam;
+    s.SmokeEffect = &MakeEffect("SmokeEffect", pt, {0, 2.0f, 0}, kSteamOrder, kSteamLook);
 
     // The spoon's local place is in the stove's frame: its scoop in the soup, the handle
     // standing out of the pot.
@@ -168,18 +174,7 @@ void BuildStove(MalatangScene& s) {
 void BuildTools(MalatangScene& s) {
     auto& jug = kit::MakeSprite("Jug", Resources::LoadSprite("MalatangScene/Tools/Jug"), s.jugOut, kToolOrder);
     TouchArea(jug.gameObject(), {2.6f, 3.0f});
-    auto& pour = MakeEffect("Pour", &jug.transform(), {-1.25f, 1.15f, 0}, kWaterOrder + 1);
-    pour.sprite = Resources::LoadSprite("MalatangScene/Particles/Drop");
-    pour.emissionRate = 70;
-    pour.direction = 260;
-    pour.spreadDegrees = 12;
-    pour.startSpeed = 2.5f;
-    pour.gravity = 7;
-    pour.startLifetime = 0.45f;
-    pour.startSize = 0.22f;
-    pour.shapeRadius = 0.08f;
-    pour.startColor = {0.75f, 0.88f, 1, 0.9f};
-    pour.endColor = {0.75f, 0.88f, 1, 0.3f};
+    MakeEffect("Pour", &jug.transform(), {-1.25f, 1.15f, 0}, kWaterOrder + 1, kPourLook);
     s.WagerJug = &jug.gameObject();
 
     auto& jar = kit::MakeSprite("Jar", Resources::LoadSprite("MalatangScene/Tools/Jar"), s.jarOut, kToolOrder);
@@ -192,36 +187,12 @@ void BuildTools(MalatangScene& s) {
     kit::MakeSprite("Label", Resources::LoadSprite("MalatangScene/Tools/JarLabel"), {0, -0.1f, 0}, kToolOrder + 1, jt);
     kit::MakeSprite("Lid", Resources::LoadSprite("MalatangScene/Tools/JarLid"), {0, 1.3f, 0}, kToolOrder + 2, jt);
     s.JarObj = &jar.gameObject();
-    auto& sauceDrops = MakeEffect("SauceParticles", nullptr, {s.jarIn.x, 2.9f, 0}, kSauceOrder + 3);
-    sauceDrops.sprite = Resources::LoadSprite("MalatangScene/Particles/Drop");
-    sauceDrops.emissionRate = 40;
-    sauceDrops.direction = 270;
-    sauceDrops.spreadDegrees = 10;
-    sauceDrops.startSpeed = 1.5f;
-    sauceDrops.gravity = 5;
-    sauceDrops.startLifetime = 0.35f;
-    sauceDrops.startSize = 0.26f;
-    sauceDrops.shapeRadius = 0.15f;
-    sauceDrops.startColor = Color::Hex(0xC8201A);
-    sauceDrops.endColor = {0.6f, 0.08f, 0.05f, 0.6f};
-    s.SauceParticles = &sauceDrops;
+    s.SauceParticles = &MakeEffect("SauceParticles", nullptr, {s.jarIn.x, 2.9f, 0}, kSauceOrder + 3, kSauceLook);
 
     auto& shaker = kit::MakeSprite("Chili", Resources::LoadSprite("MalatangScene/Tools/Chili"), s.chilliOut, kToolOrder);
     TouchArea(shaker.gameObject(), {1.3f, 2.4f});
     s.ChilliObj = &shaker.gameObject();
-    auto& flakes = MakeEffect("ChiliParticles", nullptr, {s.chilliIn.x, 2.95f, 0}, kVegeOrder + 1);
-    flakes.sprite = Resources::LoadSprite("MalatangScene/Particles/Flake");
-    flakes.emissionRate = 45;
-    flakes.direction = 270;
-    flakes.spreadDegrees = 35;
-    flakes.startSpeed = 1.2f;
-    flakes.gravity = 4;
-    flakes.startLifetime = 0.45f;
-    flakes.startSize = 0.16f;
-    flakes.shapeRadius = 0.35f;
-    flakes.startColor = Color::Hex(0xE23A12);
-    flakes.endColor = {0.7f, 0.1f, 0.02f, 0.7f};
-    s.ChiliParticles = &flakes;
+    s.ChiliParticles = &MakeEffect("ChiliParticles", nullptr, {s.chilliIn.x, 2.95f, 0}, kVegeOrder + 1, kFlakeLook);
 }
 
 /// One template per vegetable button: a vegetable made in the pot's frame that falls from

@@ -23,6 +23,11 @@ void MalatangDrag::Awake() {
     dragHintClip = "SpoonDragAnim";
 }
 
+bool MalatangDrag::OnRelease() {
+    if (IsSpoon() || gameObject().name == "SauceSpoon") return DragTool::OnRelease();
+    return true;
+}
+
 void MalatangDrag::OnDragStep(const PointerEvent&) {
     MalatangScene* scene = malatangScene.Get();
     if (!IsSpoon() || !scene) return;

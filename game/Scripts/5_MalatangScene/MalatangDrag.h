@@ -31,6 +31,9 @@ public:
 
 protected:
     void OnDragStep(const engine::PointerEvent& e) override;
+    /// The spoon (and a sauce spoon) goes back where it settled; anything else stays
+    /// where it was let go.
+    bool OnRelease() override;
 
 private:
     bool IsSpoon() const;
