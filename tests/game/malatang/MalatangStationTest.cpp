@@ -220,6 +220,8 @@ TEST_F(MalatangStationTest, NextComesWithTheFirstVegetableWhicheverButtonItCameF
             malatang = station;
         }
         ReachVegetables();
+        EXPECT_EQ(Label(0).text, "3/3") << "every visit starts with the allowance scene data gives";
+        EXPECT_EQ(malatang->buttonDataArray[0].currentCount, 3);
         EXPECT_FALSE(NextShown()) << button;
         ASSERT_TRUE(PressVariant(button)) << button;
         EXPECT_TRUE(NextShown()) << button;
