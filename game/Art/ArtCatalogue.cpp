@@ -57,6 +57,7 @@ void InstallArtCatalogue(Resources& resources) {
 void RegisterCommonArt() {
     RegisterChatArt();
     RegisterBurgerArt();
+    RegisterMalatangArt();
     RegisterFinalArt();
     RegisterDrawing("UI/Logo", {256, 256, 100, [](Painter& p, int) {
         // A frying pan with a flame: the game's mark.

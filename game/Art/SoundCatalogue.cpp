@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "game/Art/MalatangSounds.h"
 #include "game/Art/VoiceLines.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
@@ -287,10 +288,15 @@ AudioClipPtr MakeClip(const std::string& name) {
     if (auto it = made.find(name); it != made.end()) return it->second;
     AudioClipPtr clip;
     auto it = Catalogue().find(name);
-    if (it != Catalogue().end())
+    if (it != Catalogue().end()) {
         clip = MakeWhenNeeded(name, it->second);
-    else
-        clip = MakeWhenNeeded(name, StandInEffect);
+    } else {
+        // A station's own sounds, each maker answering only for its names.
+        static const Maker stations[] = {MakeMalatangSound};
+        for (const Maker& station : stations)
+            if ((clip = MakeWhenNeeded(name, station))) break;
+        if (!clip) clip = MakeWhenNeeded(name, StandInEffect);
+    }
     if (clip) made[name] = clip;
     return clip;
 }

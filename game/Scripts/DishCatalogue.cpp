@@ -116,6 +116,18 @@ std::vector<Dish> BuildDishes() {
                        .bitten = {"", "MalatangEat"},
                        .bittenChild = 2,
                        .reward = kMealReward};
+    // The jug, the sauce jar and the chilli shaker are tapped as they come in, then the
+    // knob; the vegetables are a panel; then the spoon is stirred until the water is gone.
+    {
+        using K = bot::PlanStep::Kind;
+        malatang.botPlan = {
+            {.kind = K::Tap, .object = "Jug"},
+            {.kind = K::Tap, .object = "Jar"},
+            {.kind = K::Tap, .object = "Chili"},
+            {.kind = K::Tap, .object = "StoveBtn"},
+            {.kind = K::DragAlongRail, .object = "SpoonObj", .from = {-0.9f, 1.65f}, .to = {1.9f, 1.65f}},
+        };
+    }
 
     Dish& juice = dishes[4];
     juice.kind = FoodKind::Juice;
