@@ -206,6 +206,10 @@ void TanghuluCandyScene::BeginCooking() {
     if (NextBtn) NextBtn->SetActive(false);
     frame.HidePanels();
     if (Stove) Stove->SetActive(true);
+    // Next comes as the fourth candy is placed, while it may still be sliding to its
+    // place: it lands first, or it would slide on to where the stick no longer is.
+    for (auto& candy : placedCandies)
+        if (candy) Tween::Kill(*candy, true);
     if (GameObject* stick = StickObj.Get()) {
         Transform& t = stick->transform();
         t.SetPosition({-0.2f, 3.65f, 0});

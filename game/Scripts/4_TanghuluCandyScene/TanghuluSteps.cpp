@@ -10,7 +10,7 @@ const std::array<StationStep, 3>& TanghuluSteps() {
     static const std::array<StationStep, 3> steps = {{
         {.panelName = "StickPanal", .panel = 0, .hint = 0, .sound = &S::CandyStickSound,
          .placementClip = "StickPlaceAnim", .placement = Placement::AfterClip,
-         .variantPath = "TanghuluCandy/Sticks/Stick"},
+         .variantPath = "TanghuluCandy/Sticks/Stick", .iconPath = "TanghuluCandy/Sticks/StickIcon"},
         // The fruits are held, not pressed: the station shows Next after the fourth.
         {.panelName = "CandyPanal", .panel = 1, .hint = 1, .dragHint = true, .buttons = kNoIndex,
          .placement = Placement::ByStation, .variantPath = "TanghuluCandy/Fruits/CandyUnCooked",
