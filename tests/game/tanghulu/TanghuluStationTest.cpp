@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/4_TanghuluCandyScene/ButtonScript.h"
 #include "game/Scripts/4_TanghuluCandyScene/TanghuluCandyDrag.h"
 #include "game/Scripts/4_TanghuluCandyScene/TanghuluCandyScene.h"
@@ -267,5 +268,32 @@ TEST_F(TanghuluStationTest, NextRightAfterTheFourthCandyStillLandsItOnTheStack) 
         const Vec3 above = station->placedCandies[i]->transform().localPosition;
         EXPECT_GT(above.y - below.y, 1.2f);
         EXPECT_NEAR(above.x, below.x, 1e-4f);
+    }
+}
+
+TEST_F(TanghuluStationTest, OnTheLiveScreenTouchingAnyCandyPicksUpTheStick) {
+    OpenStation();
+    ASSERT_NE(ToCoating(), nullptr);
+    HoldStick(10.1f);
+    ASSERT_TRUE(RunUntilScene("FinalScene", 10));
+    Run(0.5f);
+    Open("7_LiveScreen");
+    auto* screen = engine().FindObjectOfType<FinalLiveScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return screen->OkBtnShow && screen->OkBtnShow->activeInHierarchy(); }, 5));
+    ASSERT_TRUE(Press("OkBtnShow"));
+    Run(0.5f);
+    GameObject* stick = GameObject::Find("Stick");
+    ASSERT_NE(stick, nullptr);
+    // Each candy, the one furthest from the hand included, is where the finger takes the dish.
+    for (int i = 2; i < stick->transform().childCount(); ++i) {
+        SCOPED_TRACE(i);
+        Vec3 candy = stick->transform().GetChild(i)->position();
+        Send(Kind::PointerDown, candy);
+        Frames(1);
+        EXPECT_TRUE(screen->ObjectInDragableState);
+        Send(Kind::PointerUp, candy);
+        Frames(1);
+        EXPECT_FALSE(screen->ObjectInDragableState);
     }
 }
