@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "game/Art/TanghuluSounds.h"
 #include "game/Art/VoiceLines.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
@@ -218,6 +219,12 @@ const std::map<std::string, Maker>& Catalogue() {
         {"CandyBiteSound", tone(0.25f, 900, 600)},
         {"CatHappySound", tone(0.8f, 600, 900)},
         {"DrinkSound", tone(1.0f, 200, 260)},
+        // Tanghulu station.
+        {"CandyStickSound", MakeTanghuluClip}, {"CandyPutOnStick", MakeTanghuluClip},
+        {"CandyHitOnStick", MakeTanghuluClip}, {"CandySuger", MakeTanghuluClip},
+        {"CandyWater", MakeTanghuluClip}, {"StoveBtnSound", MakeTanghuluClip},
+        {"StoveLightingSound", MakeTanghuluClip}, {"StoveFireSound", MakeTanghuluClip},
+        {"BoilingWaterSound", MakeTanghuluClip}, {"CandyWaterMoveSound", MakeTanghuluClip},
     };
     return clips;
 }

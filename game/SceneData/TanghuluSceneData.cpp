@@ -117,7 +117,8 @@ void BuildTanghuluCandyScene(Scene&) {
     auto& stove = GameObject::Create("Stove");
     scene.Stove = &stove;
     kit::MakeSprite("StoveBody", Resources::LoadSprite("TanghuluCandy/Stove"), {0, -3.0f, 0}, 10, &stove.transform());
-    auto& fire = kit::MakeSprite("StoveFire", Resources::LoadSprite("TanghuluCandy/Fire"), {0, -2.05f, 0}, 15, &stove.transform());
+    // The flames lick the pot from under it, over its bottom.
+    auto& fire = kit::MakeSprite("StoveFire", Resources::LoadSprite("TanghuluCandy/Fire"), {0, -2.2f, 0}, 24, &stove.transform());
     fire.color = {1, 1, 1, 0};
     auto& fireAnim = fire.gameObject().AddComponent<Animation>();
     fireAnim.playAutomatically = false;
