@@ -45,7 +45,7 @@ GameObject& MakeCandy() {
     auto& coating = kit::MakeSprite("Coating", nullptr, {}, kCoatingOrder, &candy.transform());
     coating.color = {1, 1, 1, 0};
     auto& bite = GameObject::Create("BiteArea", candy);
-    bite.AddComponent<BiteMark>().radius = 1.0f;
+    bite.AddComponent<BiteMark>().radius = 1.0f;  // sized to the fruit when it goes on the stick
     bite.SetActive(false);
     return candy;
 }

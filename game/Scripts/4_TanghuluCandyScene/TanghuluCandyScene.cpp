@@ -2,6 +2,7 @@
 #include "game/Scripts/4_TanghuluCandyScene/TanghuluCandyScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <spdlog/spdlog.h>
@@ -16,6 +17,7 @@
 #include "game/Scripts/4_TanghuluCandyScene/ButtonScript.h"
 #include "game/Scripts/4_TanghuluCandyScene/TanghuluCandyDrag.h"
 #include "game/Scripts/4_TanghuluCandyScene/TanghuluSteps.h"
+#include "game/Scripts/Eating/BiteMark.h"
 #include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/SceneNames.h"
 #include "game/Scripts/Utils/GameManager.h"
@@ -161,6 +163,12 @@ void TanghuluCandyScene::PlaceCandy() {
     if (candy.transform().childCount() > 0)
         if (auto* coating = candy.transform().GetChild(0)->gameObject().GetComponent<SpriteRenderer>())
             coating->sprite = cooked;
+    // The bite area takes the glazed fruit's shape: one bite eats the whole fruit.
+    if (candy.transform().childCount() > 1 && own)
+        if (auto* bite = candy.transform().GetChild(1)->gameObject().GetComponent<BiteMark>()) {
+            const Vec2 size = own->DrawSize();
+            bite->radius = 0.5f * std::hypot(size.x, size.y) + 0.05f;
+        }
 
     // The first candy sits on the stick's bottom point; each later one rests on the one
     // below. The one below may still be sliding into place, so its top edge is taken

@@ -54,7 +54,7 @@ public:
     engine::Ref<engine::SpriteRenderer> DragableCandy;
     engine::Ref<engine::SpriteRenderer> DistanceCircles;
     /// Makes one candy (unparented): its own sprite the raw fruit, child 0 the coating
-    /// sprite, child 1 the bite area (a BiteMark).
+    /// sprite, child 1 the bite area (a BiteMark, sized to the fruit when placed).
     std::function<engine::GameObject&()> CandyPrefab;
     std::vector<engine::Ref<engine::GameObject>> placedCandies;
     int maxCandyCount = 4;
