@@ -81,24 +81,38 @@ GameObject& BuildIndication() {
     return hand.gameObject();
 }
 
-ParticleSystem& MakePour(GameObject& parent, const std::string& name, Vec3 at, Color colour) {
+/// How one of the station's particle effects looks; each starts stopped.
+struct Effect {
+    float rate, lifetime, speed, size;
+    Color start, end;
+    float gravity, radius, spread;
+    float direction = 90;
+    const char* sprite = nullptr;
+    int order = 49;
+};
+
+ParticleSystem& MakeEffect(GameObject& parent, const std::string& name, Vec3 at, const Effect& e) {
     auto& o = GameObject::Create(name, parent);
     o.transform().localPosition = at;
     auto& ps = o.AddComponent<ParticleSystem>();
     ps.playOnAwake = false;
-    ps.emissionRate = 70;
-    ps.startLifetime = 0.7f;
-    ps.startSpeed = 1.5f;
-    ps.startSize = 0.12f;
-    ps.startColor = colour;
-    ps.endColor = {colour.r, colour.g, colour.b, 0.3f};
-    ps.gravity = 9;
-    ps.shapeRadius = 0.08f;
-    ps.spreadDegrees = 20;
-    ps.direction = 270;
-    ps.sortingOrder = 49;
+    ps.emissionRate = e.rate;
+    ps.startLifetime = e.lifetime;
+    ps.startSpeed = e.speed;
+    ps.startSize = e.size;
+    ps.startColor = e.start;
+    ps.endColor = e.end;
+    ps.gravity = e.gravity;
+    ps.shapeRadius = e.radius;
+    ps.spreadDegrees = e.spread;
+    ps.direction = e.direction;
+    if (e.sprite) ps.sprite = Resources::LoadSprite(e.sprite);
+    ps.sortingOrder = e.order;
     return ps;
 }
+
+/// A stream poured from a spout: falling grains or drops.
+Effect Pour(Color c) { return {70, 0.7f, 1.5f, 0.12f, c, {c.r, c.g, c.b, 0.3f}, 9, 0.08f, 20, 270}; }
 
 }  // namespace
 
@@ -149,36 +163,12 @@ void BuildTanghuluCandyScene(Scene&) {
                                   &stove.transform());
     sugar.transform().localScale = {0, 0, 1};
     scene.SugarLayer = &sugar;
-    auto& bubbles = GameObject::Create("BubbleEffect", stove);
-    bubbles.transform().localPosition = {0, 0.15f, 0};
-    auto& bubbleFx = bubbles.AddComponent<ParticleSystem>();
-    bubbleFx.playOnAwake = false;
-    bubbleFx.emissionRate = 14;
-    bubbleFx.startLifetime = 0.9f;
-    bubbleFx.startSpeed = 0.35f;
-    bubbleFx.startSize = 0.22f;
-    bubbleFx.startColor = {0.85f, 1, 0.75f, 0.9f};
-    bubbleFx.endColor = {1, 1, 1, 0};
-    bubbleFx.shapeRadius = 1.7f;
-    bubbleFx.spreadDegrees = 30;
-    bubbleFx.sprite = Resources::LoadSprite("TanghuluCandy/Bubble");
-    bubbleFx.sortingOrder = 47;
-    scene.BubbleEffect = &bubbleFx;
-    auto& smoke = GameObject::Create("SmokeEffect", stove);
-    smoke.transform().localPosition = {0, 0.9f, 0};
-    auto& smokeFx = smoke.AddComponent<ParticleSystem>();
-    smokeFx.playOnAwake = false;
-    smokeFx.emissionRate = 8;
-    smokeFx.startLifetime = 2.2f;
-    smokeFx.startSpeed = 0.9f;
-    smokeFx.startSize = 0.7f;
-    smokeFx.startColor = {1, 1, 1, 0.45f};
-    smokeFx.endColor = {1, 1, 1, 0};
-    smokeFx.shapeRadius = 1.2f;
-    smokeFx.spreadDegrees = 25;
-    smokeFx.sprite = Resources::LoadSprite("TanghuluCandy/Steam");
-    smokeFx.sortingOrder = 48;
-    scene.SmokeEffect = &smokeFx;
+    scene.BubbleEffect = &MakeEffect(stove, "BubbleEffect", {0, 0.15f, 0},
+                                     {14, 0.9f, 0.35f, 0.22f, {0.85f, 1, 0.75f, 0.9f}, {1, 1, 1, 0}, 0, 1.7f, 30, 90,
+                                      "TanghuluCandy/Bubble", 47});
+    scene.SmokeEffect = &MakeEffect(stove, "SmokeEffect", {0, 0.9f, 0},
+                                    {8, 2.2f, 0.9f, 0.7f, {1, 1, 1, 0.45f}, {1, 1, 1, 0}, 0, 1.2f, 25, 90,
+                                     "TanghuluCandy/Steam", 48});
 
     // The knob: one collider per tap it takes (on, then off).
     auto& knob = kit::MakeSprite("StoveBtn", Resources::LoadSprite("TanghuluCandy/StoveKnob"), {2.3f, -3.3f, 0}, 30,
@@ -196,11 +186,11 @@ void BuildTanghuluCandyScene(Scene&) {
     // The sugar pack and the jug wait off screen.
     auto& pack = kit::MakeSprite("SugarBox", Resources::LoadSprite("TanghuluCandy/SugarPack"), {-8.97f, 4.24f, 0}, 50);
     pack.gameObject().AddComponent<Collider>().size = {1.6f, 2.2f};
-    MakePour(pack.gameObject(), "SugarPour", {0, 1.1f, 0}, {1, 1, 1, 1});
+    MakeEffect(pack.gameObject(), "SugarPour", {0, 1.1f, 0}, Pour({1, 1, 1, 1}));
     scene.SugarPack = &pack.gameObject();
     auto& jug = kit::MakeSprite("Jug", Resources::LoadSprite("TanghuluCandy/Jug"), {9.61f, 4.379175f, 0}, 50);
     jug.gameObject().AddComponent<Collider>().size = {2.0f, 2.2f};
-    MakePour(jug.gameObject(), "WaterPour", {-1.0f, 0.8f, 0}, {0.55f, 0.8f, 1, 0.9f});
+    MakeEffect(jug.gameObject(), "WaterPour", {-1.0f, 0.8f, 0}, Pour({0.55f, 0.8f, 1, 0.9f}));
     scene.WagerJug = &jug.gameObject();
 
     // The stick: the dish the later scenes know by its name. Child 0 marks the first
