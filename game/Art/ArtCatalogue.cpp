@@ -58,6 +58,7 @@ void RegisterCommonArt() {
     RegisterChatArt();
     RegisterBurgerArt();
     RegisterMalatangArt();
+    RegisterTanghuluArt();
     RegisterFinalArt();
     RegisterDrawing("UI/Logo", {256, 256, 100, [](Painter& p, int) {
         // A frying pan with a flame: the game's mark.

@@ -33,6 +33,7 @@ void RegisterCommonArt();
 void RegisterChatArt();
 void RegisterBurgerArt();
 void RegisterMalatangArt();
+void RegisterTanghuluArt();
 void RegisterFinalArt();
 
 }  // namespace sizzle

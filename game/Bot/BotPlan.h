@@ -44,6 +44,10 @@ struct PlanStep {
         /// Hold the finger down and keep the basket `object` under the lowest falling object
         /// tagged `target` that can still be caught, until `until` goes away.
         SteerBasket,
+        /// Press the UI button `object` where a tap would, carry the finger to the object
+        /// named `target`, rest there for `seconds` (0: half a second) and let go: a piece
+        /// held from a button and dropped on the work area.
+        DragFromButton,
     };
     Kind kind = Kind::Tap;
     std::string object;

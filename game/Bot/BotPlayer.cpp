@@ -143,8 +143,10 @@ void BotPlayer::PlayStation(StationFrame& frame) {
     if (frame.PlacementWaitRunning()) return;
     int step = frame.step();
     int panel = frame.Step().panel;
-    // The chosen variant is on the dish: confirm it.
-    if (placedStep_ == step && frame.nextButton)
+    // The chosen variant is on the dish, or the station showed Next after the hands-on
+    // work of a step whose Next it gives itself: confirm it.
+    const bool stationsNext = frame.Step().placement == Placement::ByStation;
+    if ((placedStep_ == step || stationsNext) && frame.nextButton)
         if (auto* next = frame.nextButton->GetComponent<Button>(); next && bot::TapPoint(*next)) {
             Tap(*bot::TapPoint(*next), "Next after step " + std::to_string(step));
             placedStep_ = -1;

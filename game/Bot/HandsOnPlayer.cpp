@@ -71,6 +71,7 @@ const char* KindName(Kind k) {
         case Kind::Hold: return "hold";
         case Kind::Swipe: return "swipe";
         case Kind::SteerBasket: return "steer";
+        case Kind::DragFromButton: return "drag from";
     }
     return "?";
 }
@@ -104,6 +105,7 @@ bool HandsOnPlayer::Ready() const {
         case Kind::Paint: return CanvasOf(s.target) && (s.object.empty() || Touchable(Active(s.object)));
         case Kind::Swipe: return s.object.empty() || Active(s.object);
         case Kind::SteerBasket: return Active(s.object) != nullptr;
+        case Kind::DragFromButton: return bot::FindPressable({s.object}) && Active(s.target);
     }
     return false;
 }
@@ -161,6 +163,10 @@ void HandsOnPlayer::Start() {
         case Kind::SteerBasket:
             if (object) finger_ = object->transform().position().xy();
             break;
+        case Kind::DragFromButton:
+            if (Button* button = bot::FindPressable({step_.object}))
+                if (auto point = bot::TapPoint(*button)) finger_ = bot::ScreenToWorld(*point).xy();
+            break;
         default: break;
     }
     grabOffset_ = pressedAt_ - finger_;
@@ -178,6 +184,7 @@ bool HandsOnPlayer::Advance() {
         case Kind::Paint: return AdvancePaint();
         case Kind::Swipe: return AdvanceSwipe();
         case Kind::SteerBasket: return AdvanceSteer();
+        case Kind::DragFromButton: return AdvanceFromButton();
     }
     return true;
 }
@@ -272,6 +279,15 @@ bool HandsOnPlayer::AdvanceSwipe() {
     if (frames_ > frames) return true;
     MoveFingerTo(Vec2::Lerp(pressedAt_ + step_.from, pressedAt_ + step_.to, static_cast<float>(frames_) / frames));
     return false;
+}
+
+bool HandsOnPlayer::AdvanceFromButton() {
+    GameObject* target = Active(step_.target);
+    if (!target) return true;
+    // The piece may trail the finger: rest over the target until it has caught up.
+    if (!Nudge(finger_, target->transform().position().xy(), kStepWorld)) return false;
+    const int restFrames = std::max(1, static_cast<int>(std::lround((step_.seconds > 0 ? step_.seconds : 0.5f) * 60)));
+    return ++settle_ >= restFrames;
 }
 
 bool HandsOnPlayer::AdvanceSteer() {

@@ -50,6 +50,7 @@ private:
     bool AdvancePaint();
     bool AdvanceSwipe();
     bool AdvanceSteer();
+    bool AdvanceFromButton();
     void BuildSweep();
     /// Moves the finger so that the point `aim` (world, moved by the finger) goes
     /// towards `goal` by at most `stepWorld`; true once it is there.

@@ -43,6 +43,8 @@ void RegisterScenes(Engine& engine) {
             engine.RegisterScene(name, BuildBurgerScene);
         else if (name == scenes::MalatangScene)
             engine.RegisterScene(name, BuildMalatangScene);
+        else if (name == scenes::TanghuluCandyScene)
+            engine.RegisterScene(name, BuildTanghuluCandyScene);
         else if (name == scenes::FinalScene)
             engine.RegisterScene(name, BuildFinalScene);
         else if (name == scenes::FinalLiveScreen)

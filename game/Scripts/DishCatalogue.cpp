@@ -102,6 +102,15 @@ std::vector<Dish> BuildDishes() {
                        .reward = kMealReward,
                        .biteAreas = kCandyBites,
                        .countsMarksAfterBite = true};
+    // Four fruits dragged from their buttons onto the stick, one tap each on the sugar,
+    // the jug and the knob (twice), then the stick slid through the syrup until glazed.
+    for (int fruit = 1; fruit <= 4; ++fruit)
+        tanghulu.botPlan.push_back({.kind = bot::PlanStep::Kind::DragFromButton,
+                                    .object = "CandyPanalBtn" + std::to_string(fruit), .target = "DistanceCircles"});
+    for (const char* tapped : {"SugarBox", "Jug", "StoveBtn", "StoveBtnOff"})
+        tanghulu.botPlan.push_back({.kind = bot::PlanStep::Kind::Tap, .object = tapped});
+    tanghulu.botPlan.push_back(
+        {.kind = bot::PlanStep::Kind::DragAlongRail, .object = "Stick", .from = {-1.4f, 1.14f}, .to = {1.2f, 1.14f}});
 
     Dish& malatang = dishes[3];
     malatang.kind = FoodKind::Malatang;

@@ -14,6 +14,7 @@
 #include "game/Bot/BotPlayer.h"
 #include "game/Bot/HandsOnPlayer.h"
 #include "game/Masking/Scripts/Masking.h"
+#include "game/Scripts/Utils/PointerHooks.h"
 #include "game/SceneData/SceneKit.h"
 #include "support/EngineFixture.h"
 
@@ -431,4 +432,41 @@ TEST(BotPlayerPlan, BotPlaysTheRunningScenesPlanOnceEachStepIsReady) {
     EXPECT_EQ(bot.PlanStepsDone(), 2u);
     EXPECT_GT(tray_->transform().position().x, 0.7f) << "the tray went onto the board";
     EXPECT_EQ(tray->ups, 1);
+}
+
+TEST_F(HandsOnPlayerTest, HoldsAPieceFromItsButtonAndLetsGoOnceTheTrailingPieceRestsOnTheTarget) {
+    // A fruit button: held, it makes the piece trail the finger (eased, as the tanghulu's
+    // fruit does); the release records where the piece was.
+    struct Trail : Behaviour {
+        bool held = false;
+        int downs = 0, ups = 0;
+        Vec2 releasedAt;
+        void Update() override {
+            if (!held) return;
+            Vec3 w = Camera::main()->ScreenToWorldPoint({Input::Position(0).x, Input::Position(0).y, 0});
+            Vec3 p = transform().position();
+            float k = std::clamp(10 * Time::deltaTime(), 0.0f, 1.0f);
+            transform().SetPosition({p.x + (w.x - p.x) * k, p.y + (w.y - p.y) * k, 0});
+        }
+    };
+    Trail* piece = nullptr;
+    Build([&] {
+        piece = &GameObject::Create("Piece").AddComponent<Trail>();
+        piece->transform().localPosition = {0, -3.5f, 0};
+        Thing("Target", {1.5f, 2.5f}, {0.2f, 0.2f});
+        auto& canvas = kit::MakeCanvas("Canvas");
+        auto& button = kit::MakeButton(canvas, "FruitBtn1", nullptr, {-300, -700}, {180, 180});
+        auto& hooks = button.gameObject().AddComponent<PointerHooks>();
+        hooks.onDown = [piece] { piece->held = true; ++piece->downs; };
+        hooks.onUp = [piece] {
+            piece->held = false;
+            ++piece->ups;
+            piece->releasedAt = piece->transform().position().xy();
+        };
+    });
+    Play({{.kind = Kind::DragFromButton, .object = "FruitBtn1", .target = "Target"}});
+    EXPECT_EQ(piece->downs, 1) << "the finger went down on the button";
+    EXPECT_EQ(piece->ups, 1);
+    EXPECT_LT(Vec2::Distance(piece->releasedAt, {1.5f, 2.5f}), 0.1f) << "let go with the piece on the target";
+    EXPECT_TRUE(FingerUp());
 }

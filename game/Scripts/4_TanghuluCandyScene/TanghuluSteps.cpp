@@ -1,0 +1,23 @@
+// The tanghulu station's steps, each written once: the stick choice, the fruits and the hands-on cooking.
+#include "game/Scripts/4_TanghuluCandyScene/TanghuluSteps.h"
+
+#include "game/Scripts/Utils/SoundManager.h"
+
+namespace sizzle {
+
+const std::array<StationStep, 3>& TanghuluSteps() {
+    using S = SoundManager;
+    static const std::array<StationStep, 3> steps = {{
+        {.panelName = "StickPanal", .panel = 0, .hint = 0, .sound = &S::CandyStickSound,
+         .placementClip = "StickPlaceAnim", .placement = Placement::AfterClip,
+         .variantPath = "TanghuluCandy/Sticks/Stick", .iconPath = "TanghuluCandy/Sticks/StickIcon"},
+        // The fruits are held, not pressed: the station shows Next after the fourth.
+        {.panelName = "CandyPanal", .panel = 1, .hint = 1, .dragHint = true, .buttons = kNoIndex,
+         .placement = Placement::ByStation, .variantPath = "TanghuluCandy/Fruits/CandyUnCooked",
+         .next = {.raiseCounter = false, .hideAll = true, .playHint = false}},
+        {.panelName = "", .panel = kNoIndex, .hint = kNoIndex, .buttons = kNoIndex},
+    }};
+    return steps;
+}
+
+}  // namespace sizzle

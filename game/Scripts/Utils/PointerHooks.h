@@ -1,0 +1,27 @@
+// Pointer-down and pointer-up hooks on a UI element, for buttons that are held rather than clicked.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+
+namespace sizzle {
+
+/// Calls `onDown` when a finger goes down on the element and `onUp` when that finger is
+/// lifted (wherever it is then). `hooksOn` false switches both off; so does disabling
+/// the behaviour.
+class PointerHooks : public engine::Behaviour {
+public:
+    std::function<void()> onDown, onUp;
+    bool hooksOn = true;
+
+    bool HandlesUIPointer() const override { return true; }
+    void OnUIPointerDown(const engine::PointerEvent&) override {
+        if (hooksOn && onDown) onDown();
+    }
+    void OnUIPointerUp(const engine::PointerEvent&) override {
+        if (hooksOn && onUp) onUp();
+    }
+};
+
+}  // namespace sizzle
