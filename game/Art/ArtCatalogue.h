@@ -32,6 +32,7 @@ void RegisterCommonArt();
 /// The live show's chat and stream-effect pictures (ChatArt.cpp).
 void RegisterChatArt();
 void RegisterBurgerArt();
+void RegisterJuiceArt();
 void RegisterFinalArt();
 
 }  // namespace sizzle
