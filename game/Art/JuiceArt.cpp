@@ -191,12 +191,17 @@ void RegisterDecorations() {
                                                 Color::Hex(0x8E24AA), Color::Hex(0xFB8C00)};
     RegisterDrawing("Juice/Straws/Straw", {110, 600, 100, [](Painter& p, int v) {
         Color c = straws[static_cast<size_t>(Pick(v, 5))];
-        p.Line({30, 150}, {30, 590}, 26, {1, 1, 1, 1});
-        p.Line({30, 150}, {50, 96}, 26, {1, 1, 1, 1});
-        p.Line({50, 96}, {96, 60}, 26, {1, 1, 1, 1});
-        for (int y = 170; y < 590; y += 44) p.Line({30, static_cast<float>(y)}, {30, static_cast<float>(y) + 18}, 26, c);
-        for (int i = 0; i < 4; ++i) p.Line({32 + i * 4.0f, 140 - i * 14.0f}, {40 + i * 4.0f, 134 - i * 14.0f}, 26, Darker(c, 0.8f));
-        p.Line({70, 80}, {96, 60}, 26, c);
+        const Color pale{0.97f, 0.95f, 0.9f, 1};
+        // Outline first, so the pale stripes stand out on a light wall too.
+        p.Line({34, 150}, {34, 592}, 40, Darker(c, 0.6f));
+        p.Line({34, 150}, {56, 96}, 40, Darker(c, 0.6f));
+        p.Line({56, 96}, {96, 66}, 40, Darker(c, 0.6f));
+        p.Line({34, 150}, {34, 590}, 32, pale);
+        p.Line({34, 150}, {56, 96}, 32, pale);
+        p.Line({56, 96}, {96, 66}, 32, pale);
+        for (int y = 160; y < 580; y += 48) p.Line({34, static_cast<float>(y)}, {34, static_cast<float>(y) + 22}, 32, c);
+        for (int i = 0; i < 4; ++i) p.Line({36 + i * 5.0f, 140 - i * 13.0f}, {44 + i * 5.0f, 134 - i * 13.0f}, 30, Darker(c, 0.8f));
+        p.Line({74, 82}, {96, 66}, 32, c);
     }});
 }
 

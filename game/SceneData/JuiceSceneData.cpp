@@ -33,17 +33,17 @@ struct GlassShape {
 };
 // Four glasses of one height, the fifth tall (it stands lower for its shake).
 const GlassShape kGlasses[] = {
-    {{2.2f, 3.0f}, {0, -2.6f, 0}, 2.3f, 0.5f},
-    {{2.3f, 2.9f}, {0, -2.6f, 0}, 2.2f, 0.5f},
-    {{2.1f, 3.0f}, {0, -2.6f, 0}, 2.3f, 0.5f},
-    {{2.4f, 2.8f}, {0, -2.6f, 0}, 2.1f, 0.5f},
-    {{2.0f, 4.2f}, {0, -3.2f, 0}, 3.4f, 0.55f},
+    {{2.2f, 3.0f}, {0, -3.2f, 0}, 2.3f, 0.72f},
+    {{2.3f, 2.9f}, {0, -3.2f, 0}, 2.2f, 0.72f},
+    {{2.1f, 3.0f}, {0, -3.2f, 0}, 2.3f, 0.72f},
+    {{2.4f, 2.8f}, {0, -3.2f, 0}, 2.1f, 0.72f},
+    {{2.0f, 4.2f}, {0, -3.6f, 0}, 3.4f, 0.8f},
 };
 /// Orange, strawberry, lime, grape, mango.
-const Color kJuices[] = {Color::Hex(0xFF9A1FD6, true), Color::Hex(0xE8323FD6, true), Color::Hex(0x8CCB2ED6, true),
-                         Color::Hex(0x7B3FA8D6, true), Color::Hex(0xFFC93CD6, true)};
+const Color kJuices[] = {Color::Hex(0xFF9A1F99, true), Color::Hex(0xE8323F99, true), Color::Hex(0x8CCB2E99, true),
+                         Color::Hex(0x7B3FA899, true), Color::Hex(0xFFC93C99, true)};
 /// The target circle above the glasses: a piece let go near it drops in.
-constexpr Vec3 kTarget{0, 0.8f, 0};
+constexpr Vec3 kTarget{0, 0.3f, 0};
 /// The circle's catch area (a trigger: it never pushes the pieces that drop through it).
 constexpr Vec2 kTargetArea{1.0f, 1.0f};
 constexpr float kWall = 0.14f;
@@ -78,17 +78,17 @@ GameObject& BuildGlass(JuiceScene& station, GameObject& glasses, int i, const Di
     const std::string n = std::to_string(i);
 
     // The juice is the glass's first child: drinking drains it later.
-    SpriteRenderer& juice = Part("Juice", "Juice/JuiceFill", {0, floorY, 0}, {w - 0.3f, 0}, 13, glass);
+    SpriteRenderer& juice = Part("Juice", "Juice/JuiceFill", {0, floorY, 0}, {w * 0.78f, 0}, 33, glass);
     juice.gameObject().AddComponent<JuiceLevel>().floorY = floorY;
     station.JuiceGlasses.emplace_back(&juice);
     station.MaxHeights.push_back(shape.maxHeight);
     station.juiceParticlesStartLifetime.push_back(shape.streamLifetime);
 
-    Part("Body", "Juice/GlassBody/Glass" + n, {0, 0, 0}, shape.size, 10, glass);
-    Part("Front", "Juice/GlassFront/Glass" + n, {0, 0, 0}, shape.size, 14, glass);
-    SpriteRenderer& straw = Part("Straw", "", {0.35f, h / 2 + 0.5f, 0}, {0.55f, 3.0f}, 11, glass);
-    SpriteRenderer& sticker = Part("Sticker", "", {0, -h * 0.08f, 0}, {1.1f, 1.1f}, 15, glass);
-    SpriteRenderer& cover = Part("Cover", "", {0, h / 2 + 0.12f, 0}, {w + 0.25f, 0.55f}, 16, glass);
+    Part("Body", "Juice/GlassBody/Glass" + n, {0, 0, 0}, shape.size, 30, glass);
+    Part("Front", "Juice/GlassFront/Glass" + n, {0, 0, 0}, shape.size, 34, glass);
+    SpriteRenderer& straw = Part("Straw", "", {0.35f, h / 2 + 0.5f, 0}, {0.6f, 3.0f}, 31, glass);
+    SpriteRenderer& sticker = Part("Sticker", "", {-0.42f, h * 0.12f, 0}, {0.8f, 0.8f}, 35, glass);
+    SpriteRenderer& cover = Part("Cover", "", {0, h / 2 + 0.12f, 0}, {w + 0.25f, 0.55f}, 36, glass);
     for (SpriteRenderer* sr : {&straw, &sticker, &cover}) sr->color = Color::Clear();
     auto clipOn = [](SpriteRenderer& sr, AnimationClipPtr clip) {
         auto& anim = sr.gameObject().AddComponent<Animation>();
@@ -126,16 +126,16 @@ GameObject& BuildGlass(JuiceScene& station, GameObject& glasses, int i, const Di
     return glass;
 }
 
-PieceTemplate Ice(int n) { return {"Ice" + std::to_string(n), "Juice/IceCubes/Ice" + std::to_string(n), {0.55f, 0.55f}, 12}; }
+PieceTemplate Ice(int n) { return {"Ice" + std::to_string(n), "Juice/IceCubes/Ice" + std::to_string(n), {0.55f, 0.55f}, 32}; }
 PieceTemplate Fruit(int n) {
-    return {"Fruit" + std::to_string(n), "Juice/Fruits/Fruit" + std::to_string(n), {0.75f, 0.75f}, 12};
+    return {"Fruit" + std::to_string(n), "Juice/Fruits/Fruit" + std::to_string(n), {0.75f, 0.75f}, 32};
 }
 
 void BuildJuicer(JuiceScene& station) {
     auto& juicer = GameObject::Create("JucierMachine");
     juicer.transform().localPosition = JuiceScene::kJuicerResting;
-    Part("Machine", "Juice/Juicer", {0, 0.4f, 0}, {3.6f, 4.6f}, 20, juicer);
-    SpriteRenderer& tap = Part("Tap", "Juice/JuicerTap", {0, -2.05f, 0}, {0.7f, 0.9f}, 21, juicer);
+    Part("Machine", "Juice/Juicer", {0, 0.4f, 0}, {3.6f, 4.6f}, 40, juicer);
+    SpriteRenderer& tap = Part("Tap", "Juice/JuicerTap", {0, -2.05f, 0}, {0.7f, 0.9f}, 41, juicer);
     tap.transform().localRotation = JuiceScene::kTapClosed;
     station.JucierMachine = &juicer;
 
@@ -143,25 +143,25 @@ void BuildJuicer(JuiceScene& station) {
     streamObject.transform().localPosition = {0, JuiceScene::kJuicerPouring.y - 2.4f, 0};
     auto& stream = streamObject.AddComponent<ParticleSystem>();
     stream.playOnAwake = false;
-    stream.emissionRate = 90;
+    stream.emissionRate = 220;
     stream.startSpeed = 5;
-    stream.startSize = 0.22f;
+    stream.startSize = 0.3f;
     stream.gravity = 12;
     stream.direction = -90;
     stream.spreadDegrees = 6;
     stream.shapeRadius = 0.06f;
-    stream.endColor = {1, 1, 1, 0.6f};
-    stream.maxParticles = 160;
+    stream.endColor = {1, 1, 1, 0.85f};
+    stream.maxParticles = 400;
     stream.sprite = Resources::LoadSprite("Juice/StreamDrop");
-    stream.sortingOrder = 12;
+    stream.sortingOrder = 33;
     station.juiceParticles = &stream;
 }
 
 /// The world hint over the glass: a hand swiping side to side while it asks for a shake.
 GameObject& BuildWorldHint() {
     auto& hint = GameObject::Create("Indication");
-    hint.transform().localPosition = {0, 0.6f, 0};
-    auto& hand = Part("Hand", "UI/Station/Hand", {0, 0, 0}, {1.3f, 1.3f}, 40, hint);
+    hint.transform().localPosition = {0, -2.0f, 0};
+    auto& hand = Part("Hand", "UI/Station/Hand", {0, 0, 0}, {1.3f, 1.3f}, 50, hint);
     hand.color = Color::Clear();
     auto& anim = hint.AddComponent<Animation>();
     anim.playAutomatically = false;
@@ -207,12 +207,12 @@ void BuildJuiceScene(Scene&) {
     BuildJuicer(juiceScene);
 
     // The piece that follows the finger, and the circle it must be let go over.
-    auto& dragged = kit::MakeSprite("DragableIce", nullptr, kTarget, 30);
+    auto& dragged = kit::MakeSprite("DragableIce", nullptr, kTarget, 45);
     dragged.useCustomSize = true;
     dragged.size = {0.75f, 0.75f};
     dragged.color = Color::Clear();
     juiceScene.DragableIce = &dragged;
-    auto& circle = kit::MakeSprite("DistanceCircles", Resources::LoadSprite("Juice/TargetCircle"), kTarget, 29);
+    auto& circle = kit::MakeSprite("DistanceCircles", Resources::LoadSprite("Juice/TargetCircle"), kTarget, 44);
     circle.useCustomSize = true;
     circle.size = {1.3f, 1.3f};
     circle.color = Color::Clear();

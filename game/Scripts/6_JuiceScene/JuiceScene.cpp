@@ -231,6 +231,8 @@ Routine JuiceScene::PourJuice(int juiceNum) {
     }
     if (ParticleSystem* stream = juiceParticles.Get()) {
         stream->startColor = JucieColor[juiceNum];
+        // The drops keep their juice's colour all the way down.
+        stream->endColor = JucieColor[juiceNum];
         if (GlassNumber < static_cast<int>(juiceParticlesStartLifetime.size()))
             stream->startLifetime = juiceParticlesStartLifetime[GlassNumber];
         stream->Play();

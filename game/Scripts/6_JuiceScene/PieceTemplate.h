@@ -15,7 +15,7 @@ struct PieceTemplate {
     std::string name;
     std::string sprite;
     engine::Vec2 size{0.5f, 0.5f};
-    int order = 12;
+    int order = 32;
 
     /// A new piece at world `at`, unrotated, made a child of `parent` (keeping `at`).
     engine::GameObject& Make(engine::Vec3 at, engine::Transform* parent) const;
