@@ -3,27 +3,14 @@
 
 #include "game/Bot/BotPlayer.h"
 #include "game/Scripts/LoadingScene.h"
-#include "support/MealFixture.h"
+#include "support/BotRoundFixture.h"
 
 using namespace engine;
 using namespace sizzle;
 
 namespace {
 
-class JuiceRoundTest : public testing_support::MealFixture {
-protected:
-    std::unique_ptr<BotPlayer> bot;
-
-    bool PlayUntil(const std::string& scene, int times, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            bot->Step();
-            session->Frame(1.0f / 60);
-            const auto& seen = bot->ScenesSeen();
-            if (std::count(seen.begin(), seen.end(), scene) >= times) return true;
-        }
-        return false;
-    }
-};
+class JuiceRoundTest : public testing_support::BotRoundFixture {};
 
 }  // namespace
 

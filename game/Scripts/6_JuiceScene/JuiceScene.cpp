@@ -29,11 +29,6 @@ using namespace engine;
 
 namespace {
 
-template <typename T>
-T* At(const std::vector<Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
-}
-
 Animation* AnimOf(const Component* c) { return c ? c->gameObject().GetComponent<Animation>() : nullptr; }
 Animation* AnimOf(GameObject* o) { return o ? o->GetComponent<Animation>() : nullptr; }
 
@@ -66,7 +61,7 @@ void JuiceScene::Start() {
     frame.OpenStep();
 }
 
-GameObject* JuiceScene::ChosenGlass() const { return At(MainGlass, GlassNumber); }
+GameObject* JuiceScene::ChosenGlass() const { return EntryAt(MainGlass, GlassNumber); }
 
 Vec3 JuiceScene::ShakePosition(int glass) { return glass == 4 ? kTallShakeAt : kShakeAt; }
 
@@ -213,7 +208,7 @@ void JuiceScene::JuiceBtn(int JuiceNum) {
         return;
     }
     frame.BeginVariantPress();
-    if (SpriteRenderer* juice = At(JuiceGlasses, GlassNumber)) {
+    if (SpriteRenderer* juice = EntryAt(JuiceGlasses, GlassNumber)) {
         juice->useCustomSize = true;
         juice->size.y = 0;
         juice->color = JucieColor[JuiceNum];
@@ -243,7 +238,7 @@ Routine JuiceScene::PourJuice(int juiceNum) {
 Routine JuiceScene::FillJuice(int juiceIndex, float duration) {
     co_await WaitSeconds{0.2f};
     spdlog::debug("juice filling {}", juiceIndex);
-    Ref<SpriteRenderer> juice(At(JuiceGlasses, juiceIndex));
+    Ref<SpriteRenderer> juice(EntryAt(JuiceGlasses, juiceIndex));
     const float full = juiceIndex >= 0 && juiceIndex < static_cast<int>(MaxHeights.size()) ? MaxHeights[juiceIndex] : 0;
     float elapsed = 0;
     while (elapsed < duration) {
@@ -269,7 +264,7 @@ Routine JuiceScene::FillJuice(int juiceIndex, float duration) {
 void JuiceScene::CoverBtnPress(int CoverNum) {
     if (frame.step() != kCoverRow) return;
     frame.BeginVariantPress();
-    SpriteRenderer* cover = At(GlassCover, GlassNumber);
+    SpriteRenderer* cover = EntryAt(GlassCover, GlassNumber);
     Dress(cover, frame.Step().variantPath, CoverNum);
     frame.Place(AnimOf(cover));
 }
@@ -277,7 +272,7 @@ void JuiceScene::CoverBtnPress(int CoverNum) {
 void JuiceScene::StickerBtnPress(int StickerNum) {
     if (frame.step() != kStickerRow) return;
     frame.BeginVariantPress();
-    SpriteRenderer* sticker = At(Stickers, GlassNumber);
+    SpriteRenderer* sticker = EntryAt(Stickers, GlassNumber);
     Dress(sticker, frame.Step().variantPath, StickerNum);
     Animation* anim = AnimOf(sticker);
     float clip = 0;
@@ -298,7 +293,7 @@ Routine JuiceScene::WaitForStickerAnimationEnd(float duration) {
 void JuiceScene::StrawBtnPress(int StickerNum) {
     if (frame.step() != kStrawRow) return;
     frame.BeginVariantPress();
-    SpriteRenderer* straw = At(Straws, GlassNumber);
+    SpriteRenderer* straw = EntryAt(Straws, GlassNumber);
     Dress(straw, frame.Step().variantPath, StickerNum);
     if (Animation* glass = AnimOf(ChosenGlass())) glass->Play(JuiceSteps()[kGlassRow].step.placementClip);
     frame.Place(AnimOf(straw));
