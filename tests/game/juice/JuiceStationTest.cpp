@@ -216,6 +216,9 @@ TEST_F(JuiceStationTest, EachGlassIsShakenAroundItsOwnPlaceAndNextFollowsEverySh
         EXPECT_EQ(glass.transform().position(), c.at) << "glass " << c.glass << " settles where it was shaken";
         EXPECT_TRUE(NextShown());
         ASSERT_TRUE(PressNext());
+        Frames(3);
+        Swipe({300, 0});
+        EXPECT_FALSE(juice->shakeDetector->isShaking) << "a swipe while the glass goes down for its straw does not stop it";
         Run(0.6f);
         EXPECT_EQ(glass.transform().position(), Vec3(0, -3.54f, 0)) << "down for its straw";
         EXPECT_FALSE(juice->shakeDetector->canDetectSwipe);
