@@ -59,6 +59,7 @@ void RegisterCommonArt() {
     RegisterBurgerArt();
     RegisterMalatangArt();
     RegisterTanghuluArt();
+    RegisterJuiceArt();
     RegisterFinalArt();
     RegisterDrawing("UI/Logo", {256, 256, 100, [](Painter& p, int) {
         // A frying pan with a flame: the game's mark.

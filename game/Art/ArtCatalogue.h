@@ -34,6 +34,7 @@ void RegisterChatArt();
 void RegisterBurgerArt();
 void RegisterMalatangArt();
 void RegisterTanghuluArt();
+void RegisterJuiceArt();
 void RegisterFinalArt();
 
 }  // namespace sizzle

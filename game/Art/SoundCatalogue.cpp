@@ -186,6 +186,114 @@ std::shared_ptr<AudioClip> MenuMusic(const std::string& name) {
     return clip;
 }
 
+/// The juice station's sounds: glass, ice, fruit, pouring, shaking, sipping and a happy cat.
+namespace juice {
+
+float Noise(std::mt19937& rng) { return std::uniform_real_distribution<float>(-1, 1)(rng); }
+
+/// A glass tapped: two bright partials ringing out.
+std::shared_ptr<AudioClip> Clink(const std::string& name) {
+    auto clip = Empty(name, 0.45f);
+    Pluck(*clip, 0, 0.45f, 2637, 0.22f);
+    Pluck(*clip, 0.005f, 0.4f, 3951, 0.14f);
+    return clip;
+}
+
+/// Cubes tumbling in: a clatter of short, bright knocks.
+std::shared_ptr<AudioClip> IceClatter(const std::string& name) {
+    auto clip = Empty(name, 0.6f);
+    std::mt19937 rng(11);
+    const float at[] = {0, 0.07f, 0.16f, 0.22f, 0.34f, 0.45f};
+    for (float t : at) Pluck(*clip, t, 0.12f, 1800 + 900 * (Noise(rng) + 1), 0.16f);
+    return clip;
+}
+
+/// A wet slice landing: a falling thump with a little splash.
+std::shared_ptr<AudioClip> Plop(const std::string& name) {
+    auto clip = Empty(name, 0.35f);
+    std::mt19937 rng(5);
+    double phase = 0;
+    float low = 0;
+    for (size_t i = 0; i < clip->samples.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        phase += 2 * kPi * (380 - 260 * std::min(1.0f, t * 8)) / kRate;
+        low += (Noise(rng) - low) * 0.2f;
+        clip->samples[i] = static_cast<float>(std::sin(phase)) * std::exp(-t * 14) * 0.45f + low * std::exp(-t * 25) * 0.3f;
+    }
+    return clip;
+}
+
+/// Juice pouring: soft rushing noise with bubbles, swelling in and dying away.
+std::shared_ptr<AudioClip> Pour(const std::string& name) {
+    auto clip = Empty(name, 2.2f);
+    std::mt19937 rng(3);
+    float low = 0;
+    for (size_t i = 0; i < clip->samples.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        low += (Noise(rng) - low) * 0.08f;
+        float bubbles = 0.6f + 0.4f * std::sin(2 * kPi * (7 + 3 * std::sin(t * 5)) * t);
+        float env = std::min(1.0f, t * 3) * std::min(1.0f, (2.2f - t) * 2.5f);
+        clip->samples[i] = low * bubbles * env * 1.6f;
+    }
+    return clip;
+}
+
+/// A lid, sticker or straw clicked into place.
+std::shared_ptr<AudioClip> Snap(const std::string& name) {
+    auto clip = Tone(name, 0.25f, 900, 1400, 0.35f);
+    Pluck(*clip, 0, 0.08f, 3000, 0.2f);
+    return clip;
+}
+
+/// The glass shaken: rattling ice at a quick beat for the half second of the shake.
+std::shared_ptr<AudioClip> Rattle(const std::string& name) {
+    auto clip = Empty(name, 0.5f);
+    std::mt19937 rng(9);
+    for (size_t i = 0; i < clip->samples.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        float beat = std::fmod(t, 0.05f) / 0.05f;
+        clip->samples[i] = Noise(rng) * std::exp(-beat * 9) * (1 - t * 1.6f) * 0.35f;
+    }
+    for (int k = 0; k < 8; ++k) Pluck(*clip, k * 0.055f, 0.06f, 2200 + 150 * k, 0.1f);
+    return clip;
+}
+
+/// Sipping through a straw: slurps and gulps, a second long, made to loop.
+std::shared_ptr<AudioClip> Sip(const std::string& name) {
+    auto clip = Empty(name, 1.0f);
+    std::mt19937 rng(13);
+    float low = 0;
+    double phase = 0;
+    for (size_t i = 0; i < clip->samples.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        float beat = std::fmod(t, 1.0f / 3) * 3;
+        low += (Noise(rng) - low) * 0.3f;
+        phase += 2 * kPi * (160 + 120 * beat) / kRate;
+        float gulp = beat > 0.55f ? std::sin(static_cast<float>(phase)) * std::sin(kPi * (beat - 0.55f) / 0.45f) : 0;
+        float slurp = beat < 0.55f ? low * std::sin(kPi * beat / 0.55f) * 0.5f : 0;
+        clip->samples[i] = gulp * 0.4f + slurp;
+    }
+    return clip;
+}
+
+/// A pleased cat: a meow rising and falling, with a purring tremble.
+std::shared_ptr<AudioClip> Meow(const std::string& name) {
+    auto clip = Empty(name, 0.8f);
+    double phase = 0;
+    for (size_t i = 0; i < clip->samples.size(); ++i) {
+        float t = static_cast<float>(i) / clip->samples.size();
+        float f = 520 + 420 * std::sin(kPi * std::min(1.0f, t * 1.3f)) + 15 * std::sin(2 * kPi * 28 * t);
+        phase += 2 * kPi * f / kRate;
+        float env = std::min(1.0f, t * 12) * (1 - t);
+        float voice = std::sin(static_cast<float>(phase)) + 0.5f * std::sin(2 * static_cast<float>(phase)) +
+                      0.25f * std::sin(3 * static_cast<float>(phase));
+        clip->samples[i] = voice * env * 0.28f;
+    }
+    return clip;
+}
+
+}  // namespace juice
+
 using Maker = std::function<AudioClipPtr(const std::string&)>;
 
 const std::map<std::string, Maker>& Catalogue() {
@@ -227,8 +335,15 @@ const std::map<std::string, Maker>& Catalogue() {
         {"CoinsSounds", tone(0.6f, 1200, 1800)},
         {"BiteSound", tone(0.25f, 260, 140)},
         {"CandyBiteSound", tone(0.25f, 900, 600)},
-        {"CatHappySound", tone(0.8f, 600, 900)},
-        {"DrinkSound", tone(1.0f, 200, 260)},
+        {"CatHappySound", juice::Meow},
+        {"DrinkSound", juice::Sip},
+        // Juice station.
+        {"JuiceGlassSound", juice::Clink},
+        {"IceCubeFallingSound", juice::IceClatter},
+        {"FruitsSliceFallingSound", juice::Plop},
+        {"JuiceFillingSound", juice::Pour},
+        {"JuiceGlassDecorationSound", juice::Snap},
+        {"JuiceShakeSound", juice::Rattle},
     };
     return clips;
 }

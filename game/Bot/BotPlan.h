@@ -25,7 +25,10 @@ struct PlanStep {
         DragAlongRail,
         /// Carry `object` onto the collider of the object named `target`, or into `area`
         /// when `target` is empty; done when the tool removes itself, or after a short
-        /// rest inside the goal, then the finger lets go.
+        /// rest inside the goal, then the finger lets go. With `button`, the finger goes
+        /// down on that UI button (named so, where a tap would press it) and `object` is
+        /// the piece that follows the finger from it; the step waits until the button
+        /// can be pressed.
         DragTo,
         /// Stroke over the paint canvas of the object named `target` (its `Masking`) until
         /// its coverage figure (+100 clear … −100 fully painted) is at or below `coverage`.
@@ -52,6 +55,7 @@ struct PlanStep {
     Kind kind = Kind::Tap;
     std::string object;
     std::string target;
+    std::string button;
     engine::Rect area{};
     engine::Vec2 from{};
     engine::Vec2 to{};

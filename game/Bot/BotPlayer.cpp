@@ -154,15 +154,25 @@ void BotPlayer::PlayStation(StationFrame& frame) {
             return;
         }
     if (placedStep_ == step) return;  // Next is on its way
-    if (panel < 0 || panel >= static_cast<int>(frame.strips.size()) || !frame.strips[panel]) return;
-    RectTransform& strip = *frame.strips[panel];
+    RectTransform* strip = panel >= 0 && panel < static_cast<int>(frame.strips.size()) ? frame.strips[panel].Get() : nullptr;
     std::vector<Button*> buttons;
-    for (auto& child : strip.gameObject().children())
-        if (auto* b = child->GetComponent<Button>()) buttons.push_back(b);
+    if (strip)
+        for (auto& child : strip->gameObject().children())
+            if (auto* b = child->GetComponent<Button>()) buttons.push_back(b);
+    // A step worked by hand (no panel, or every variant locked once the work is done)
+    // is confirmed as soon as the station offers Next.
+    bool anyPressable = false;
+    for (Button* b : buttons) anyPressable = anyPressable || b->interactable;
+    if (!anyPressable && frame.nextButton)
+        if (auto* next = frame.nextButton->GetComponent<Button>(); next && bot::TapPoint(*next)) {
+            Tap(*bot::TapPoint(*next), "Next after hands-on step " + std::to_string(step));
+            return;
+        }
     if (buttons.empty()) return;
     if (chosenVariant_ < 0 || chosenVariant_ >= static_cast<int>(buttons.size()))
         chosenVariant_ = std::uniform_int_distribution<int>(0, static_cast<int>(buttons.size()) - 1)(rng_);
     Button& choice = *buttons[chosenVariant_];
+    if (!choice.interactable) return;  // locked while the station works
     if (auto point = bot::TapPoint(choice)) {
         Tap(*point, "variant " + choice.gameObject().name);
         placedStep_ = step;

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/QuadRenderer.h"
+#include "engine/ui/Button.h"
 #include "game/Bot/ScreenLocator.h"
 #include "game/Masking/Scripts/Masking.h"
 
@@ -62,6 +63,12 @@ Masking* CanvasOf(const std::string& name) {
     return o ? o->GetComponent<Masking>() : nullptr;
 }
 
+/// The button named `name` when a tap would press it now, else null.
+Button* PressableButton(const std::string& name) {
+    Button* b = bot::FindPressable({name});
+    return b && b->gameObject().name == name ? b : nullptr;
+}
+
 const char* KindName(Kind k) {
     switch (k) {
         case Kind::DragAlongRail: return "slide";
@@ -100,8 +107,10 @@ bool HandsOnPlayer::Ready() const {
     switch (s.kind) {
         case Kind::Tap:
         case Kind::Hold:
-        case Kind::DragAlongRail:
-        case Kind::DragTo: return Touchable(Active(s.object));
+        case Kind::DragAlongRail: return Touchable(Active(s.object));
+        case Kind::DragTo:
+            if (!s.button.empty()) return Active(s.object) && PressableButton(s.button);
+            return Touchable(Active(s.object));
         case Kind::Paint: return CanvasOf(s.target) && (s.object.empty() || Touchable(Active(s.object)));
         case Kind::Swipe: return s.object.empty() || Active(s.object);
         case Kind::SteerBasket: return Active(s.object) != nullptr;
@@ -160,6 +169,11 @@ void HandsOnPlayer::Start() {
             if (!object && !path_.empty()) finger_ = path_.front();
             break;
         case Kind::Swipe: finger_ = pressedAt_ + step_.from; break;
+        case Kind::DragTo:
+            // Dragged out of a button: the finger goes down where a tap would press it.
+            if (!step_.button.empty())
+                if (Button* b = PressableButton(step_.button)) finger_ = bot::ScreenToWorld(*bot::TapPoint(*b)).xy();
+            break;
         case Kind::SteerBasket:
             if (object) finger_ = object->transform().position().xy();
             break;
@@ -215,7 +229,8 @@ bool HandsOnPlayer::AdvanceHeldPath() {
 
 bool HandsOnPlayer::AdvanceDragTo() {
     GameObject* object = Active(step_.object);
-    if (!Touchable(object)) return true;
+    // A piece dragged from a button takes no touches itself: it only has to exist.
+    if (step_.button.empty() ? !Touchable(object) : !object) return true;
     Rect goal = step_.area;
     if (!step_.target.empty()) {
         GameObject* target = Active(step_.target);

@@ -45,6 +45,8 @@ void RegisterScenes(Engine& engine) {
             engine.RegisterScene(name, BuildMalatangScene);
         else if (name == scenes::TanghuluCandyScene)
             engine.RegisterScene(name, BuildTanghuluCandyScene);
+        else if (name == scenes::JuiceScene)
+            engine.RegisterScene(name, BuildJuiceScene);
         else if (name == scenes::FinalScene)
             engine.RegisterScene(name, BuildFinalScene);
         else if (name == scenes::FinalLiveScreen)

@@ -149,6 +149,19 @@ std::vector<Dish> BuildDishes() {
     juice.tag = "JuiceGlass";
     juice.ready.shine = 4;
     juice.eating = {.dragged = {"", "JuiceGlass"}, .drinks = true, .reward = kMealReward};
+    {
+        using K = bot::PlanStep::Kind;
+        // Two drops of ice and one piece of fruit carried from their buttons onto the
+        // circle over the glass, then a swipe across the screen once the glass is ready.
+        auto drop = [](const char* panel, const char* button) {
+            return bot::PlanStep{.kind = K::DragTo, .object = "DragableIce", .target = "DistanceCircles",
+                                 .button = button, .waitFor = panel, .giveUpSeconds = 20};
+        };
+        juice.botPlan = {drop("IcePanal", "IcePanalBtn0"), drop("IcePanal", "IcePanalBtn1"),
+                         drop("FruitPanal", "FruitPanalBtn2"),
+                         {.kind = K::Swipe, .from = {-1.8f, -1}, .to = {1.8f, -1}, .seconds = 0.3f,
+                          .waitFor = "ShakeArrows", .giveUpSeconds = 20}};
+    }
 
     return dishes;
 }

@@ -4,35 +4,15 @@
 #include "game/Bot/BotPlayer.h"
 #include "game/Bot/ScreenLocator.h"
 #include "game/Scripts/LoadingScene.h"
-#include "support/MealFixture.h"
+#include "support/BotRoundFixture.h"
 
 using namespace engine;
 using namespace sizzle;
 
 namespace {
 
-class BurgerRoundTest : public testing_support::MealFixture {
+class BurgerRoundTest : public testing_support::BotRoundFixture {
 protected:
-    std::unique_ptr<BotPlayer> bot;
-
-    /// Lets the bot play until `scene` has been entered `times` times after the start
-    /// (or `seconds` of game time pass); true when it got there.
-    bool PlayUntil(const std::string& scene, int times, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            bot->Step();
-            session->Frame(1.0f / 60);
-            const auto& seen = bot->ScenesSeen();
-            if (std::count(seen.begin(), seen.end(), scene) >= times) return true;
-        }
-        return false;
-    }
-    /// The scenes the bot saw, without the loading screens between them.
-    std::vector<std::string> Route() {
-        std::vector<std::string> out;
-        for (const auto& s : bot->ScenesSeen())
-            if (s != "LoadingScene") out.push_back(s);
-        return out;
-    }
     /// The stages from the burger station on (the menu and live screen report their own).
     std::vector<std::string> MealStages() {
         auto all = Stages();

@@ -22,11 +22,6 @@ using namespace engine;
 
 namespace {
 
-template <typename T>
-T* At(const std::vector<Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
-}
-
 void PlayEffect(const AudioClipPtr& clip) {
     if (!clip) return;
     if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(clip);
@@ -90,10 +85,10 @@ void StationFrame::ShowPanel(int index) {
 
 void StationFrame::HidePanels() { ShowPanel(kNoIndex); }
 
-void StationFrame::PlayHint(int index, const std::string& clip) { PlayClip(At(stepHints, index), clip); }
+void StationFrame::PlayHint(int index, const std::string& clip) { PlayClip(EntryAt(stepHints, index), clip); }
 
 void StationFrame::SlideStrip(int panel, float toX) {
-    RectTransform* strip = At(strips, panel);
+    RectTransform* strip = EntryAt(strips, panel);
     if (!strip) return;
     // A slide started during another one takes over from where the strip is now.
     Tween::Kill(*strip);
@@ -108,11 +103,11 @@ void StationFrame::SlideStrip(int panel, float toX) {
 
 void StationFrame::MoveRight() {
     int panel = Step().panel;
-    if (Button* left = At(leftArrows, panel)) {
+    if (Button* left = EntryAt(leftArrows, panel)) {
         left->interactable = true;
         PlayClip(&left->gameObject(), "LeftBtnAnim");
     }
-    if (Button* right = At(rightArrows, panel)) {
+    if (Button* right = EntryAt(rightArrows, panel)) {
         right->interactable = false;
         PlayClip(&right->gameObject(), "RightBtnIdelAnim");
     }
@@ -121,11 +116,11 @@ void StationFrame::MoveRight() {
 
 void StationFrame::MoveLeft() {
     int panel = Step().panel;
-    if (Button* left = At(leftArrows, panel)) {
+    if (Button* left = EntryAt(leftArrows, panel)) {
         left->interactable = false;
         PlayClip(&left->gameObject(), "LeftBtnIdelAnim");
     }
-    if (Button* right = At(rightArrows, panel)) {
+    if (Button* right = EntryAt(rightArrows, panel)) {
         right->interactable = true;
         PlayClip(&right->gameObject(), "RightBtnAnim");
     }

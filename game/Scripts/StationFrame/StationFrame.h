@@ -162,4 +162,10 @@ private:
 /// Plays `clip` on the Animation of `object` (nothing when either is missing).
 void PlayClip(engine::GameObject* object, const std::string& clip);
 
+/// Entry `index` of a station's scene-data list, or null when out of range or gone.
+template <typename T>
+T* EntryAt(const std::vector<engine::Ref<T>>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
+}
+
 }  // namespace sizzle

@@ -135,6 +135,28 @@ struct Dropper : Behaviour {
     }
 };
 
+/// A button a piece is dragged out of, as the juice's ice buttons are: pointer down
+/// shows the piece, which then trails the finger; pointer up records where it was.
+struct DragOutButton : Behaviour {
+    Ref<GameObject> piece;
+    bool held = false;
+    int ups = 0;
+    Vec2 releasedAt;
+    bool HandlesUIPointer() const override { return true; }
+    void OnUIPointerDown(const PointerEvent&) override { held = true; }
+    void OnUIPointerUp(const PointerEvent&) override {
+        held = false;
+        ++ups;
+        releasedAt = piece->transform().position().xy();
+    }
+    void Update() override {
+        if (!held) return;
+        Vec3 w = Camera::main()->ScreenToWorldPoint({Input::Position(0).x, Input::Position(0).y, 0});
+        Vec3 p = piece->transform().position();
+        piece->transform().SetPosition(p + (Vec3{w.x, w.y, 0} - p) * 0.15f);
+    }
+};
+
 class HandsOnPlayerTest : public testing_support::EngineFixture {
 protected:
     /// Builds the work area in a scene with the 10-unit-high camera of the stations.
@@ -214,6 +236,34 @@ TEST_F(HandsOnPlayerTest, CarriesAnObjectOntoAColliderOrIntoARectangleAndLetsGo)
     EXPECT_TRUE(bowl->reached) << "the bowl's goal removed its tool";
     ASSERT_EQ(glass->ups, 1);
     EXPECT_TRUE(oven.Contains(glass->releasedAt)) << glass->releasedAt.x << ", " << glass->releasedAt.y;
+    EXPECT_TRUE(FingerUp());
+}
+
+TEST_F(HandsOnPlayerTest, DragsAPieceOutOfAButtonOntoItsGoalOnceTheButtonCanBePressed) {
+    DragOutButton* source = nullptr;
+    Button* button = nullptr;
+    Build([&] {
+        Thing("Circle", {0, 2}, {0.8f, 0.8f}).GetComponent<Collider>()->isTrigger = true;
+        auto& piece = GameObject::Create("Piece");
+        piece.transform().localPosition = {0, 0, 0};
+        auto& canvas = kit::MakeCanvas("Canvas");
+        button = &kit::MakeButton(canvas, "CubeBtn", nullptr, {-300, -700}, {180, 180});
+        source = &button->gameObject().AddComponent<DragOutButton>();
+        source->piece = &piece;
+    });
+    button->interactable = false;
+    const bot::BotPlan plan = {{.kind = Kind::DragTo, .object = "Piece", .target = "Circle", .button = "CubeBtn"}};
+    hands.Begin(&plan);
+    EXPECT_FALSE(hands.Ready()) << "a locked button cannot be dragged from";
+    button->interactable = true;
+    EXPECT_TRUE(hands.Ready());
+    Play(plan);
+    EXPECT_EQ(hands.StepsDone(), 1u);
+    EXPECT_EQ(hands.GaveUp(), 0);
+    ASSERT_EQ(source->ups, 1) << "the finger went down on the button and let go once";
+    EXPECT_LT(Vec2::Distance(source->releasedAt, {0, 2}), 0.2f)
+        << "the trailing piece was over the goal when the finger let go: " << source->releasedAt.x << ", "
+        << source->releasedAt.y;
     EXPECT_TRUE(FingerUp());
 }
 
