@@ -53,6 +53,7 @@ void InstallArtCatalogue(Resources& resources) {
 void RegisterCommonArt() {
     RegisterChatArt();
     RegisterBurgerArt();
+    RegisterPizzaArt();
     RegisterFinalArt();
     RegisterDrawing("UI/Logo", {256, 256, 100, [](Painter& p, int) {
         // A frying pan with a flame: the game's mark.

@@ -32,6 +32,8 @@ void RegisterCommonArt();
 /// The live show's chat and stream-effect pictures (ChatArt.cpp).
 void RegisterChatArt();
 void RegisterBurgerArt();
+/// The pizza station's pictures (PizzaArt.cpp).
+void RegisterPizzaArt();
 void RegisterFinalArt();
 
 }  // namespace sizzle

@@ -97,7 +97,7 @@ bool HandsOnPlayer::Ready() const {
     const bot::PlanStep& s = (*plan_)[next_];
     if (!s.waitFor.empty() && !Active(s.waitFor)) return false;
     switch (s.kind) {
-        case Kind::Tap:
+        case Kind::Tap: return Touchable(Active(s.object)) || bot::FindPressable({s.object}) != nullptr;
         case Kind::Hold:
         case Kind::DragAlongRail:
         case Kind::DragTo: return Touchable(Active(s.object));
@@ -163,6 +163,10 @@ void HandsOnPlayer::Start() {
             break;
         default: break;
     }
+    // A tap on a screen button (a popup's) presses it where a player would.
+    if (step_.kind == Kind::Tap && !Touchable(object))
+        if (Button* button = bot::FindPressable({step_.object}))
+            if (auto point = bot::TapPoint(*button)) finger_ = bot::ScreenToWorld(*point).xy();
     grabOffset_ = pressedAt_ - finger_;
     Send(Event::PointerDown, finger_);
     down_ = true;

@@ -41,6 +41,8 @@ void RegisterScenes(Engine& engine) {
             engine.RegisterScene(name, BuildLiveScreen);
         else if (name == scenes::BurgerScene)
             engine.RegisterScene(name, BuildBurgerScene);
+        else if (name == scenes::PizzaScene)
+            engine.RegisterScene(name, BuildPizzaScene);
         else if (name == scenes::FinalScene)
             engine.RegisterScene(name, BuildFinalScene);
         else if (name == scenes::FinalLiveScreen)

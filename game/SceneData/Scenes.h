@@ -24,6 +24,7 @@ void BuildLoadingScene(engine::Scene& scene);
 void BuildMainMenu(engine::Scene& scene);
 void BuildLiveScreen(engine::Scene& scene);
 void BuildBurgerScene(engine::Scene& scene);
+void BuildPizzaScene(engine::Scene& scene);
 void BuildFinalScene(engine::Scene& scene);
 void BuildFinalLiveScreen(engine::Scene& scene);
 /// A scene whose content is still to come: camera, room colour and its name.
