@@ -85,7 +85,7 @@ void BuildBiteMarks(GameObject& pizza) {
 /// The tray with the pizza on it: dough, sauce canvas and finished sauce, cheese, toppings.
 void BuildPizza(PizzaMaking& station) {
     auto& board = kit::MakeSprite(FindDishByStation(scenes::PizzaScene)->objects.front().name, Pic("3_Pizza/Tray"),
-                                  kTrayAt, 10);
+                                  kTrayAt, 30);
     GameObject& tray = board.gameObject();
     tray.tag = "PizzaUnBaked";
     station.PizzaTray = &tray;
@@ -93,18 +93,18 @@ void BuildPizza(PizzaMaking& station) {
     // The pizza first: it is what is eaten later.
     auto& pizza = GameObject::Create("Pizza", tray);
     auto& doughClip = Anim(pizza);
-    auto& dough = kit::MakeSprite("Dough", Pic("3_Pizza/Dough"), {0, 0, 0}, 11, &pizza.transform());
+    auto& dough = kit::MakeSprite("Dough", Pic("3_Pizza/Dough"), {0, 0, 0}, 31, &pizza.transform());
     dough.transform().localScale = {kDoughStartScale, kDoughStartScale, 1};
     station.Dough = &dough.gameObject();
     // Flour puffs up under the roller while the dough spreads.
-    auto& flour = kit::MakeSprite("Flour", Pic("3_Pizza/Flour"), {0, 0, 0}, 12, &pizza.transform());
+    auto& flour = kit::MakeSprite("Flour", Pic("3_Pizza/Flour"), {0, 0, 0}, 32, &pizza.transform());
     flour.color.a = 0;
     doughClip.AddClip(kit::Clip("DoughScalingAnim", 1.2f, true,
                                 {kit::Track(P::Alpha, {{0, {0, 0, 0}}, {0.3f, {0.8f, 0, 0}}, {0.9f, {0.5f, 0, 0}}, {1.2f, {0, 0, 0}}}, "Flour"),
                                  kit::Track(P::LocalScale, {{0, {0.7f, 0.7f, 1}}, {1.2f, {1.15f, 1.15f, 1}}}, "Flour"),
                                  kit::Track(P::LocalRotation, {{0, {0, 0, 0}}, {1.2f, {40, 0, 0}}}, "Flour")}));
 
-    auto& finalSauce = kit::MakeSprite("FinalSauce", nullptr, {0, 0, 0}, 13, &pizza.transform());
+    auto& finalSauce = kit::MakeSprite("FinalSauce", nullptr, {0, 0, 0}, 33, &pizza.transform());
     finalSauce.color = {1, 1, 1, 0};
     station.FinalSauce = &finalSauce;
 
@@ -113,7 +113,7 @@ void BuildPizza(PizzaMaking& station) {
     auto& layer = GameObject::Create("SauceLayer", pizza);
     auto& quad = layer.AddComponent<QuadRenderer>();
     quad.size = {kSauceSize, kSauceSize};
-    quad.sortingOrder = 14;
+    quad.sortingOrder = 34;
     quad.material = std::make_shared<Material>();
     if (SpritePtr first = Pic(std::string(PizzaSteps()[kSauceStep].variantPath) + std::to_string(kFirstSauce)))
         quad.material->SetTexture("_MainTex", first->texture);
@@ -126,16 +126,16 @@ void BuildPizza(PizzaMaking& station) {
     layer.SetActive(false);
     station.SauceLayer = &layer;
 
-    auto& cheese = kit::MakeSprite("CheeseLayerOnDough", Pic("3_Pizza/Cheese/Layer"), {0, 0, 0}, 15, &pizza.transform());
+    auto& cheese = kit::MakeSprite("CheeseLayerOnDough", Pic("3_Pizza/Cheese/Layer"), {0, 0, 0}, 35, &pizza.transform());
     cheese.transform().localScale = {kCheeseStartScale, kCheeseStartScale, 1};
     station.CheeseLayerOnDough = &cheese.gameObject();
 
     for (int n = kFirstTopping; n < kFirstTopping + kToppingCount; ++n) {
         station.VegetableToppings.emplace_back(&PreparedTopping(pizza, "VegeTopping" + std::to_string(n),
-                                                                Pic("3_Pizza/VegeToppings/Vege" + std::to_string(n)), 16,
+                                                                Pic("3_Pizza/VegeToppings/Vege" + std::to_string(n)), 36,
                                                                 PizzaSteps()[kVegeToppingStep].placementClip));
         station.Toppings.emplace_back(&PreparedTopping(pizza, "Topping" + std::to_string(n),
-                                                       Pic("3_Pizza/Toppings/Topping" + std::to_string(n)), 17,
+                                                       Pic("3_Pizza/Toppings/Topping" + std::to_string(n)), 37,
                                                        PizzaSteps()[kToppingStep].placementClip));
     }
     BuildBiteMarks(pizza);
@@ -143,21 +143,21 @@ void BuildPizza(PizzaMaking& station) {
 
 /// The roller, the sauce bowl with its spoon, and the cheese bowl, all waiting aside.
 void BuildTools(PizzaMaking& station) {
-    auto& roller = kit::MakeSprite("Rolling", Pic("3_Pizza/Roller"), {-9.25f, -3.43f, 0}, 20);
+    auto& roller = kit::MakeSprite("Rolling", Pic("3_Pizza/Roller"), {-9.25f, -3.43f, 0}, 40);
     station.DoughRoller = &roller.gameObject();
 
-    auto& bowl = kit::MakeSprite("SauceBowl", Pic("3_Pizza/Sauces/Bowl"), PizzaMaking::kBowlAway, 20);
+    auto& bowl = kit::MakeSprite("SauceBowl", Pic("3_Pizza/Sauces/Bowl"), PizzaMaking::kBowlAway, 40);
     station.SauceBowl = &bowl.gameObject();
-    station.SauceInBowl = &kit::MakeSprite("SauceInBowl", Pic("3_Pizza/Sauces/BowlInnerLayer1"), {0, 0.25f, 0}, 21, &bowl.transform());
-    auto& spoon = kit::MakeSprite("SauceSpoon", Pic("3_Pizza/Sauces/Spoon"), PizzaMaking::kSpoonRest, 23, &bowl.transform());
+    station.SauceInBowl = &kit::MakeSprite("SauceInBowl", Pic("3_Pizza/Sauces/BowlInnerLayer1"), {0, 0.25f, 0}, 41, &bowl.transform());
+    auto& spoon = kit::MakeSprite("SauceSpoon", Pic("3_Pizza/Sauces/Spoon"), PizzaMaking::kSpoonRest, 43, &bowl.transform());
     station.Spoon = &spoon;
     station.SauceSpoon = &spoon.gameObject();
     spoon.gameObject().AddComponent<Collider>().size = {1.0f, 1.6f};
-    auto& onSpoon = kit::MakeSprite("SpoonLayer", Pic("3_Pizza/Sauces/SauceDoughLayer1"), {0, -0.55f, 0}, 24, &spoon.transform());
+    auto& onSpoon = kit::MakeSprite("SpoonLayer", Pic("3_Pizza/Sauces/SauceDoughLayer1"), {0, -0.55f, 0}, 44, &spoon.transform());
     onSpoon.transform().localScale = {0.16f, 0.12f, 1};
     onSpoon.color.a = 0;
     station.SpoonLayer = &onSpoon;
-    station.BowlFront = &kit::MakeSprite("BowlFront", Pic("3_Pizza/Sauces/BowlFront1"), {0, -0.1f, 0}, 25, &bowl.transform());
+    station.BowlFront = &kit::MakeSprite("BowlFront", Pic("3_Pizza/Sauces/BowlFront1"), {0, -0.1f, 0}, 42, &bowl.transform());
     // The spoon dips into the sauce and comes out coated.
     const Vec3 rest = PizzaMaking::kSpoonRest;
     Anim(bowl.gameObject()).AddClip(kit::Clip("SauceSpoonAnim", 1.2f, false,
@@ -165,10 +165,10 @@ void BuildTools(PizzaMaking& station) {
          kit::Track(P::LocalRotation, {{0, {0, 0, 0}}, {0.4f, {15, 0, 0}}, {0.8f, {-15, 0, 0}}, {1.2f, {0, 0, 0}}}, "SauceSpoon"),
          kit::Track(P::Alpha, {{0, {0, 0, 0}}, {0.7f, {0, 0, 0}}, {0.8f, {1, 0, 0}}}, "SauceSpoon/SpoonLayer")}));
 
-    auto& cheeseBowl = kit::MakeSprite("CheeseBowl", Pic("3_Pizza/Cheese/Bowl"), PizzaMaking::kCheeseAway, 20);
+    auto& cheeseBowl = kit::MakeSprite("CheeseBowl", Pic("3_Pizza/Cheese/Bowl"), PizzaMaking::kCheeseAway, 40);
     station.CheeseBowl = &cheeseBowl.gameObject();
-    kit::MakeSprite("CheeseInBowl", Pic("3_Pizza/Cheese/InBowl"), {0, 0.3f, 0}, 21, &cheeseBowl.transform());
-    kit::MakeSprite("CheeseBowlFront", Pic("3_Pizza/Cheese/BowlFront"), {0, -0.15f, 0}, 22, &cheeseBowl.transform());
+    kit::MakeSprite("CheeseInBowl", Pic("3_Pizza/Cheese/InBowl"), {0, 0.3f, 0}, 41, &cheeseBowl.transform());
+    kit::MakeSprite("CheeseBowlFront", Pic("3_Pizza/Cheese/BowlFront"), {0, -0.15f, 0}, 42, &cheeseBowl.transform());
 
     auto& sprinkle = GameObject::Create("CheeseParticles");
     sprinkle.transform().localPosition = {-0.4f, 0.2f, 0};
@@ -185,19 +185,19 @@ void BuildTools(PizzaMaking& station) {
     particles.direction = 270;
     particles.spreadDegrees = 70;
     particles.sprite = Pic("3_Pizza/Cheese/Flake");
-    particles.sortingOrder = 30;
+    particles.sortingOrder = 46;
     station.CheeseParticles = &particles;
 }
 
 void BuildOven(PizzaMaking& station) {
     station.OvenOpen = Pic("3_Pizza/Oven/Open");
     station.OvenClose = Pic("3_Pizza/Oven/Close");
-    auto& oven = kit::MakeSprite("Oven", station.OvenClose, PizzaMaking::kOvenAway, 8);
+    auto& oven = kit::MakeSprite("Oven", station.OvenClose, PizzaMaking::kOvenAway, 22);
     station.OvenObj = &oven.gameObject();
     if (station.OvenClose) oven.gameObject().AddComponent<Collider>().size = station.OvenClose->WorldSize();
     oven.gameObject().AddComponent<OvenTapArea>().SetEnabled(false);
     // The window glows and flickers while it bakes.
-    auto& glow = kit::MakeSprite("Glow", Pic("3_Pizza/Oven/Glow"), {0, 1.15f, 0}, 9, &oven.transform());
+    auto& glow = kit::MakeSprite("Glow", Pic("3_Pizza/Oven/Glow"), {0, 2.67f, 0}, 23, &oven.transform());
     glow.color.a = 0;
     auto& anim = Anim(oven.gameObject());
     anim.AddClip(kit::Clip("OvenWorkingANim", 0.8f, true,
