@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "game/Art/PizzaSounds.h"
 #include "game/Art/VoiceLines.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
@@ -251,6 +252,7 @@ AudioClipPtr MakeClip(const std::string& name) {
     if (auto voice = LoadVoiceLine(name)) return voice;
     auto it = Catalogue().find(name);
     if (it != Catalogue().end()) return it->second(name);
+    if (auto pizza = MakePizzaClip(name)) return pizza;
     return StandInEffect(name);
 }
 
