@@ -137,7 +137,8 @@ void RegisterPizzaParts() {
     }});
     // Melted cheese: pale yellow pools with a few golden brown spots.
     RegisterDrawing("3_Pizza/Cheese/Layer", {400, 400, 100, [](Painter& p, int) {
-        Scatter(70, 200, 200, 165, [&](float x, float y, int i) { p.Circle({x, y}, 22 + (i * 7) % 14, {1, 0.9f, 0.5f, 0.9f}); });
+        // Pools with the sauce showing between them.
+        Scatter(44, 200, 200, 160, [&](float x, float y, int i) { p.Circle({x, y}, 15 + (i * 7) % 12, {1, 0.9f, 0.52f, 0.92f}); });
         Scatter(14, 200, 200, 150, [&](float x, float y, int) { p.Circle({x + 9, y - 5}, 7, {0.85f, 0.58f, 0.2f, 0.7f}); });
     }});
     RegisterDrawing("3_Pizza/Cheese/Flake", {24, 24, 100, [](Painter& p, int) {
@@ -189,8 +190,9 @@ void RegisterOvenAndGame() {
     }});
     RegisterDrawing("3_Pizza/MiniGame/Bg", {216, 384, 21, [](Painter& p, int) {
         p.VerticalGradient(Color::Hex(0x8FD3FF), Color::Hex(0xDDF3C9));
-        for (int i = 0; i < 9; ++i) p.Polygon({{i * 24.0f, 40}, {i * 24.0f + 24, 40}, {i * 24.0f + 12, 62}}, i % 2 ? Color::Hex(0xE63946) : Color::Hex(0xFFFFFF));
-        p.RoundRect({0, 0, 216, 42}, 0, Color::Hex(0xE63946));
+        // A market awning along the top, above the row of icons.
+        for (int i = 0; i < 9; ++i) p.Polygon({{i * 24.0f, 20}, {i * 24.0f + 24, 20}, {i * 24.0f + 12, 34}}, i % 2 ? Color::Hex(0xE63946) : Color::Hex(0xFFFFFF));
+        p.RoundRect({0, 0, 216, 22}, 0, Color::Hex(0xE63946));
         p.RoundRect({0, 330, 216, 54}, 0, Color::Hex(0x6BAA3D));
     }});
     RegisterDrawing("3_Pizza/MiniGame/Basket", {200, 130, 100, [](Painter& p, int) {

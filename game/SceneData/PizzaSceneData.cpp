@@ -239,7 +239,7 @@ void BuildCatchGame(PizzaMaking& station) {
     auto& panel = GameObject::Create("MiniGamePanal");
     auto& spawner = panel.AddComponent<VegitablesGenerate>();
     auto& icons = GameObject::Create("VegetableIcons", panel);
-    icons.transform().localPosition = {0, 7.3f, 0};
+    icons.transform().localPosition = {0, 6.4f, 0};
     auto& collector = icons.AddComponent<VegetableCollector>();
     for (int k = 0; k < kCatchKinds; ++k) {
         SpritePtr picture = Pic("3_Pizza/MiniGame/Vegetable" + std::to_string(k));

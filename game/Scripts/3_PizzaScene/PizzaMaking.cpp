@@ -258,6 +258,13 @@ void PizzaMaking::ReadyBtn() {
     SetActive(MiniGameInstructionPopup, false);
     SetActive(MiniGameBg, true);
     SetActive(MiniGamePanal, true);
+    StartRoutine(CatchGamePicture());
+}
+
+Routine PizzaMaking::CatchGamePicture() {
+    // Once a few vegetables are on their way down.
+    co_await WaitSeconds{2};
+    StationFrame::PictureMoment(std::string(scenes::PizzaScene) + "-CatchGame");
 }
 
 void PizzaMaking::MiniGameCompletePoupShow() { StartRoutine(FinalPoupShowDelay()); }
@@ -294,7 +301,10 @@ void PizzaMaking::PressList(int step, int variant, std::vector<Ref<GameObject>>&
 }
 
 void PizzaMaking::VegesToppingBtnPress(int VegesBtnNum) { PressList(kVegeToppingStep, VegesBtnNum, VegetableToppings); }
-void PizzaMaking::ToppingBtnPress(int ToppingsBtnNum) { PressList(kToppingStep, ToppingsBtnNum, Toppings); }
+void PizzaMaking::ToppingBtnPress(int ToppingsBtnNum) {
+    PressList(kToppingStep, ToppingsBtnNum, Toppings);
+    StationFrame::PictureMoment(std::string(scenes::PizzaScene) + "-Pizza");
+}
 
 void PizzaMaking::MoveRight() { frame.MoveRight(); }
 void PizzaMaking::MoveLeft() { frame.MoveLeft(); }

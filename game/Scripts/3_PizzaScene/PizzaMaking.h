@@ -134,6 +134,7 @@ private:
     engine::Routine ToTheOven();
     engine::Routine Serve();
     engine::Routine TrayInOven();
+    engine::Routine CatchGamePicture();
     /// The sauce's running sequence (bowl in, or spoon and bowl away): a new sauce stops it.
     engine::RoutineHandle sauce_;
 };
