@@ -300,6 +300,10 @@ void BuildPizzaScene(Scene&) {
 
     BuildPizza(station);
     BuildTools(station);
+    // The sauce goes on where the spoon is, so it is painted only once the spoon is held.
+    auto* sauceCanvas = station.SauceLayer->GetComponent<Masking>();
+    sauceCanvas->isFollowObject = true;
+    sauceCanvas->objectToFollow = station.SauceSpoon;
     BuildOven(station);
     BuildWorldHint(station);
     BuildCatchGame(station);

@@ -199,7 +199,12 @@ void PizzaMaking::SauceDone() {
     SetActive(SauceLayer, false);
     RemoveSpoonTool();
     MaskingCompleted = false;
+    // The bowl leaves from wherever it is, even if it was still coming in.
     if (sauce_) StopRoutine(sauce_);
+    if (SauceBowl) {
+        Tween::Kill(*SauceBowl);
+        if (auto* anim = SauceBowl->GetComponent<Animation>()) anim->Stop();
+    }
     sauce_ = StartRoutine(SauceGoesAway());
 }
 

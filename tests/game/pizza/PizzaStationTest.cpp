@@ -107,6 +107,11 @@ TEST_F(PizzaStationTest, NextWaitsForMoreThanTwoThirdsOfTheSauceAndAnotherSauceM
     EXPECT_TRUE(Has(pizza->SauceLayer));
     Masking& canvas = *pizza->SauceLayer->GetComponent<Masking>();
     EXPECT_FLOAT_EQ(canvas.CountCoverage(), 100) << "a new sauce starts unpainted";
+    // A finger over the dough without the spoon puts no sauce on: it goes where the spoon is.
+    Pointer(InputEvent::Kind::PointerDown, {-1, -1.6f});
+    for (float x = -1; x < 1; x += 0.1f) Pointer(InputEvent::Kind::PointerMove, {x, -1.6f});
+    Pointer(InputEvent::Kind::PointerUp, {1, -1.6f});
+    EXPECT_FLOAT_EQ(canvas.CountCoverage(), 100);
 
     // Half painted is not enough.
     Coverage().value = -29;
@@ -158,6 +163,19 @@ TEST_F(PizzaStationTest, TheDoughGrowsOnlyWhileTheRollerIsHeldAndKeepsItsSizeWhe
     EXPECT_NEAR(pizza->DoughRoller->transform().position().y, PizzaMaking::kRollerIn.y, 1e-4f) << "the roller is back";
     EXPECT_NE(ToolOn(pizza->DoughRoller), nullptr) << "the roller can be picked up again";
     EXPECT_FALSE(Has(pizza->PizzaUIPanals[0]));
+
+    // Held off the tray, nothing grows; the line that says so every frame stays below
+    // the log file's level.
+    pizza->PizzaTray->transform().SetPosition({8, -1.6f, 0});
+    LogCapture log;
+    Pointer(InputEvent::Kind::PointerDown, at);
+    Pointer(InputEvent::Kind::PointerMove, at + Vec2{0, 0.5f});
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(dough.localScale.x, held);
+    EXPECT_FLOAT_EQ(clip.speed, 0);
+    EXPECT_TRUE(log.Has("abc", spdlog::level::trace));
+    EXPECT_FALSE(log.Has("abc", spdlog::level::debug));
+    Pointer(InputEvent::Kind::PointerUp, at + Vec2{0, 0.5f});
 }
 
 TEST_F(PizzaStationTest, TheCheeseBowlTipsOnlyStrictlyInsideThePizzaRectangle) {
