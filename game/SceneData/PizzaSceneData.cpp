@@ -22,8 +22,6 @@
 #include "game/Scripts/3_PizzaScene/PizzaMaking.h"
 #include "game/Scripts/3_PizzaScene/PizzaSteps.h"
 #include "game/Scripts/DishCatalogue.h"
-#include "game/Scripts/Eating/BiteMark.h"
-#include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/SceneNames.h"
 #include "game/Scripts/Utils/MaskingHandler.h"
 
@@ -64,23 +62,13 @@ GameObject& PreparedTopping(GameObject& pizza, const std::string& name, SpritePt
 }
 
 /// Bite marks over the round pizza, eaten from the top down: 18 marks, Next at 14 left.
-void BuildBiteMarks(GameObject& pizza) {
-    static constexpr Vec2 kBites[] = {
-        {-1.1f, 1.3f}, {0, 1.55f},   {1.1f, 1.3f},                               // top crust
-        {-1.6f, 0.6f}, {-0.55f, 0.75f}, {0.55f, 0.75f}, {1.6f, 0.6f},            // upper slices
-        {-1.75f, -0.15f}, {-0.6f, 0}, {0.6f, 0}, {1.75f, -0.15f},                // middle
-        {-1.5f, -0.9f}, {-0.5f, -0.75f}, {0.5f, -0.75f}, {1.5f, -0.9f},          // lower slices
-        {-0.9f, -1.5f}, {0, -1.65f}, {0.9f, -1.5f},                              // bottom crust
-    };
-    auto& bites = pizza.AddComponent<BitesHandler>();
-    for (size_t i = 0; i < std::size(kBites); ++i) {
-        auto& mark = GameObject::Create("BiteMark" + std::to_string(i), pizza);
-        mark.transform().localPosition = {kBites[i].x, kBites[i].y, 0};
-        mark.AddComponent<BiteMark>().radius = 0.8f;
-        mark.SetActive(false);
-        bites.BitesObjects.emplace_back(&mark);
-    }
-}
+const std::vector<Vec2> kPizzaBites = {
+    {-1.1f, 1.3f}, {0, 1.55f},   {1.1f, 1.3f},                         // top crust
+    {-1.6f, 0.6f}, {-0.55f, 0.75f}, {0.55f, 0.75f}, {1.6f, 0.6f},      // upper slices
+    {-1.75f, -0.15f}, {-0.6f, 0}, {0.6f, 0}, {1.75f, -0.15f},          // middle
+    {-1.5f, -0.9f}, {-0.5f, -0.75f}, {0.5f, -0.75f}, {1.5f, -0.9f},    // lower slices
+    {-0.9f, -1.5f}, {0, -1.65f}, {0.9f, -1.5f},                        // bottom crust
+};
 
 /// The tray with the pizza on it: dough, sauce canvas and finished sauce, cheese, toppings.
 void BuildPizza(PizzaMaking& station) {
@@ -138,7 +126,7 @@ void BuildPizza(PizzaMaking& station) {
                                                        Pic("3_Pizza/Toppings/Topping" + std::to_string(n)), 37,
                                                        PizzaSteps()[kToppingStep].placementClip));
     }
-    BuildBiteMarks(pizza);
+    kit::AddBiteMarks(pizza, kPizzaBites, 0.8f);
 }
 
 /// The roller, the sauce bowl with its spoon, and the cheese bowl, all waiting aside.
@@ -288,15 +276,8 @@ GameObject& Popup(GameObject& canvas, const std::string& name, const std::string
 }  // namespace
 
 void BuildPizzaScene(Scene&) {
-    kit::MakeCamera();
-    kit::MakeSceneSounds();
-    Room room = BuildRoom();
-
-    auto& controllerObject = GameObject::Create("PizzaMaking");
-    auto& station = controllerObject.AddComponent<PizzaMaking>();
+    auto& station = kit::MakeStation<PizzaMaking>("PizzaMaking");
     Ref<PizzaMaking> ref(&station);
-    station.Background = room.background;
-    station.Table = room.table;
 
     BuildPizza(station);
     BuildTools(station);

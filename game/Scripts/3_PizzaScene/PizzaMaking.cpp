@@ -70,14 +70,14 @@ void PizzaMaking::Start() {
     frame.HidePanels();
     SetActive(NextBtn, false);
     OvenAwaitsTap();
-    StartRoutine(RollIn());
+    StartRoutine(BringTool(DoughRoller, kRollerIn, "DoughAnim"));
 }
 
-Routine PizzaMaking::RollIn() {
-    if (!DoughRoller) co_return;
-    co_await Tween::Move(DoughRoller->transform(), kRollerIn, 1, kOutElastic).Done();
-    PlayClip(Indication.Get(), "DoughAnim");
-    AttachTool(DoughRoller.Get());
+Routine PizzaMaking::BringTool(Ref<GameObject> object, Vec3 to, std::string hint) {
+    if (!object) co_return;
+    co_await Tween::Move(object->transform(), to, 1, kOutElastic).Done();
+    PlayClip(Indication.Get(), hint);
+    AttachTool(object.Get());
 }
 
 PizzaMakingDrag* PizzaMaking::AttachTool(GameObject* object) {
@@ -227,14 +227,7 @@ void PizzaMaking::NextBtnPress() {
     if (step == kToppingStep)
         StartRoutine(ToTheOven());
     else if (step == kSauceStep)
-        StartRoutine(CheeseComesIn());
-}
-
-Routine PizzaMaking::CheeseComesIn() {
-    if (!CheeseBowl) co_return;
-    co_await Tween::Move(CheeseBowl->transform(), kCheeseIn, 1, kOutElastic).Done();
-    PlayClip(Indication.Get(), "CheeseAnim");
-    AttachTool(CheeseBowl.Get());
+        StartRoutine(BringTool(CheeseBowl, kCheeseIn, "CheeseAnim"));
 }
 
 void PizzaMaking::CheeseBowlRotate() { StartRoutine(Sprinkle()); }

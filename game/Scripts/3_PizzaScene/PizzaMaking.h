@@ -1,6 +1,7 @@
 // The pizza station: rolled dough, a painted sauce, cheese, the vegetable catch, two topping panels and the oven.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -125,11 +126,11 @@ private:
     /// The oven takes touches exactly while one of its taps is awaited.
     void OvenAwaitsTap();
     MaskingHandler* Coverage() const;
-    engine::Routine RollIn();
+    /// `object` comes in to `to`, the world hint plays `hint`, and it gets its tool.
+    engine::Routine BringTool(engine::Ref<engine::GameObject> object, engine::Vec3 to, std::string hint);
     engine::Routine RollerBack();
     engine::Routine SauceComesIn();
     engine::Routine SauceGoesAway();
-    engine::Routine CheeseComesIn();
     engine::Routine Sprinkle();
     engine::Routine ToTheOven();
     engine::Routine Serve();
