@@ -304,6 +304,9 @@ void BuildPizzaScene(Scene&) {
         StepPanel panel = kit::BuildStepPanel(canvas, PizzaSteps()[p.step], p.first, p.count,
                                               [ref, press](int n) { if (ref) (ref.Get()->*press)(n); }, left, right);
         kit::AddToFrame(station.frame, panel);
+        // Four variants fill the strip's first page: no second page to slide to.
+        panel.left->gameObject().SetActive(false);
+        panel.right->gameObject().SetActive(false);
         if (p.group != kNoIndex)
             for (Button* b : panel.buttons) station.frame.buttonGroups[p.group].emplace_back(b);
     }
