@@ -11,6 +11,7 @@
 #include "game/Bot/BotPlayer.h"
 #include "platform/ads/AdsServices.h"
 #include "game/GameSession.h"
+#include "game/Scripts/StationFrame/StationFrame.h"
 
 namespace sizzle {
 
@@ -49,6 +50,12 @@ public:
         pending_.clear();
     }
     bool Pending() const { return !pending_.empty(); }
+    /// A moment a scene asked a picture of (named `label`), half a second from now.
+    void Moment(const std::string& label) {
+        if (dir_.empty()) return;
+        pending_ = label;
+        framesLeft_ = 30;
+    }
 
 private:
     std::filesystem::path dir_;
@@ -83,6 +90,7 @@ int RunGame(const AppOptions& o) {
     ApplyStoreSettings(session.store(), o.storeSettings);
     screen.SetAds(&session.ads());
     SceneCamera camera(session.engine(), o.screenshotDir);
+    StationFrame::pictureMoment = [&camera](const std::string& label) { camera.Moment(label); };
     session.Start();
     std::unique_ptr<BotPlayer> bot;
     if (o.autoplay) bot = std::make_unique<BotPlayer>(session.engine(), BotPlayer::Options{.seed = o.seed});
@@ -141,6 +149,7 @@ int RunGame(const AppOptions& o) {
             break;
         }
     }
+    StationFrame::pictureMoment = nullptr;
     session.Shutdown();
     spdlog::info("Sizzle stopped after {:.1f} s of play; frame work {:.2f} ms on average, {:.2f} ms at most, over {} frames",
                  session.engine().time().realNow, frames ? workTotal / frames : 0.0, workMax, frames);

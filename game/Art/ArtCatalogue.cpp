@@ -60,6 +60,7 @@ void RegisterCommonArt() {
     RegisterMalatangArt();
     RegisterTanghuluArt();
     RegisterJuiceArt();
+    RegisterPizzaArt();
     RegisterFinalArt();
     RegisterDrawing("UI/Logo", {256, 256, 100, [](Painter& p, int) {
         // A frying pan with a flame: the game's mark.

@@ -35,6 +35,8 @@ void RegisterBurgerArt();
 void RegisterMalatangArt();
 void RegisterTanghuluArt();
 void RegisterJuiceArt();
+/// The pizza station's pictures (PizzaArt.cpp).
+void RegisterPizzaArt();
 void RegisterFinalArt();
 
 }  // namespace sizzle

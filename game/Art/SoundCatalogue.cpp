@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "game/Art/MalatangSounds.h"
+#include "game/Art/PizzaSounds.h"
 #include "game/Art/TanghuluSounds.h"
 #include "game/Art/VoiceLines.h"
 #include "game/Scripts/Utils/SoundManager.h"
@@ -408,7 +409,7 @@ AudioClipPtr MakeClip(const std::string& name) {
         clip = MakeWhenNeeded(name, it->second);
     } else {
         // A station's own sounds, each maker answering only for its names.
-        static const Maker stations[] = {MakeMalatangSound, MakeTanghuluClip};
+        static const Maker stations[] = {MakePizzaClip, MakeTanghuluClip, MakeMalatangSound};
         for (const Maker& station : stations)
             if ((clip = MakeWhenNeeded(name, station))) break;
         if (!clip) clip = MakeWhenNeeded(name, StandInEffect);

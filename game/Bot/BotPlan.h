@@ -35,7 +35,8 @@ struct PlanStep {
         /// With `object` the finger holds that tool while painting; the strokes aim the
         /// canvas's followed object when it has one, else the finger.
         Paint,
-        /// Tap the work-area object `object`.
+        /// Tap the work-area object `object`, or the screen button named `object` (a
+        /// popup's) when no work-area object of that name takes touches.
         Tap,
         /// Press `object` and hold it for `seconds` (0: until it can no longer be touched);
         /// when `moving`, the object is moved back and forth between `from` and `to` while

@@ -105,7 +105,7 @@ bool HandsOnPlayer::Ready() const {
     const bot::PlanStep& s = (*plan_)[next_];
     if (!s.waitFor.empty() && !Active(s.waitFor)) return false;
     switch (s.kind) {
-        case Kind::Tap:
+        case Kind::Tap: return Touchable(Active(s.object)) || bot::FindPressable({s.object}) != nullptr;
         case Kind::Hold:
         case Kind::DragAlongRail: return Touchable(Active(s.object));
         case Kind::DragTo:
@@ -183,6 +183,10 @@ void HandsOnPlayer::Start() {
             break;
         default: break;
     }
+    // A tap on a screen button (a popup's) presses it where a player would.
+    if (step_.kind == Kind::Tap && !Touchable(object))
+        if (Button* button = bot::FindPressable({step_.object}))
+            if (auto point = bot::TapPoint(*button)) finger_ = bot::ScreenToWorld(*point).xy();
     grabOffset_ = pressedAt_ - finger_;
     Send(Event::PointerDown, finger_);
     down_ = true;

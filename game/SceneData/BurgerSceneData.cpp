@@ -10,8 +10,6 @@
 #include "game/Scripts/2_BurgerScene/BurgerScene.h"
 #include "game/Scripts/2_BurgerScene/BurgerSteps.h"
 #include "game/Scripts/DishCatalogue.h"
-#include "game/Scripts/Eating/BiteMark.h"
-#include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/SceneNames.h"
 
 namespace sizzle {
@@ -55,7 +53,7 @@ AnimationClipPtr TopperClip(const BurgerStep& topper) {
 
 /// Bite marks in eating order: the burger is eaten from the top down, left, right,
 /// middle, so the last marks take away what is left of the bottom bun.
-constexpr Vec2 kBites[] = {
+const std::vector<Vec2> kBites = {
     {-1.3f, 2.4f}, {1.3f, 2.4f},  {0, 2.7f},                                // top bun
     {-1.4f, 1.35f}, {1.4f, 1.35f}, {0, 1.45f},                               // sauce and cheese
     {-1.5f, 0.45f}, {1.5f, 0.45f}, {-0.5f, 0.5f}, {0.55f, 0.45f},            // vegetable and patty
@@ -63,29 +61,11 @@ constexpr Vec2 kBites[] = {
 };
 constexpr float kBiteRadius = 1.05f;
 
-void BuildBiteMarks(GameObject& burger) {
-    auto& bites = burger.AddComponent<BitesHandler>();
-    for (size_t i = 0; i < std::size(kBites); ++i) {
-        auto& mark = GameObject::Create("BiteMark" + std::to_string(i), burger);
-        mark.transform().localPosition = {kBites[i].x, kBites[i].y, 0};
-        mark.AddComponent<BiteMark>().radius = kBiteRadius;
-        mark.SetActive(false);
-        bites.BitesObjects.emplace_back(&mark);
-    }
-}
-
 }  // namespace
 
 void BuildBurgerScene(Scene&) {
-    kit::MakeCamera();
-    kit::MakeSceneSounds();
-    Room room = BuildRoom();
-
-    auto& controllerObject = GameObject::Create("BurgerScene");
-    auto& burgerScene = controllerObject.AddComponent<BurgerScene>();
+    auto& burgerScene = kit::MakeStation<BurgerScene>("BurgerScene");
     Ref<BurgerScene> station(&burgerScene);
-    burgerScene.Background = room.background;
-    burgerScene.Table = room.table;
 
     // The burger: an empty root with the layers as children, so that everything the
     // player stacked travels with it.
@@ -106,7 +86,7 @@ void BuildBurgerScene(Scene&) {
     auto& bottle = kit::MakeSprite("SauceBottle", nullptr, {2.6f, 4.5f, 0}, 40, &burger.transform());
     bottle.gameObject().SetActive(false);
     burgerScene.SauceBottle = &bottle;
-    BuildBiteMarks(burger);
+    kit::AddBiteMarks(burger, kBites, kBiteRadius);
 
     // The step panels, bottom bun to topper.
     auto& canvas = kit::MakeCanvas("StationCanvas");

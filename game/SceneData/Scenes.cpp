@@ -47,6 +47,8 @@ void RegisterScenes(Engine& engine) {
             engine.RegisterScene(name, BuildTanghuluCandyScene);
         else if (name == scenes::JuiceScene)
             engine.RegisterScene(name, BuildJuiceScene);
+        else if (name == scenes::PizzaScene)
+            engine.RegisterScene(name, BuildPizzaScene);
         else if (name == scenes::FinalScene)
             engine.RegisterScene(name, BuildFinalScene);
         else if (name == scenes::FinalLiveScreen)

@@ -27,6 +27,7 @@ void BuildBurgerScene(engine::Scene& scene);
 void BuildMalatangScene(engine::Scene& scene);
 void BuildTanghuluCandyScene(engine::Scene& scene);
 void BuildJuiceScene(engine::Scene& scene);
+void BuildPizzaScene(engine::Scene& scene);
 void BuildFinalScene(engine::Scene& scene);
 void BuildFinalLiveScreen(engine::Scene& scene);
 /// A scene whose content is still to come: camera, room colour and its name.

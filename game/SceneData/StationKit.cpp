@@ -5,6 +5,8 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "game/SceneData/SceneKit.h"
+#include "game/Scripts/Eating/BiteMark.h"
+#include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
@@ -113,6 +115,17 @@ Button& BuildNextButton(GameObject& canvas, const std::string& name, const std::
     next.AddListener(onPress);
     next.gameObject().SetActive(false);
     return next;
+}
+
+void AddBiteMarks(GameObject& food, const std::vector<Vec2>& at, float radius) {
+    auto& bites = food.AddComponent<BitesHandler>();
+    for (size_t i = 0; i < at.size(); ++i) {
+        auto& mark = GameObject::Create("BiteMark" + std::to_string(i), food);
+        mark.transform().localPosition = {at[i].x, at[i].y, 0};
+        mark.AddComponent<BiteMark>().radius = radius;
+        mark.SetActive(false);
+        bites.BitesObjects.emplace_back(&mark);
+    }
 }
 
 void AddToFrame(StationFrame& frame, const StepPanel& panel) {

@@ -9,6 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/SceneData/SceneKit.h"
+#include "game/SceneData/StreamerKit.h"
 #include "game/Scripts/StationFrame/StationStep.h"
 
 namespace sizzle {
@@ -54,8 +56,26 @@ engine::Button& BuildNextButton(engine::GameObject& canvas, const std::string& n
 /// Adds the panel's parts to the frame's lists, in step order.
 void AddToFrame(StationFrame& frame, const StepPanel& panel);
 
+/// A BitesHandler on `food` with a hidden bite mark of `radius` at each of `at` (local
+/// positions, in eating order), named "BiteMark" + index.
+void AddBiteMarks(engine::GameObject& food, const std::vector<engine::Vec2>& at, float radius);
+
 /// The scene's "SoundManager" object with its channels and every named clip.
 void MakeSceneSounds();
+
+/// A station scene's start: the camera, the scene's sounds, the room, and the object
+/// `name` with the station controller `T`, whose frame gets the room's background and
+/// table.
+template <class T>
+T& MakeStation(const std::string& name) {
+    MakeCamera();
+    MakeSceneSounds();
+    Room room = BuildRoom();
+    auto& station = engine::GameObject::Create(name).AddComponent<T>();
+    station.frame.background = room.background;
+    station.frame.table = room.table;
+    return station;
+}
 
 }  // namespace kit
 }  // namespace sizzle

@@ -83,6 +83,24 @@ std::vector<Dish> BuildDishes() {
                     .nextAtMarks = 14,
                     .reward = kMealReward,
                     .biteAreas = kPizzaBites};
+    {
+        // Roll, paint with the spoon until the station takes it away, carry the cheese,
+        // catch every vegetable, then the oven: open, carry in, close, open, carry out.
+        using K = bot::PlanStep::Kind;
+        pizza.botPlan = {
+            {.kind = K::DragAlongRail, .object = "Rolling", .from = {-0.52f, -3.3f}, .to = {-0.52f, 0.3f}},
+            {.kind = K::Paint, .object = "SauceSpoon", .target = "SauceLayer", .coverage = -100},
+            {.kind = K::DragTo, .object = "CheeseBowl", .area = {-1.5f, -2.5f, 3, 2}},
+            {.kind = K::Tap, .object = "ReadyBtn"},
+            {.kind = K::SteerBasket, .object = "Basket", .target = "Vegitable", .until = "MiniGamePanal"},
+            {.kind = K::Tap, .object = "OkBtn"},
+            {.kind = K::Tap, .object = "Oven"},
+            {.kind = K::DragTo, .object = "Board", .area = {-1.5f, -0.5f, 3, 2}},
+            {.kind = K::Tap, .object = "Oven"},
+            {.kind = K::Tap, .object = "Oven"},
+            {.kind = K::DragTo, .object = "Board", .area = {-1.5f, -4.2f, 3, 2}},
+        };
+    }
 
     Dish& tanghulu = dishes[2];
     tanghulu.kind = FoodKind::Tanghulu;

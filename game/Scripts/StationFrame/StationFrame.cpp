@@ -45,6 +45,12 @@ StationFrame::~StationFrame() {
 
 StationFrame* StationFrame::Playing() { return playing; }
 
+std::function<void(const std::string&)> StationFrame::pictureMoment;
+
+void StationFrame::PictureMoment(const std::string& label) {
+    if (pictureMoment) pictureMoment(label);
+}
+
 void StationFrame::StartScene(const std::string& stageLabel) {
     playing = this;
     if (MobAdsNetwork* ads = MobAdsNetwork::instance.Get()) {

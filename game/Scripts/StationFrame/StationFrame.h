@@ -93,6 +93,11 @@ public:
     /// The frame of the station whose scene has started and not yet gone, or null.
     /// Valid until that station's controller is destroyed.
     static StationFrame* Playing();
+    /// Told of a moment of the station worth a picture (its label names the picture);
+    /// the run's screenshot camera listens when pictures are asked for, else nobody.
+    static std::function<void(const std::string& label)> pictureMoment;
+    /// Tells `pictureMoment` (when set) of `label`.
+    static void PictureMoment(const std::string& label);
 
     // ---- Panels, hints and strips ----
     /// Opens the current row: only its panel shown (all hidden when it has none), its

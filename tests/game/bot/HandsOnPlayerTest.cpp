@@ -322,6 +322,28 @@ TEST_F(HandsOnPlayerTest, TapsAWorkAreaObjectWhoseTouchAreaIsOnAChild) {
     EXPECT_TRUE(FingerUp());
 }
 
+TEST_F(HandsOnPlayerTest, TapsAPopupsButtonByNameOnlyOnceItIsShown) {
+    int presses = 0;
+    GameObject* popup = nullptr;
+    Build([&] {
+        auto& canvas = kit::MakeCanvas("Canvas");
+        auto& card = kit::MakeImage(canvas, "Popup", nullptr, {0, 100}, {600, 400});
+        kit::MakeButton(card.gameObject(), "ReadyBtn", nullptr, {0, -100}, {300, 120}, "Ready").AddListener([&] { ++presses; });
+        popup = &card.gameObject();
+        popup->SetActive(false);
+    });
+    bot::BotPlan plan{{.kind = Kind::Tap, .object = "ReadyBtn"}};
+    hands.Begin(&plan);
+    for (int f = 0; f < 30; ++f) {
+        EXPECT_EQ(hands.Step(), HandsOnPlayer::Result::Idle) << "a hidden popup's button is not there to tap";
+        Frames(1);
+    }
+    popup->SetActive(true);
+    Play(plan, 2);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(FingerUp());
+}
+
 TEST_F(HandsOnPlayerTest, HoldsStillOrMovesWhileHeldUntilTheCoatingIsDoneOrForItsSeconds) {
     struct Case {
         bool moving;

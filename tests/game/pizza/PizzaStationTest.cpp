@@ -1,0 +1,357 @@
+// The pizza station played through the real input path: sauce painting, the roller, the cheese bowl's goal, the vegetable catch and the oven.
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "game/Bot/HandsOnPlayer.h"
+#include "game/Bot/ScreenLocator.h"
+#include "game/Masking/Scripts/Masking.h"
+#include "game/Scripts/3_PizzaScene/MiniGame/BasketController.h"
+#include "game/Scripts/3_PizzaScene/MiniGame/FallingObject.h"
+#include "game/Scripts/3_PizzaScene/MiniGame/VegetableCollector.h"
+#include "game/Scripts/3_PizzaScene/MiniGame/VegitablesGenerate.h"
+#include "game/Scripts/3_PizzaScene/PizzaMaking.h"
+#include "game/Scripts/3_PizzaScene/PizzaMakingDrag.h"
+#include "game/Scripts/3_PizzaScene/PizzaSteps.h"
+#include "game/Scripts/DishCatalogue.h"
+#include "game/Scripts/FoodSaver.h"
+#include "game/Scripts/Utils/GameManager.h"
+#include "game/Scripts/Utils/MaskingHandler.h"
+#include "support/StationFixture.h"
+
+using namespace engine;
+using namespace sizzle;
+
+namespace {
+
+/// The bot plan's steps by what they do, so a test plays just the hands-on part it needs.
+enum PlanPart { kRoll, kPaint, kCheese, kReady, kSteer, kOk, kOpenOven, kCarryIn, kCloseOven, kOpenBaked, kCarryOut };
+
+class PizzaStationTest : public testing_support::StationFixture<PizzaMaking> {
+protected:
+    PizzaMaking* pizza = nullptr;
+
+    void OpenStation() {
+        StationFixture::OpenStation("3_PizzaScene");
+        pizza = station;
+    }
+    /// Runs frames until `done` holds (at most `seconds`); true when it did.
+    bool RunUntil(const std::function<bool()>& done, float seconds = 10) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    /// Plays the catalogue plan's steps `first`..`last` through the pointer stream.
+    void PlayPlan(int first, int last, float seconds = 60) {
+        const bot::BotPlan& all = FindDishByStation("3_PizzaScene")->botPlan;
+        plan_.assign(all.begin() + first, all.begin() + last + 1);
+        if (!hands_) hands_ = std::make_unique<HandsOnPlayer>(engine());
+        hands_->Begin(&plan_);
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !hands_->PlanDone(); ++i) {
+            hands_->Step();
+            Frames(1);
+        }
+        Frames(2);
+        ASSERT_TRUE(hands_->PlanDone()) << "the plan's steps " << first << ".." << last << " did not finish";
+        ASSERT_EQ(hands_->GaveUp(), 0);
+    }
+    void Pointer(InputEvent::Kind kind, Vec2 world) {
+        engine().input().Inject({kind, 0, bot::WorldToScreen(world)});
+        Frames(1);
+    }
+    bool Has(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+    PizzaMakingDrag* ToolOn(const Ref<GameObject>& o) { return o ? o->GetComponent<PizzaMakingDrag>() : nullptr; }
+    MaskingHandler& Coverage() { return *pizza->SauceLayer->GetComponent<MaskingHandler>(); }
+
+    /// The dough rolled and sauce `sauce` painted, Next showing.
+    void UpToSauceDone(int sauce = 1) {
+        PlayPlan(kRoll, kRoll);
+        ASSERT_TRUE(RunUntil([&] { return frame().step() == kSauceStep && Has(pizza->PizzaUIPanals[0]); }));
+        ASSERT_TRUE(PressVariant(sauce));
+        PlayPlan(kPaint, kPaint);
+        ASSERT_TRUE(RunUntil([&] { return NextShown(); }, 3));
+    }
+    /// Everything up to the oven coming in.
+    void UpToTheOven() {
+        UpToSauceDone();
+        ASSERT_TRUE(PressNext());
+        PlayPlan(kCheese, kCheese);
+        ASSERT_TRUE(RunUntil([&] { return Has(pizza->MiniGameInstructionPopup); }, 8));
+        PlayPlan(kReady, kOk, 90);
+        ASSERT_EQ(frame().step(), kVegeToppingStep);
+        ASSERT_EQ(PlaySteps(kFirstTopping + 1), kOvenStep);
+        ASSERT_TRUE(RunUntil([&] { return pizza->OvenActive; }, 3));
+    }
+
+private:
+    bot::BotPlan plan_;
+    std::unique_ptr<HandsOnPlayer> hands_;  // made once the game runs
+};
+
+}  // namespace
+
+TEST_F(PizzaStationTest, NextWaitsForMoreThanTwoThirdsOfTheSauceAndAnotherSauceMustBePaintedAgain) {
+    OpenStation();
+    PlayPlan(kRoll, kRoll);
+    ASSERT_TRUE(RunUntil([&] { return Has(pizza->PizzaUIPanals[0]); }));
+    ASSERT_TRUE(PressVariant(1));
+    ASSERT_TRUE(RunUntil([&] { return ToolOn(pizza->SauceSpoon) != nullptr; }, 5)) << "the spoon comes with the sauce";
+    EXPECT_FALSE(NextShown());
+    EXPECT_TRUE(Has(pizza->SauceLayer));
+    Masking& canvas = *pizza->SauceLayer->GetComponent<Masking>();
+    EXPECT_FLOAT_EQ(canvas.CountCoverage(), 100) << "a new sauce starts unpainted";
+    // A finger over the dough without the spoon puts no sauce on: it goes where the spoon is.
+    Pointer(InputEvent::Kind::PointerDown, {-1, -1.6f});
+    for (float x = -1; x < 1; x += 0.1f) Pointer(InputEvent::Kind::PointerMove, {x, -1.6f});
+    Pointer(InputEvent::Kind::PointerUp, {1, -1.6f});
+    EXPECT_FLOAT_EQ(canvas.CountCoverage(), 100);
+
+    // Half painted is not enough.
+    Coverage().value = -29;
+    Frames(10);
+    EXPECT_FALSE(NextShown());
+    EXPECT_TRUE(pizza->MaskingCompleted);
+
+    PlayPlan(kPaint, kPaint);
+    EXPECT_LT(Coverage().value, PizzaMaking::kSauceDoneBelow);
+    ASSERT_TRUE(RunUntil([&] { return NextShown(); }, 3));
+    EXPECT_FLOAT_EQ(pizza->FinalSauce->color.a, 1) << "the finished sauce shows on the dough";
+    EXPECT_FALSE(Has(pizza->SauceLayer));
+    EXPECT_EQ(ToolOn(pizza->SauceSpoon), nullptr);
+
+    // A second sauce hides the finished one and asks for painting again.
+    ASSERT_TRUE(PressVariant(2));
+    Frames(1);
+    EXPECT_FALSE(NextShown());
+    EXPECT_FLOAT_EQ(pizza->FinalSauce->color.a, 0);
+    EXPECT_TRUE(Has(pizza->SauceLayer));
+    EXPECT_FLOAT_EQ(canvas.CountCoverage(), 100) << "the canvas is cleared";
+    Run(3);
+    EXPECT_FALSE(NextShown()) << "Next waits for the new sauce";
+    PlayPlan(kPaint, kPaint);
+    ASSERT_TRUE(RunUntil([&] { return NextShown(); }, 3));
+    EXPECT_EQ(pizza->FinalSauce->sprite->name, "3_Pizza/Sauces/SauceDoughLayer2");
+    EXPECT_EQ(frame().step(), kSauceStep);
+    EXPECT_EQ(pizza->Counter, 0);
+}
+
+TEST_F(PizzaStationTest, TheDoughGrowsOnlyWhileTheRollerIsHeldAndKeepsItsSizeWhenLetGo) {
+    OpenStation();
+    ASSERT_TRUE(RunUntil([&] { return ToolOn(pizza->DoughRoller) != nullptr; }, 3));
+    Transform& dough = pizza->Dough->transform();
+    const float start = dough.localScale.x;
+    Vec2 at = pizza->DoughRoller->transform().position().xy();
+    Pointer(InputEvent::Kind::PointerDown, at);
+    Pointer(InputEvent::Kind::PointerMove, at + Vec2{0, 0.5f});
+    Run(1);  // held still over the tray
+    const float held = dough.localScale.x;
+    EXPECT_NEAR(held - start, PizzaMakingDrag::kDoughGrowth * 1, 0.02f) << "0.08 of its scale a second, also held still";
+    Animation& clip = *pizza->Dough->transform().parent()->gameObject().GetComponent<Animation>();
+    EXPECT_TRUE(clip.IsPlaying("DoughScalingAnim"));
+
+    Pointer(InputEvent::Kind::PointerUp, at + Vec2{0, 0.5f});
+    Run(1);
+    EXPECT_FLOAT_EQ(dough.localScale.x, held) << "the dough keeps its size";
+    EXPECT_FLOAT_EQ(clip.speed, 0) << "and its clip is frozen";
+    EXPECT_NEAR(pizza->DoughRoller->transform().position().y, PizzaMaking::kRollerIn.y, 1e-4f) << "the roller is back";
+    EXPECT_NE(ToolOn(pizza->DoughRoller), nullptr) << "the roller can be picked up again";
+    EXPECT_FALSE(Has(pizza->PizzaUIPanals[0]));
+
+    // Held off the tray, nothing grows; the line that says so every frame stays below
+    // the log file's level.
+    pizza->PizzaTray->transform().SetPosition({8, -1.6f, 0});
+    LogCapture log;
+    Pointer(InputEvent::Kind::PointerDown, at);
+    Pointer(InputEvent::Kind::PointerMove, at + Vec2{0, 0.5f});
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(dough.localScale.x, held);
+    EXPECT_FLOAT_EQ(clip.speed, 0);
+    EXPECT_TRUE(log.Has("abc", spdlog::level::trace));
+    EXPECT_FALSE(log.Has("abc", spdlog::level::debug));
+    Pointer(InputEvent::Kind::PointerUp, at + Vec2{0, 0.5f});
+}
+
+TEST_F(PizzaStationTest, TheCheeseBowlTipsOnlyStrictlyInsideThePizzaRectangle) {
+    OpenStation();
+    UpToSauceDone();
+    ASSERT_TRUE(PressNext());
+    EXPECT_EQ(pizza->Counter, 1);
+    ASSERT_TRUE(RunUntil([&] { return ToolOn(pizza->CheeseBowl) != nullptr; }, 3));
+    PizzaMakingDrag& tool = *ToolOn(pizza->CheeseBowl);
+    // Held with no offset, so the bowl is exactly where the finger is.
+    PointerEvent e;
+    e.worldPosition = pizza->CheeseBowl->transform().position();
+    tool.OnPointerDown(e);
+    for (Vec2 edge : {Vec2{-2.65f, -1}, Vec2{2.44f, -1}, Vec2{0, -3.54f}, Vec2{0, 0.21f}}) {
+        SCOPED_TRACE(testing::Message() << edge.x << ", " << edge.y);
+        e.worldPosition = {edge.x, edge.y, 0};
+        tool.OnPointerDrag(e);
+        EXPECT_FALSE(tool.goalReached()) << "the edge is outside";
+    }
+    e.worldPosition = {-2.64f, -1, 0};
+    tool.OnPointerDrag(e);
+    EXPECT_TRUE(tool.goalReached());
+    Frames(1);
+    EXPECT_EQ(ToolOn(pizza->CheeseBowl), nullptr);
+    EXPECT_EQ(pizza->CheeseBowl->GetComponent<Collider>(), nullptr) << "the bowl cannot be touched again";
+    // It tips, sprinkles, the cheese grows to full size, and the catch game is offered.
+    ASSERT_TRUE(RunUntil([&] { return Has(pizza->MiniGameInstructionPopup); }, 8));
+    EXPECT_FLOAT_EQ(pizza->CheeseLayerOnDough->transform().localScale.x, 1);
+    EXPECT_GE(Played("PizzaCheeseSound"), 1);
+}
+
+class VegetableCatchTest : public PizzaStationTest {
+protected:
+    VegitablesGenerate* spawner = nullptr;
+    VegetableCollector* collector = nullptr;
+    GameObject* basket = nullptr;
+    std::vector<Ref<GameObject>> templates;
+
+    /// The catch game open with the spawner's own drops stopped: the test drops.
+    void OpenGame() {
+        OpenStation();
+        // The roller has left the work area by then, its touch area with it.
+        ASSERT_TRUE(RunUntil([&] { return ToolOn(pizza->DoughRoller) != nullptr; }, 3));
+        Destroy(*ToolOn(pizza->DoughRoller));
+        Destroy(*pizza->DoughRoller->GetComponent<Collider>());
+        pizza->MiniGameInstructionPopup->SetActive(true);  // as the cheese step ends
+        ASSERT_TRUE(Press("ReadyBtn"));
+        ASSERT_TRUE(Has(pizza->MiniGamePanal));
+        ASSERT_FALSE(Has(pizza->MiniGameInstructionPopup));
+        spawner = VegitablesGenerate::Instance.Get();
+        ASSERT_NE(spawner, nullptr);
+        spawner->SetEnabled(false);
+        collector = engine().FindObjectOfType<VegetableCollector>();
+        basket = GameObject::Find("Basket");
+        ASSERT_TRUE(collector && basket);
+        templates = spawner->Vegitables;
+        ASSERT_GE(templates.size(), 5u) << "at least five kinds";
+    }
+    /// Drops a vegetable of template `kind` at `x` (through the spawner).
+    GameObject* Drop(size_t kind, float x) {
+        spawner->Vegitables = {templates[kind]};
+        spawner->Vegienerate();
+        GameObject* dropped = nullptr;
+        for (GameObject* v : GameObject::FindGameObjectsWithTag("Vegitable"))
+            if (v->GetComponent<Rigidbody>() && v->transform().position().y > 5) dropped = v;
+        if (dropped) dropped->transform().SetPosition({x, dropped->transform().position().y, 0});
+        return dropped;
+    }
+    int Caught() { return static_cast<int>(GameObject::Find("VegiCollect")->transform().childCount()); }
+};
+
+TEST_F(VegetableCatchTest, ASecondOfTheSameKindCountsForNothingAndAMissedKindComesAgain) {
+    OpenGame();
+    const float x = basket->transform().position().x;
+    GameObject* first = Drop(0, x);
+    ASSERT_NE(first, nullptr);
+    Run(0.4f);
+    ASSERT_NE(Drop(0, x), nullptr);
+    Run(5);
+    EXPECT_EQ(Caught(), 2) << "both ride in the basket";
+    EXPECT_EQ(collector->collected.size(), 1u);
+    EXPECT_EQ(collector->shadowIcons[0]->color, (Color{1, 1, 1, 1})) << "its icon is lit";
+    EXPECT_NE(collector->shadowIcons[1]->color, (Color{1, 1, 1, 1}));
+    EXPECT_TRUE(spawner->Vegitables.empty()) << "the caught kind left the list";
+
+    // Kind 1 falls far from the basket: missed, destroyed, and still to be caught.
+    spawner->Vegitables = {templates[1]};
+    GameObject* far = Drop(1, x > 0 ? -3.2f : 3.2f);
+    ASSERT_NE(far, nullptr);
+    Ref<GameObject> missed(far);
+    Run(5);
+    EXPECT_FALSE(missed) << "a missed vegetable is gone";
+    EXPECT_EQ(collector->collected.count(VegetableType::Vegetable2), 0u);
+    ASSERT_EQ(spawner->Vegitables.size(), 1u);
+    EXPECT_EQ(spawner->Vegitables[0].Get(), templates[1].Get()) << "its kind comes again";
+    EXPECT_FALSE(Has(pizza->MiniGameCompletePopup));
+}
+
+TEST_F(VegetableCatchTest, TheGameCompletesOnceWhenEveryKindIsCaught) {
+    OpenGame();
+    for (size_t k = 0; k < collector->shadowIcons.size(); ++k) {
+        collector->Register(static_cast<VegetableType>(k));
+        EXPECT_FALSE(Has(pizza->MiniGameCompletePopup));
+    }
+    Run(1.6f);
+    ASSERT_TRUE(Has(pizza->MiniGameCompletePopup));
+    EXPECT_FALSE(Has(pizza->MiniGamePanal));
+    ASSERT_TRUE(Press("OkBtn"));
+    EXPECT_FALSE(Has(pizza->MiniGameCompletePopup));
+    EXPECT_TRUE(Has(pizza->PizzaUIPanals[1])) << "the vegetable topping opens";
+    collector->Register(VegetableType::Vegetable1);  // a late catch
+    Run(2);
+    EXPECT_FALSE(Has(pizza->MiniGameCompletePopup)) << "the completion runs once";
+}
+
+TEST_F(VegetableCatchTest, TheBasketStopsWhereItIsOnReleaseAndKeepsItsTargetUnderAPopup) {
+    OpenGame();
+    auto x = [&] { return basket->transform().position().x; };
+    Pointer(InputEvent::Kind::PointerDown, {3, -2});
+    Frames(6);
+    Pointer(InputEvent::Kind::PointerUp, {3, -2});
+    const float stopped = x();
+    EXPECT_GT(stopped, 0.5f) << "it was on its way";
+    EXPECT_LT(stopped, 2.9f);
+    Run(1);
+    EXPECT_NEAR(x(), stopped, 0.02f) << "released, it stays where it is";
+
+    Pointer(InputEvent::Kind::PointerDown, {-2, -2});
+    Frames(2);
+    GameManager::Instance().ForUI = true;
+    Pointer(InputEvent::Kind::PointerMove, {3.4f, -2});
+    Run(1);
+    EXPECT_NEAR(x(), -2, 0.05f) << "under a popup it keeps heading for its last target";
+    Pointer(InputEvent::Kind::PointerUp, {3.4f, -2});
+    GameManager::Instance().ForUI = false;
+    Pointer(InputEvent::Kind::PointerDown, {9, -2});
+    Run(1);
+    EXPECT_NEAR(x(), 3.5f, 0.05f) << "the basket stays within its range";
+}
+
+TEST_F(PizzaStationTest, TheOvenIgnoresTapsWhileItBakesAndThePizzaIsHandedOver) {
+    OpenStation();
+    store().SetInt("PizzaIndication4", 0);
+    UpToTheOven();
+    EXPECT_EQ(pizza->Counter, 2) << "the topping's Next keeps the counter";
+    EXPECT_FALSE(Has(pizza->PizzaUIPanals[2]));
+
+    PlayPlan(kOpenOven, kCloseOven);
+    EXPECT_EQ(store().GetInt("PizzaIndication4"), 1) << "written on the first opening";
+    SpriteRenderer& oven = *pizza->OvenObj->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(oven.sprite, pizza->OvenClose);
+    EXPECT_FALSE(Has(pizza->PizzaTray)) << "the pizza bakes out of sight";
+    const int opened = Played("OvenDoorOpenSound"), closed = Played("OvenDoorCloseSound");
+    const Vec2 door = oven.Bounds().Center();
+    for (int i = 0; i < 5; ++i) {
+        Tap(bot::WorldToScreen(door));
+        Run(0.45f);
+    }
+    EXPECT_EQ(oven.sprite, pizza->OvenClose) << "taps while it bakes do nothing";
+    EXPECT_EQ(Played("OvenDoorOpenSound"), opened);
+    EXPECT_EQ(Played("OvenDoorCloseSound"), closed);
+    ASSERT_TRUE(RunUntil([&] { return pizza->BakedPizzaReady; }, 2));
+    EXPECT_GE(Played("OvenBeepSound"), 1);
+
+    PlayPlan(kOpenBaked, kOpenBaked);
+    EXPECT_EQ(oven.sprite, pizza->OvenOpen);
+    EXPECT_EQ(pizza->PizzaTray->tag, "PizzaBaked");
+    EXPECT_NE(ToolOn(pizza->PizzaTray), nullptr) << "the baked pizza can be picked up";
+    Ref<GameObject> board = pizza->PizzaTray;
+    PlayPlan(kCarryOut, kCarryOut);
+    ASSERT_TRUE(RunUntilScene("FinalScene", 15));
+    ASSERT_TRUE(board) << "the pizza travels on";
+    EXPECT_EQ(board->name, "Board");
+    EXPECT_NE(board->GetComponent<FoodSaver>(), nullptr);
+    EXPECT_EQ(board->transform().GetChild(0)->gameObject().name, "Pizza");
+    auto stages = Stages();
+    EXPECT_NE(std::find(stages.begin(), stages.end(), "Completed:3_PizzaScene"), stages.end());
+    EXPECT_EQ(store().GetInt("PizzaIndication4"), 1);
+}
