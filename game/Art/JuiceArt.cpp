@@ -34,10 +34,9 @@ void GlassBack(Painter& p, int v) {
     p.Polygon(GlassOutline(v, s.x, s.y), {0.85f, 0.95f, 1.0f, 0.22f});
 }
 
-void GlassFront(Painter& p, int v) {
+void GlassFront(Painter& p, int v, Color edge = {0.92f, 0.98f, 1.0f, 0.85f}) {
     Vec2 s = GlassSize(v);
     auto outline = GlassOutline(v, s.x, s.y);
-    const Color edge{0.92f, 0.98f, 1.0f, 0.85f};
     for (size_t i = 0; i < outline.size(); ++i) p.Line(outline[i], outline[(i + 1) % outline.size()], 6, edge);
     // A shine down the left side and a rim.
     p.Line({s.x * 0.2f, s.y * 0.15f}, {s.x * 0.24f, s.y * 0.75f}, 10, {1, 1, 1, 0.45f});
@@ -57,8 +56,9 @@ void RegisterGlasses() {
         Vec2 s = GlassSize(v);
         p.Clear({0, 0, 0, 0});
         GlassBack(p, v);
-        p.RoundRect({s.x * 0.18f, s.y * 0.45f, s.x * 0.64f, s.y * 0.5f}, 14, Alpha(Color::Hex(0xFFB347), 0.8f));
-        GlassFront(p, v);
+        p.RoundRect({s.x * 0.2f, s.y * 0.45f, s.x * 0.6f, s.y * 0.48f}, 14, Alpha(Color::Hex(0xFFB347), 0.8f));
+        // On a white button the rim needs a darker line to show the glass's shape.
+        GlassFront(p, v, Color::Hex(0x5B8DB8));
     };
     RegisterDrawing("Juice/Glasses/Glass", {220, 300, 100, icon});
     RegisterDrawing("Juice/Glasses/Glass4", {200, 420, 100, icon});

@@ -278,8 +278,9 @@ TEST_F(JuiceStationTest, TheFinishedGlassIsCarriedWithEverythingInItAndDrunkInPo
     Run(0.7f);
     ASSERT_TRUE(PressNext());
     Run(0.6f);
-    ASSERT_TRUE(PlayStep(2));
     Ref<GameObject> glass = juice->ChosenGlass();
+    ASSERT_TRUE(PlayStep(2));  // the straw's Next hands the glass over and leaves the station
+    ASSERT_TRUE(glass);
     EXPECT_EQ(glass->name, "Glass4");
     EXPECT_EQ(glass->tag, "JuiceGlass");
     EXPECT_NE(glass->GetComponent<FoodSaver>(), nullptr);
