@@ -28,7 +28,9 @@ struct PlanStep {
         /// rest inside the goal, then the finger lets go. With `button`, the finger goes
         /// down on that UI button (named so, where a tap would press it) and `object` is
         /// the piece that follows the finger from it; the step waits until the button
-        /// can be pressed.
+        /// can be pressed. With `button` and no `object` (a piece with no name of its
+        /// own), the finger itself is carried onto `target` and rests there `seconds`
+        /// (0: half a second) so that a trailing piece catches up before it lets go.
         DragTo,
         /// Stroke over the paint canvas of the object named `target` (its `Masking`) until
         /// its coverage figure (+100 clear … −100 fully painted) is at or below `coverage`.
@@ -48,10 +50,6 @@ struct PlanStep {
         /// Hold the finger down and keep the basket `object` under the lowest falling object
         /// tagged `target` that can still be caught, until `until` goes away.
         SteerBasket,
-        /// Press the UI button `object` where a tap would, carry the finger to the object
-        /// named `target`, rest there for `seconds` (0: half a second) and let go: a piece
-        /// held from a button and dropped on the work area.
-        DragFromButton,
     };
     Kind kind = Kind::Tap;
     std::string object;

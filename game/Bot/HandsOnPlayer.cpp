@@ -78,7 +78,6 @@ const char* KindName(Kind k) {
         case Kind::Hold: return "hold";
         case Kind::Swipe: return "swipe";
         case Kind::SteerBasket: return "steer";
-        case Kind::DragFromButton: return "drag from";
     }
     return "?";
 }
@@ -109,12 +108,12 @@ bool HandsOnPlayer::Ready() const {
         case Kind::Hold:
         case Kind::DragAlongRail: return Touchable(Active(s.object));
         case Kind::DragTo:
-            if (!s.button.empty()) return Active(s.object) && PressableButton(s.button);
+            if (!s.button.empty())
+                return PressableButton(s.button) && (s.object.empty() ? Active(s.target) != nullptr : Active(s.object) != nullptr);
             return Touchable(Active(s.object));
         case Kind::Paint: return CanvasOf(s.target) && (s.object.empty() || Touchable(Active(s.object)));
         case Kind::Swipe: return s.object.empty() || Active(s.object);
         case Kind::SteerBasket: return Active(s.object) != nullptr;
-        case Kind::DragFromButton: return bot::FindPressable({s.object}) && Active(s.target);
     }
     return false;
 }
@@ -177,10 +176,6 @@ void HandsOnPlayer::Start() {
         case Kind::SteerBasket:
             if (object) finger_ = object->transform().position().xy();
             break;
-        case Kind::DragFromButton:
-            if (Button* button = bot::FindPressable({step_.object}))
-                if (auto point = bot::TapPoint(*button)) finger_ = bot::ScreenToWorld(*point).xy();
-            break;
         default: break;
     }
     // A tap on a screen button (a popup's) presses it where a player would.
@@ -202,7 +197,6 @@ bool HandsOnPlayer::Advance() {
         case Kind::Paint: return AdvancePaint();
         case Kind::Swipe: return AdvanceSwipe();
         case Kind::SteerBasket: return AdvanceSteer();
-        case Kind::DragFromButton: return AdvanceFromButton();
     }
     return true;
 }
@@ -232,6 +226,7 @@ bool HandsOnPlayer::AdvanceHeldPath() {
 }
 
 bool HandsOnPlayer::AdvanceDragTo() {
+    if (!step_.button.empty() && step_.object.empty()) return AdvanceFromButton();
     GameObject* object = Active(step_.object);
     // A piece dragged from a button takes no touches itself: it only has to exist.
     if (step_.button.empty() ? !Touchable(object) : !object) return true;

@@ -123,8 +123,8 @@ std::vector<Dish> BuildDishes() {
     // Four fruits dragged from their buttons onto the stick, one tap each on the sugar,
     // the jug and the knob (twice), then the stick slid through the syrup until glazed.
     for (int fruit = 1; fruit <= 4; ++fruit)
-        tanghulu.botPlan.push_back({.kind = bot::PlanStep::Kind::DragFromButton,
-                                    .object = "CandyPanalBtn" + std::to_string(fruit), .target = "DistanceCircles"});
+        tanghulu.botPlan.push_back({.kind = bot::PlanStep::Kind::DragTo, .target = "DistanceCircles",
+                                    .button = "CandyPanalBtn" + std::to_string(fruit)});
     for (const char* tapped : {"SugarBox", "Jug", "StoveBtn", "StoveBtnOff"})
         tanghulu.botPlan.push_back({.kind = bot::PlanStep::Kind::Tap, .object = tapped});
     tanghulu.botPlan.push_back(

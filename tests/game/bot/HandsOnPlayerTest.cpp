@@ -536,7 +536,7 @@ TEST_F(HandsOnPlayerTest, HoldsAPieceFromItsButtonAndLetsGoOnceTheTrailingPieceR
             piece->releasedAt = piece->transform().position().xy();
         };
     });
-    Play({{.kind = Kind::DragFromButton, .object = "FruitBtn1", .target = "Target"}});
+    Play({{.kind = Kind::DragTo, .target = "Target", .button = "FruitBtn1"}});
     EXPECT_EQ(piece->downs, 1) << "the finger went down on the button";
     EXPECT_EQ(piece->ups, 1);
     EXPECT_LT(Vec2::Distance(piece->releasedAt, {1.5f, 2.5f}), 0.1f) << "let go with the piece on the target";
