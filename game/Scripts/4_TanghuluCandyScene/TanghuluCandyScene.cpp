@@ -20,6 +20,7 @@
 #include "game/Scripts/Eating/BiteMark.h"
 #include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/SceneNames.h"
+#include "game/Scripts/StationFrame/StationMoves.h"
 #include "game/Scripts/Utils/GameManager.h"
 #include "game/Scripts/Utils/PointerHooks.h"
 #include "game/Scripts/Utils/SoundManager.h"
@@ -27,12 +28,9 @@
 namespace sizzle {
 
 using namespace engine;
+using namespace moves;
 
 namespace {
-
-constexpr TweenOptions kOutElastic{.ease = Ease::OutElastic, .amplitude = 0.5f, .period = 0.5f};
-constexpr TweenOptions kInElastic{.ease = Ease::InElastic, .amplitude = 0.5f, .period = 0.5f};
-constexpr TweenOptions kLinear{.ease = Ease::Linear};
 
 constexpr const char* kRawFruit = "TanghuluCandy/Fruits/CandyUnCooked";
 constexpr const char* kCookedFruit = "TanghuluCandy/Fruits/CookedCandy";

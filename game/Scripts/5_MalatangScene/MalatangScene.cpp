@@ -12,17 +12,15 @@
 #include "game/Scripts/5_MalatangScene/MalatangDrag.h"
 #include "game/Scripts/5_MalatangScene/MalatangSteps.h"
 #include "game/Scripts/SceneNames.h"
+#include "game/Scripts/StationFrame/StationMoves.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
 
 using namespace engine;
+using namespace moves;
 
 namespace {
-
-constexpr TweenOptions kLinear{.ease = Ease::Linear};
-constexpr TweenOptions kElasticIn{.ease = Ease::OutElastic, .amplitude = 0.5f, .period = 0.5f};
-constexpr TweenOptions kElasticOut{.ease = Ease::InElastic, .amplitude = 0.5f, .period = 0.5f};
 
 GameObject* Child(GameObject* o, int index) {
     if (!o || index >= o->transform().childCount()) return nullptr;
@@ -87,7 +85,7 @@ Routine MalatangScene::BringIn(GameObject* object, Vec3 to, const char* hintClip
         spdlog::error("Malatang station misses a work-area object for '{}'; skipping it", hintClip);
         co_return;
     }
-    co_await Tween::Move(object->transform(), to, 1, kElasticIn).Done();
+    co_await Tween::Move(object->transform(), to, 1, kOutElastic).Done();
     OfferTap(*object, hintClip);
 }
 
@@ -111,7 +109,7 @@ Routine MalatangScene::Water() {
     co_await WaitSeconds{PlayDefault(WaterLayer.Get())};
     StopEffect(pour);
     co_await Tween::Rotate(jug->transform(), 0, 1, {.ease = Ease::Linear, .delay = 0.2f}).Done();
-    co_await Tween::Move(jug->transform(), jugOut, 1, kElasticOut).Done();
+    co_await Tween::Move(jug->transform(), jugOut, 1, kInElastic).Done();
     co_await BringIn(JarObj.Get(), jarIn, "SauceTapAnim");
 }
 
@@ -145,7 +143,7 @@ Routine MalatangScene::SauceRoutine() {
     co_await WaitSeconds{2};
     if (!jar) co_return;
     co_await Tween::Rotate(jar->transform(), 0, 1, kLinear).Done();
-    co_await Tween::Move(jar->transform(), jarOut, 1, kElasticOut).Done();
+    co_await Tween::Move(jar->transform(), jarOut, 1, kInElastic).Done();
     co_await BringIn(ChilliObj.Get(), chilliIn, "ChilliTapAnim");
 }
 
@@ -162,7 +160,7 @@ Routine MalatangScene::Chilli() {
     co_await WaitSeconds{1};
     StopEffect(ChiliParticles.Get());
     co_await Tween::Rotate(shaker->transform(), 0, 1, kLinear).Done();
-    co_await Tween::Move(shaker->transform(), chilliOut, 1, kElasticOut).Done();
+    co_await Tween::Move(shaker->transform(), chilliOut, 1, kInElastic).Done();
     if (GameObject* knob = StoveBtn.Get())
         OfferTap(*knob, "StoveTapAnim");
     else
@@ -287,7 +285,7 @@ Routine MalatangScene::Clearing() {
         co_await Tween::LocalMove(spoon->transform(), {at.x, 6.58f, 0}, 1, kLinear).Done();
     }
     if (GameObject* stove = Stove.Get()) co_await Tween::Move(stove->transform(), stoveAway, 1, kLinear).Done();
-    if (GameObject* bowl = MalatangBowl.Get()) co_await Tween::Move(bowl->transform(), bowlIn, 1, kElasticIn).Done();
+    if (GameObject* bowl = MalatangBowl.Get()) co_await Tween::Move(bowl->transform(), bowlIn, 1, kOutElastic).Done();
     // The bowl colours: the row's slide target (-405), its hint and its panel.
     frame.OpenStep();
 }
