@@ -19,6 +19,7 @@
 #include "game/Scripts/3_PizzaScene/OvenTapArea.h"
 #include "game/Scripts/3_PizzaScene/PizzaSteps.h"
 #include "game/Scripts/SceneNames.h"
+#include "game/Scripts/StationFrame/StationMoves.h"
 #include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/GameManager.h"
 #include "game/Scripts/Utils/MaskingHandler.h"
@@ -27,12 +28,9 @@
 namespace sizzle {
 
 using namespace engine;
+using namespace moves;
 
 namespace {
-
-constexpr TweenOptions kOutElastic{.ease = Ease::OutElastic, .amplitude = 0.5f, .period = 0.5f};
-constexpr TweenOptions kInElastic{.ease = Ease::InElastic, .amplitude = 0.5f, .period = 0.5f};
-constexpr TweenOptions kLinear{.ease = Ease::Linear};
 
 std::vector<Ref<Button>>& Group(StationFrame& frame, int group) {
     if (static_cast<int>(frame.buttonGroups.size()) <= group) frame.buttonGroups.resize(group + 1);

@@ -3,40 +3,21 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/Engine.h"
-#include "engine/physics/Physics.h"
 #include "game/Scripts/5_MalatangScene/MalatangScene.h"
-#include "game/Scripts/Utils/GameManager.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
 
-using namespace engine;
-
-void MalatangButtonScript::Awake() {
-    if (!malatangScene) malatangScene = Engine::Current().FindObjectOfType<MalatangScene>();
-    if (!malatangScene) spdlog::error("Tap on '{}' finds no malatang station", gameObject().name);
-}
-
-void MalatangButtonScript::OnPointerTap(const PointerEvent&) {
-    if (used_ || GameManager::Instance().ForUI) return;
-    MalatangScene* scene = malatangScene.Get();
-    if (!scene) return;
-    used_ = true;
-    PlayClip(scene->Indication.Get(), "IndicationIdel");
-    Destroy(*this);
-    if (auto* area = gameObject().GetComponent<Collider>()) Destroy(*area);
-
-    const std::string& name = gameObject().name;
+void MalatangButtonScript::Tapped(MalatangScene& scene, const std::string& name) {
     if (name == "Jug") {
-        scene->JugTapped();
+        scene.JugTapped();
     } else if (name == "Jar") {
-        scene->JarTapped();
+        scene.JarTapped();
     } else if (name == "Chili") {
-        scene->ChilliTapped();
+        scene.ChilliTapped();
     } else if (name == "StoveBtn") {
         if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->StoveBtnSound);
-        scene->StoveBtnOn();
+        scene.StoveBtnOn();
     } else {
         spdlog::error("Malatang tap on '{}', which has no action", name);
     }
