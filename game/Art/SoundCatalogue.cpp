@@ -386,6 +386,8 @@ AudioClipPtr MakeWhenNeeded(const std::string& name, const Maker& make) {
         if (!measured) return nullptr;
         clip = std::const_pointer_cast<AudioClip>(measured);
     }
+    // A maker that wrote its samples while measuring has nothing left to make.
+    if (!clip->samples.empty()) return clip;
     clip->synthesise = [make, name](AudioClip& c) {
         AudioClipPtr full = make(name);
         if (full) c.samples = full->samples;
