@@ -254,6 +254,7 @@ void PizzaMaking::ReadyBtn() {
     SetActive(MiniGameInstructionPopup, false);
     SetActive(MiniGameBg, true);
     SetActive(MiniGamePanal, true);
+    SetActive(StationTitle, false);
     StartRoutine(CatchGamePicture());
 }
 
@@ -270,6 +271,7 @@ Routine PizzaMaking::FinalPoupShowDelay() {
     HapticPulse();
     SetActive(MiniGameBg, false);
     SetActive(MiniGamePanal, false);
+    SetActive(StationTitle, true);
     SetActive(MiniGameCompletePopup, true);
 }
 

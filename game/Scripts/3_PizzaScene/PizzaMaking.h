@@ -63,6 +63,8 @@ public:
     engine::Ref<engine::GameObject> CheeseLayerOnDough;
     engine::Ref<engine::ParticleSystem> CheeseParticles;
     engine::Ref<engine::GameObject> MiniGameInstructionPopup, MiniGameBg, MiniGamePanal, MiniGameCompletePopup;
+    /// The station's title label; hidden while the catch game covers the work area.
+    engine::Ref<engine::GameObject> StationTitle;
     /// Prepared vegetable toppings, each with an Animation holding "VegeToppingAnim".
     std::vector<engine::Ref<engine::GameObject>> VegetableToppings;
     int& Counter = frame.counter;

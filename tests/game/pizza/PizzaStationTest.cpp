@@ -276,6 +276,7 @@ TEST_F(VegetableCatchTest, ASecondOfTheSameKindCountsForNothingAndAMissedKindCom
 
 TEST_F(VegetableCatchTest, TheGameCompletesOnceWhenEveryKindIsCaught) {
     OpenGame();
+    EXPECT_FALSE(Has(pizza->StationTitle)) << "the title does not cover the vegetables' icons";
     for (size_t k = 0; k < collector->shadowIcons.size(); ++k) {
         collector->Register(static_cast<VegetableType>(k));
         EXPECT_FALSE(Has(pizza->MiniGameCompletePopup));
@@ -283,6 +284,7 @@ TEST_F(VegetableCatchTest, TheGameCompletesOnceWhenEveryKindIsCaught) {
     Run(1.6f);
     ASSERT_TRUE(Has(pizza->MiniGameCompletePopup));
     EXPECT_FALSE(Has(pizza->MiniGamePanal));
+    EXPECT_TRUE(Has(pizza->StationTitle));
     ASSERT_TRUE(Press("OkBtn"));
     EXPECT_FALSE(Has(pizza->MiniGameCompletePopup));
     EXPECT_TRUE(Has(pizza->PizzaUIPanals[1])) << "the vegetable topping opens";
