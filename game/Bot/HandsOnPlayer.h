@@ -58,6 +58,8 @@ private:
     void MoveFingerTo(engine::Vec2 world);
     void Send(engine::InputEvent::Kind kind, engine::Vec2 world);
     double Now() const;
+    /// How far the finger may move this frame: a hand's speed over the frame's game time.
+    float HandStep() const;
 
     engine::Engine& engine_;
     const bot::BotPlan* plan_ = nullptr;
@@ -78,7 +80,7 @@ private:
     int frames_ = 0;           // frames since the press
     int settle_ = 0;           // frames rested inside a DragTo goal
     int pass_ = 0;             // full sweeps over the paint canvas
-    float stride_ = 0.15f;     // paint: finger travel per frame (world), one brush radius
+    float stride_ = 0.15f;     // paint: the longest finger travel between stamps (world), one brush radius
 };
 
 }  // namespace sizzle
