@@ -87,6 +87,7 @@ TEST_F(RotationTest, FiveRoundsFromAFreshInstallPlayEveryDishAndWrapTheRotation)
         EXPECT_EQ(CarriedDishesAlive(), std::vector<std::string>{}) << "a dish outlived its round";
         // The round tests keep every log line; the rotation only needs this round's.
         EXPECT_FALSE(log.Contains("gave up")) << "every hands-on step worked";
+        EXPECT_FALSE(log.Contains("Missing sprite resource")) << "a scene of the round shows a picture the art lacks";
         log.Clear();
     }
     EXPECT_EQ(store().GetInt("PlayerCoins"), 700);
