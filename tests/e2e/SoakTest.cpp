@@ -59,6 +59,7 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
     // Resident memory at the end of each rotation; the first rotation visits every
     // station once and so loads every picture and sound the game has.
     std::vector<size_t> memoryAfterRotation;
+    std::vector<size_t> madeAfterRotation;  // pictures and clips made by then
     int framesOnLive = -1;
     // The rounds follow the rotation (burger, pizza, tanghulu candy, malatang, juice, and
     // again), so every station is visited once per five rounds.
@@ -71,7 +72,10 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
             // The fixture keeps every log line for its checks (the music controller traces
             // each frame); that is the test's memory, not the game's, so it goes each round.
             log.Clear();
-            if (bot.RoundsPlayed() % DishCount() == 0) memoryAfterRotation.push_back(ResidentBytes());
+            if (bot.RoundsPlayed() % DishCount() == 0) {
+                memoryAfterRotation.push_back(ResidentBytes());
+                madeAfterRotation.push_back(engine().resources().MadeCount());
+            }
         }
 
         // The census is taken half a second into each round's live screen, before the bot
@@ -94,7 +98,8 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
                 100.0 * (static_cast<double>(memoryAtEnd) - memoryAfterFirst) / memoryAfterFirst);
     for (size_t i = 0; i < memoryAfterRotation.size(); ++i)
         if (i < 3 || i + 2 >= memoryAfterRotation.size() || i % 10 == 9)
-            std::printf("soak: after rotation %zu resident memory %.1f MiB\n", i + 1, memoryAfterRotation[i] / 1048576.0);
+            std::printf("soak: after rotation %zu resident memory %.1f MiB, %zu pictures and clips made\n", i + 1,
+                        memoryAfterRotation[i] / 1048576.0, madeAfterRotation[i]);
     for (size_t i = 0; i < atStart.size(); ++i)
         if (i < 6 || i + 5 >= atStart.size())
             std::printf("soak: round %zu starts with %zu objects, %zu behaviours, %zu routines, %d tweens\n", i + 1,
