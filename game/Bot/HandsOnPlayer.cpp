@@ -156,6 +156,7 @@ void HandsOnPlayer::Start() {
     step_ = (*plan_)[next_];
     running_ = true;
     startedAt_ = Now();
+    startedGameAt_ = engine_.time().scaledNow;
     path_.clear();
     waypoint_ = 0;
     frames_ = settle_ = pass_ = 0;
@@ -304,9 +305,12 @@ bool HandsOnPlayer::AdvancePaint() {
 }
 
 bool HandsOnPlayer::AdvanceSwipe() {
-    const int frames = std::max(2, static_cast<int>(std::lround((step_.seconds > 0 ? step_.seconds : 1.0f / 6) * 60)));
-    if (frames_ > frames) return true;
-    MoveFingerTo(Vec2::Lerp(pressedAt_ + step_.from, pressedAt_ + step_.to, static_cast<float>(frames_) / frames));
+    // The stroke takes its seconds of game time at any frame rate; the finger rests one
+    // frame at the end before it lifts.
+    const float seconds = step_.seconds > 0 ? step_.seconds : 1.0f / 6;
+    const float done = static_cast<float>(engine_.time().scaledNow - startedGameAt_) / seconds;
+    if (done >= 1 && settle_++ > 0) return true;
+    MoveFingerTo(Vec2::Lerp(pressedAt_ + step_.from, pressedAt_ + step_.to, std::min(done, 1.0f)));
     return false;
 }
 

@@ -72,6 +72,7 @@ private:
     bool down_ = false;
     bot::PlanStep step_;
     double startedAt_ = 0;
+    double startedGameAt_ = 0;  // game time at the start, for strokes timed in game time
     engine::Vec2 finger_;      // world
     engine::Vec2 grabOffset_;  // object position minus the finger at the press
     engine::Vec2 pressedAt_;   // object position at the press
