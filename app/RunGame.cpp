@@ -11,7 +11,7 @@
 #include "game/Bot/BotPlayer.h"
 #include "platform/ads/AdsServices.h"
 #include "game/GameSession.h"
-#include "game/Scripts/StationFrame/StationFrame.h"
+#include "game/SceneCamera.h"
 
 namespace sizzle {
 
@@ -27,42 +27,6 @@ std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o) {
     so.screenshotDir = o.screenshotDir.empty() ? o.dataDir : o.screenshotDir;
     return std::make_unique<engine::SdlBackend>(so);
 }
-
-/// Saves one picture of each scene, half a second after it loaded (once it has drawn).
-class SceneCamera {
-public:
-    SceneCamera(engine::Engine& engine, std::filesystem::path dir) : dir_(std::move(dir)) {
-        if (dir_.empty()) return;
-        std::error_code ec;
-        std::filesystem::create_directories(dir_, ec);
-        engine.sceneLoaded.push_back([this](const std::string& name) {
-            pending_ = name;
-            framesLeft_ = 30;
-        });
-    }
-    /// `covered`: an ad covers the game now; the picture waits until it is gone.
-    void AfterFrame(engine::Backend& backend, bool covered) {
-        if (pending_.empty() || --framesLeft_ > 0 || covered) return;
-        char prefix[16];
-        std::snprintf(prefix, sizeof prefix, "%02d-", ++count_);
-        auto file = dir_ / (prefix + pending_ + ".png");
-        if (backend.SaveScreenshot(file)) spdlog::info("Screenshot of {} written to {}", pending_, file.string());
-        pending_.clear();
-    }
-    bool Pending() const { return !pending_.empty(); }
-    /// A moment a scene asked a picture of (named `label`), half a second from now.
-    void Moment(const std::string& label) {
-        if (dir_.empty()) return;
-        pending_ = label;
-        framesLeft_ = 30;
-    }
-
-private:
-    std::filesystem::path dir_;
-    std::string pending_;
-    int framesLeft_ = 0;
-    int count_ = 0;
-};
 
 bool AdCovers(GameSession& session) {
     auto* ads = MobAdsNetwork::instance.Get();
@@ -90,7 +54,6 @@ int RunGame(const AppOptions& o) {
     ApplyStoreSettings(session.store(), o.storeSettings);
     screen.SetAds(&session.ads());
     SceneCamera camera(session.engine(), o.screenshotDir);
-    StationFrame::pictureMoment = [&camera](const std::string& label) { camera.Moment(label); };
     session.Start();
     std::unique_ptr<BotPlayer> bot;
     if (o.autoplay) bot = std::make_unique<BotPlayer>(session.engine(), BotPlayer::Options{.seed = o.seed});
@@ -149,7 +112,6 @@ int RunGame(const AppOptions& o) {
             break;
         }
     }
-    StationFrame::pictureMoment = nullptr;
     session.Shutdown();
     spdlog::info("Sizzle stopped after {:.1f} s of play; frame work {:.2f} ms on average, {:.2f} ms at most, over {} frames",
                  session.engine().time().realNow, frames ? workTotal / frames : 0.0, workMax, frames);

@@ -30,6 +30,8 @@ public:
     /// On the current engine.
     static SpritePtr LoadSprite(const std::string& path);
     static AudioClipPtr LoadClip(const std::string& name);
+    /// Pictures and clips made so far (each is made once and kept for the run).
+    size_t MadeCount() const { return sprites_.size() + clips_.size(); }
 
 private:
     SpriteFactory spriteFactory_;

@@ -22,9 +22,14 @@ using Event = InputEvent::Kind;
 
 namespace {
 
-/// How far the finger moves in one frame while carrying or sliding something (world
-/// units): quick enough for a player, slow enough that every goal test on the way runs.
-constexpr float kStepWorld = 0.15f;
+/// How fast the finger moves while carrying, sliding, painting or steering (world units
+/// per second of game time; the stations' screen is 10 units high): a hand's deliberate
+/// drag, just under a screen height a second, so the window shows the motion and every
+/// goal test on the way runs. The same in every run: a `--fast` run only shows it sooner.
+constexpr float kHandSpeed = 9.0f;
+/// The longest frame the finger moves through at that speed: after a stall it goes on
+/// from where it was instead of jumping.
+constexpr float kLongestStep = 1.0f / 20;
 /// Frames a carried object rests inside its goal before the finger lets go.
 constexpr int kSettleFrames = 6;
 
@@ -86,6 +91,10 @@ const char* KindName(Kind k) {
 
 double HandsOnPlayer::Now() const { return engine_.time().realNow; }
 
+float HandsOnPlayer::HandStep() const {
+    return kHandSpeed * std::clamp(engine_.time().scaledDelta, 0.0f, kLongestStep);
+}
+
 void HandsOnPlayer::Send(Event kind, Vec2 world) {
     engine_.input().Inject({kind, 0, bot::WorldToScreen(world)});
 }
@@ -146,6 +155,7 @@ void HandsOnPlayer::Start() {
     step_ = (*plan_)[next_];
     running_ = true;
     startedAt_ = Now();
+    startedGameAt_ = engine_.time().scaledNow;
     path_.clear();
     waypoint_ = 0;
     frames_ = settle_ = pass_ = 0;
@@ -221,7 +231,7 @@ bool HandsOnPlayer::AdvanceHeldPath() {
     if (step_.seconds > 0 && Now() - startedAt_ >= step_.seconds) return true;
     if (path_.empty()) return false;  // holding still
     // Open loop: the tool may clamp the object, so aim where the finger would put it.
-    if (Nudge(finger_ + grabOffset_, path_[waypoint_], kStepWorld)) waypoint_ = (waypoint_ + 1) % path_.size();
+    if (Nudge(finger_ + grabOffset_, path_[waypoint_], HandStep())) waypoint_ = (waypoint_ + 1) % path_.size();
     return false;
 }
 
@@ -241,9 +251,9 @@ bool HandsOnPlayer::AdvanceDragTo() {
         goal = Bounds(*area);
     }
     const Vec2 at = object->transform().position().xy();
-    if (goal.Contains(at) && Vec2::Distance(at, goal.Center()) < kStepWorld) return ++settle_ >= kSettleFrames;
+    if (goal.Contains(at) && Vec2::Distance(at, goal.Center()) < kHandSpeed / 60) return ++settle_ >= kSettleFrames;
     // Closed loop on where the object really is: the tool may hold it off the finger.
-    Nudge(at, goal.Center(), kStepWorld);
+    Nudge(at, goal.Center(), HandStep());
     return false;
 }
 
@@ -281,7 +291,8 @@ bool HandsOnPlayer::AdvancePaint() {
     // The canvas paints under its followed object when it has one, else under the finger.
     GameObject* followed = canvas->isFollowObject ? canvas->objectToFollow.Get() : nullptr;
     const Vec2 aim = followed ? followed->transform().position().xy() : finger_;
-    if (Nudge(aim, path_[waypoint_], stride_) && ++waypoint_ >= path_.size()) {
+    // A stamp at most a radius apart, and never faster than a hand.
+    if (Nudge(aim, path_[waypoint_], std::min(stride_, HandStep())) && ++waypoint_ >= path_.size()) {
         ++pass_;
         BuildSweep();
     }
@@ -289,9 +300,12 @@ bool HandsOnPlayer::AdvancePaint() {
 }
 
 bool HandsOnPlayer::AdvanceSwipe() {
-    const int frames = std::max(2, static_cast<int>(std::lround((step_.seconds > 0 ? step_.seconds : 1.0f / 6) * 60)));
-    if (frames_ > frames) return true;
-    MoveFingerTo(Vec2::Lerp(pressedAt_ + step_.from, pressedAt_ + step_.to, static_cast<float>(frames_) / frames));
+    // The stroke takes its seconds of game time at any frame rate; the finger rests one
+    // frame at the end before it lifts.
+    const float seconds = step_.seconds > 0 ? step_.seconds : 1.0f / 6;
+    const float done = static_cast<float>(engine_.time().scaledNow - startedGameAt_) / seconds;
+    if (done >= 1 && settle_++ > 0) return true;
+    MoveFingerTo(Vec2::Lerp(pressedAt_ + step_.from, pressedAt_ + step_.to, std::min(done, 1.0f)));
     return false;
 }
 
@@ -299,7 +313,7 @@ bool HandsOnPlayer::AdvanceFromButton() {
     GameObject* target = Active(step_.target);
     if (!target) return true;
     // The piece may trail the finger: rest over the target until it has caught up.
-    if (!Nudge(finger_, target->transform().position().xy(), kStepWorld)) return false;
+    if (!Nudge(finger_, target->transform().position().xy(), HandStep())) return false;
     const int restFrames = std::max(1, static_cast<int>(std::lround((step_.seconds > 0 ? step_.seconds : 0.5f) * 60)));
     return ++settle_ >= restFrames;
 }
@@ -318,7 +332,7 @@ bool HandsOnPlayer::AdvanceSteer() {
         if (y < basketY - 0.25f) continue;
         if (!next || y < next->transform().position().y) next = o;
     }
-    if (next) MoveFingerTo({next->transform().position().x, finger_.y});
+    if (next) Nudge(finger_, {next->transform().position().x, finger_.y}, HandStep());
     return false;
 }
 

@@ -58,6 +58,8 @@ private:
     void MoveFingerTo(engine::Vec2 world);
     void Send(engine::InputEvent::Kind kind, engine::Vec2 world);
     double Now() const;
+    /// How far the finger may move this frame: a hand's speed over the frame's game time.
+    float HandStep() const;
 
     engine::Engine& engine_;
     const bot::BotPlan* plan_ = nullptr;
@@ -70,6 +72,7 @@ private:
     bool down_ = false;
     bot::PlanStep step_;
     double startedAt_ = 0;
+    double startedGameAt_ = 0;  // game time at the start, for strokes timed in game time
     engine::Vec2 finger_;      // world
     engine::Vec2 grabOffset_;  // object position minus the finger at the press
     engine::Vec2 pressedAt_;   // object position at the press
@@ -78,7 +81,7 @@ private:
     int frames_ = 0;           // frames since the press
     int settle_ = 0;           // frames rested inside a DragTo goal
     int pass_ = 0;             // full sweeps over the paint canvas
-    float stride_ = 0.15f;     // paint: finger travel per frame (world), one brush radius
+    float stride_ = 0.15f;     // paint: the longest finger travel between stamps (world), one brush radius
 };
 
 }  // namespace sizzle

@@ -12,60 +12,18 @@
 #include "game/GameSession.h"
 #include "game/Scripts/LoadingScene.h"
 #include "support/GameFixture.h"
+#include "support/Picture.h"
+#include "support/PicturesFixture.h"
 
 using namespace engine;
 using namespace sizzle;
 
 namespace {
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    uint32_t At(int x, int y) const {
-        const uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-        return (p[0] << 16) | (p[1] << 8) | p[2];
-    }
-    /// Distinct colours in a square around (x, y), a cheap measure of "something is drawn".
-    size_t Colours(int cx, int cy, int half) const {
-        std::set<uint32_t> seen;
-        for (int y = std::max(0, cy - half); y < std::min(h, cy + half); y += 2)
-            for (int x = std::max(0, cx - half); x < std::min(w, cx + half); x += 2) seen.insert(At(x, y) & 0xF0F0F0);
-        return seen.size();
-    }
-    /// Share of pixels that differ between two pictures inside a square.
-    double Difference(const Picture& o, int cx, int cy, int half) const {
-        size_t diff = 0, all = 0;
-        for (int y = std::max(0, cy - half); y < std::min(h, cy + half); ++y)
-            for (int x = std::max(0, cx - half); x < std::min(w, cx + half); ++x, ++all) diff += At(x, y) != o.At(x, y);
-        return all ? static_cast<double>(diff) / all : 0;
-    }
-};
+using testing_support::Picture;
 
-class PicturesTest : public ::testing::Test {
+class PicturesTest : public testing_support::PicturesFixture {
 protected:
-    testing_support::TempDir dir;
-    engine::LogCapture log;
-    std::unique_ptr<SdlBackend> backend;
-    std::unique_ptr<GameSession> session;
-
-    void SetUp() override {
-        SdlBackendOptions o;
-        o.offscreen = true;
-        o.audio = false;
-        backend = std::make_unique<SdlBackend>(o);
-        SessionOptions so;
-        so.dataDir = dir.path();
-        so.adsOverrides["consentStatus"] = "3";
-        so.adsOverrides["fillRate"] = "0";  // no ad covers the pictures
-        so.adsOverrides["secondNetworkSupported"] = "false";
-        session = std::make_unique<GameSession>(*backend, so);
-        session->Start();
-        for (int i = 0; i < 600 && session->engine().ActiveSceneName() != "0_MainMenu"; ++i) session->Frame(1.0f / 60);
-    }
-    void TearDown() override {
-        session.reset();
-        backend.reset();
-    }
     Picture Shoot(const std::string& scene, float seconds = 1.5f) {
         if (session->engine().ActiveSceneName() != scene) {
             session->engine().LoadScene(scene);

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "engine/tween/Tween.h"
 #include "game/Bot/BotPlayer.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "support/MealFixture.h"
 
 using namespace engine;
@@ -26,11 +28,12 @@ size_t ResidentBytes() {
     return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
-/// Rounds to play: SIZZLE_SOAK_ROUNDS, 5 when unset (CI); `scripts/soak` asks for hundreds.
+/// Rounds to play: SIZZLE_SOAK_ROUNDS, two rotations when unset (CI); `scripts/soak` asks
+/// for hundreds. Memory after the first rotation is compared with the end, so at least two.
 int SoakRounds() {
     const char* env = std::getenv("SIZZLE_SOAK_ROUNDS");
     int n = env ? std::atoi(env) : 0;
-    return n >= 3 ? n : 5;  // round 2 and a later one are compared, so at least three
+    return std::max(n, 2 * DishCount());
 }
 
 struct Census {
@@ -53,14 +56,15 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
     Boot();
     BotPlayer bot(engine());
     std::vector<Census> atStart;  // one per round, a fixed time into its live screen
-    size_t memoryAfterFirst = 0;
+    // Resident memory at the end of each rotation; the first rotation visits every
+    // station once and so loads every picture and sound the game has.
+    std::vector<size_t> memoryAfterRotation;
+    std::vector<size_t> madeAfterRotation;  // pictures and clips made by then
     int framesOnLive = -1;
-    // Only the burger station is built, so each round is made a burger round: the food
-    // index the final live screen advanced is put back to 0 before the next live screen
-    // reads it (the loading screen lies between them).
+    // The rounds follow the rotation (burger, pizza, tanghulu candy, malatang, juice, and
+    // again), so every station is visited once per five rounds.
     const int frameLimit = rounds * 200 * 60;
     for (int frame = 0; frame < frameLimit && bot.RoundsPlayed() < rounds; ++frame) {
-        if (store().GetInt("Foods") != 0) store().SetInt("Foods", 0);
         int before = bot.RoundsPlayed();
         bot.Step();
         session->Frame(1.0f / 60);
@@ -68,7 +72,10 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
             // The fixture keeps every log line for its checks (the music controller traces
             // each frame); that is the test's memory, not the game's, so it goes each round.
             log.Clear();
-            if (bot.RoundsPlayed() == 1) memoryAfterFirst = ResidentBytes();
+            if (bot.RoundsPlayed() % DishCount() == 0) {
+                memoryAfterRotation.push_back(ResidentBytes());
+                madeAfterRotation.push_back(engine().resources().MadeCount());
+            }
         }
 
         // The census is taken half a second into each round's live screen, before the bot
@@ -83,11 +90,18 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
     size_t memoryAtEnd = ResidentBytes();
     ASSERT_GE(atStart.size(), static_cast<size_t>(rounds)) << "one census per round";
 
-    std::printf("soak: %d rounds; resident memory after round 1 %.1f MiB, at the end %.1f MiB (%+.1f %%)\n", rounds,
-                memoryAfterFirst / 1048576.0, memoryAtEnd / 1048576.0,
+    ASSERT_FALSE(memoryAfterRotation.empty());
+    const size_t memoryAfterFirst = memoryAfterRotation.front();
+    std::printf("soak: %d rounds (%d rotations); resident memory after the first rotation %.1f MiB, at the end "
+                "%.1f MiB (%+.1f %%)\n",
+                rounds, rounds / DishCount(), memoryAfterFirst / 1048576.0, memoryAtEnd / 1048576.0,
                 100.0 * (static_cast<double>(memoryAtEnd) - memoryAfterFirst) / memoryAfterFirst);
+    for (size_t i = 0; i < memoryAfterRotation.size(); ++i)
+        if (i < 3 || i + 2 >= memoryAfterRotation.size() || i % 10 == 9)
+            std::printf("soak: after rotation %zu resident memory %.1f MiB, %zu pictures and clips made\n", i + 1,
+                        memoryAfterRotation[i] / 1048576.0, madeAfterRotation[i]);
     for (size_t i = 0; i < atStart.size(); ++i)
-        if (i < 3 || i + 2 >= atStart.size())
+        if (i < 6 || i + 5 >= atStart.size())
             std::printf("soak: round %zu starts with %zu objects, %zu behaviours, %zu routines, %d tweens\n", i + 1,
                         atStart[i].objects, atStart[i].behaviours, atStart[i].routines, atStart[i].tweens);
 
@@ -100,10 +114,15 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
 
     // Round 1 is the first visit (services and caches are made then); from round 2 on
     // every round starts on the same live screen with the same things alive.
+    // Every later round, whichever dish it brings, is held to round 2's counts.
     const Census& second = atStart[1];
-    const Census& last = atStart[rounds - 1];
-    EXPECT_LE(last.objects, second.objects) << "objects left behind by earlier rounds";
-    EXPECT_LE(last.behaviours, second.behaviours) << "behaviours left behind by earlier rounds";
-    EXPECT_LE(last.routines, second.routines) << "routines left running by earlier rounds";
-    EXPECT_LE(last.tweens, second.tweens) << "tweens left running by earlier rounds";
+    for (size_t i = 2; i < atStart.size(); ++i) {
+        SCOPED_TRACE("round " + std::to_string(i + 1));
+        const Census& later = atStart[i];
+        EXPECT_LE(later.objects, second.objects) << "objects left behind by earlier rounds";
+        EXPECT_LE(later.behaviours, second.behaviours) << "behaviours left behind by earlier rounds";
+        EXPECT_LE(later.routines, second.routines) << "routines left running by earlier rounds";
+        EXPECT_LE(later.tweens, second.tweens) << "tweens left running by earlier rounds";
+        if (later.objects > second.objects || later.routines > second.routines) break;  // one report is enough
+    }
 }

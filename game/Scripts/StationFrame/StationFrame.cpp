@@ -45,10 +45,10 @@ StationFrame::~StationFrame() {
 
 StationFrame* StationFrame::Playing() { return playing; }
 
-std::function<void(const std::string&)> StationFrame::pictureMoment;
+std::function<void(const std::string&, float)> StationFrame::pictureMoment;
 
-void StationFrame::PictureMoment(const std::string& label) {
-    if (pictureMoment) pictureMoment(label);
+void StationFrame::PictureMoment(const std::string& label, float afterSeconds) {
+    if (pictureMoment) pictureMoment(label, afterSeconds);
 }
 
 void StationFrame::StartScene(const std::string& stageLabel) {
@@ -75,6 +75,14 @@ void StationFrame::EnterStep(int row, bool raiseCounter) {
     }
     step_ = row;
     if (raiseCounter) ++counter;
+    StepPicture();
+}
+
+void StationFrame::StepPicture() const {
+    // Each step starts on the work area the step before left, so its picture shows what
+    // the player has made so far.
+    if (!pictureMoment) return;
+    PictureMoment(fmt::format("{}-Step{:02}", Engine::Current().ActiveSceneName(), step_ + 1));
 }
 
 void StationFrame::OpenStep(bool playHint) {
@@ -213,6 +221,7 @@ bool StationFrame::Advance() {
     }
     if (rule.raiseCounter) ++counter;
     ++step_;
+    StepPicture();
     if (rule.hideAll) {
         HidePanels();
         if (rule.playHint) PlayHint(Step().hint, Step().HintClip());
@@ -230,6 +239,7 @@ void StationFrame::HandOver(GameObject& dish, const std::string& stageLabel, flo
     // A dish that already carries one must not meet a second carrier: it would destroy
     // itself as a duplicate of itself.
     if (!dish.GetComponent<FoodSaver>()) dish.AddComponent<FoodSaver>();
+    PictureMoment(Engine::Current().ActiveSceneName() + "-Dish", 0);
     if (GameAnalytics* analytics = GameAnalytics::instance.Get()) analytics->LevelCompleted(stageLabel);
     if (loadDelay > 0)
         owner_.StartRoutine(LoadingScene::GoToAfter(loadDelay, scenes::FinalScene));

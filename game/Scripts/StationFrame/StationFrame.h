@@ -95,9 +95,13 @@ public:
     static StationFrame* Playing();
     /// Told of a moment of the station worth a picture (its label names the picture);
     /// the run's screenshot camera listens when pictures are asked for, else nobody.
-    static std::function<void(const std::string& label)> pictureMoment;
-    /// Tells `pictureMoment` (when set) of `label`.
-    static void PictureMoment(const std::string& label);
+    /// `afterSeconds` is how long the picture should wait (game time), so a moment can be
+    /// shown once it has settled, or at once when the scene is about to go.
+    static std::function<void(const std::string& label, float afterSeconds)> pictureMoment;
+    /// Tells `pictureMoment` (when set) of `label`. The frame itself asks for one each time
+    /// it moves to a step ("<scene>-StepNN", half a second on) and at the hand-over
+    /// ("<scene>-Dish", in the same frame, before the loading screen covers it).
+    static void PictureMoment(const std::string& label, float afterSeconds = 0.5f);
 
     // ---- Panels, hints and strips ----
     /// Opens the current row: only its panel shown (all hidden when it has none), its
@@ -154,6 +158,8 @@ public:
                   const std::string& logLine);
 
 private:
+    /// Asks for a picture of the step just reached ("<scene>-StepNN").
+    void StepPicture() const;
     std::vector<engine::Ref<engine::Button>>* Buttons(int group);
     void SetButtonsInteractable(int group, bool on);
     void SlideStrip(int panel, float toX);

@@ -9,13 +9,7 @@
 
 #include "SdlTestSupport.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "support/PngFile.h"
 
 namespace engine::test {
 namespace {
@@ -37,20 +31,8 @@ class ScratchFolder {
     fs::path path_;
 };
 
-struct Png {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-};
-
-Png Load(const fs::path& file) {
-    Png png;
-    int channels = 0;
-    if (stbi_uc* data = stbi_load(file.string().c_str(), &png.width, &png.height, &channels, 4)) {
-        png.rgba.assign(data, data + static_cast<size_t>(png.width) * png.height * 4);
-        stbi_image_free(data);
-    }
-    return png;
-}
+using testing_support::Png;
+Png Load(const fs::path& file) { return testing_support::LoadPng(file); }
 
 DrawList RedSquareOnBlue() {
     DrawList list = BlackList();

@@ -542,3 +542,34 @@ TEST_F(HandsOnPlayerTest, HoldsAPieceFromItsButtonAndLetsGoOnceTheTrailingPieceR
     EXPECT_LT(Vec2::Distance(piece->releasedAt, {1.5f, 2.5f}), 0.1f) << "let go with the piece on the target";
     EXPECT_TRUE(FingerUp());
 }
+
+TEST_F(HandsOnPlayerTest, ACarryMovesAtAHandsSpeedInGameTimeWhateverTheFrameRate) {
+    // A tray carried 6 units (over half the screen's height) to an area: a person takes
+    // well over half a second for that, at 60 frames a second as at 30 or 120.
+    for (float dt : {1.0f / 60, 1.0f / 30, 1.0f / 120}) {
+        SCOPED_TRACE("frame of " + std::to_string(dt) + " s");
+        std::shared_ptr<Track> tray;
+        Build([&] { tray = Thing("Tray", {0, -3}, {1, 0.6f}).AddComponent<GrabTool>().track; });
+        const Rect shelf{-0.5f, 2.5f, 1, 1};
+        bot::BotPlan plan{{.kind = Kind::DragTo, .object = "Tray", .area = shelf}};
+        hands.Begin(&plan);
+        float gameSeconds = 0, fastest = 0;
+        Vec2 last{0, -3};
+        for (int f = 0; f < 20 / dt && !hands.PlanDone(); ++f) {
+            hands.Step();
+            Frames(1, dt);
+            gameSeconds += dt;
+            if (!tray->visited.empty()) {
+                fastest = std::max(fastest, Vec2::Distance(tray->visited.back(), last) / dt);
+                last = tray->visited.back();
+            }
+        }
+        ASSERT_TRUE(hands.PlanDone());
+        ASSERT_EQ(tray->ups, 1);
+        EXPECT_TRUE(shelf.Contains(tray->releasedAt));
+        EXPECT_GT(gameSeconds, 0.5f) << "the tray flew there faster than a hand";
+        EXPECT_LT(gameSeconds, 2.0f) << "the tray crawled";
+        EXPECT_LE(fastest, 12.0f) << "the tray jumped in a frame (world units a second)";
+        EXPECT_GT(tray->visited.size(), 20u) << "the window shows the tray on its way";
+    }
+}

@@ -1,0 +1,95 @@
+// Five bot rounds in a row from a fresh install: every dish once, in the rotation's order, with its scenes, stages, coins and no dish left over.
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/Bot/BotPlayer.h"
+#include "game/Scripts/DishCatalogue.h"
+#include "support/BotRoundFixture.h"
+
+using namespace engine;
+using namespace sizzle;
+
+namespace {
+
+/// What a player sees of one round, written out as the game's own texts.
+struct RoundRow {
+    const char* station;     // the cooking scene
+    const char* readyStage;  // the food-ready scene's stage
+    const char* eatStage;    // the final live screen's stage
+    int foodsAfter;          // the next round's dish
+};
+
+const RoundRow kRotation[] = {
+    {"2_BurgerScene", "BurgerReadyScene", "BurgerEatScene", 1},
+    {"3_PizzaScene", "PizzaCandyScene", "PizzaEatScene", 2},
+    {"4_TanghuluCandyScene", "TanghuluCandyScene", "TanghuluCandyEatScene", 3},
+    {"5_MalatangScene", "MalatangScene", "MalatangEatScene", 4},
+    {"6_JuiceScene", "JuiceScene", "JuiceDrinkingScene", 0},
+};
+
+class RotationTest : public testing_support::BotRoundFixture {
+protected:
+    /// "Started:stage" / "Completed:stage" for every progression line of the session's
+    /// analytics.jsonl, in the order it was written.
+    std::vector<std::string> StagesOnDisk() {
+        std::vector<std::string> out;
+        std::ifstream in(dir.path() / "analytics.jsonl");
+        std::string line;
+        while (std::getline(in, line)) {
+            auto j = nlohmann::json::parse(line, nullptr, false);
+            if (j.is_discarded() || j.value("kind", "") != "progression") continue;
+            std::string kind = j.value("progression", "");
+            out.push_back((kind == "started" ? "Started:" : kind == "completed" ? "Completed:" : kind + ":") +
+                          j.value("stage", ""));
+        }
+        return out;
+    }
+    /// Names of live objects the game would take for a carried dish.
+    std::vector<std::string> CarriedDishesAlive() {
+        std::vector<std::string> out;
+        for (GameObject* o : engine().AllObjects(true))
+            if (FindCarriedDish(*o)) out.push_back(o->name);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(RotationTest, FiveRoundsFromAFreshInstallPlayEveryDishAndWrapTheRotation) {
+    Boot();
+    bot = std::make_unique<BotPlayer>(engine());
+    Run(0.5f);
+    ASSERT_EQ(store().GetInt("PlayerCoins"), 200) << "a fresh install starts with 200 coins";
+    ASSERT_EQ(store().GetInt("Foods"), 0) << "a fresh install starts on the burger";
+
+    std::vector<std::string> expectedStages{"Started:0_MainMenu", "Started:1_LiveScene"};
+    std::vector<std::string> expectedRoute{"0_MainMenu", "1_LiveScreen"};
+    for (int round = 0; round < 5; ++round) {
+        const RoundRow& row = kRotation[round];
+        SCOPED_TRACE(std::string("round ") + std::to_string(round + 1) + ": " + row.station);
+        // The first live screen opens round 1; each next one closes a round.
+        ASSERT_TRUE(PlayUntil("1_LiveScreen", round + 2, 240)) << "bot stopped at: " << bot->Doing() << " in " << Scene();
+        EXPECT_EQ(bot->RoundsPlayed(), round + 1);
+
+        for (const char* s : {row.station, "FinalScene", "7_LiveScreen", "1_LiveScreen"}) expectedRoute.push_back(s);
+        EXPECT_EQ(Route(), expectedRoute);
+        for (std::string s : {std::string("Started:") + row.station, std::string("Completed:") + row.station,
+                              std::string("Started:") + row.readyStage, std::string("Started:") + row.eatStage,
+                              std::string("Completed:") + row.eatStage, std::string("Started:1_LiveScene")})
+            expectedStages.push_back(s);
+        EXPECT_EQ(StagesOnDisk(), expectedStages);
+
+        EXPECT_EQ(store().GetInt("PlayerCoins"), 200 + 100 * (round + 1));
+        EXPECT_EQ(store().GetInt("Foods"), row.foodsAfter);
+        EXPECT_FALSE(FoodSaver::instance) << "the eaten dish's carrier outlived its round";
+        EXPECT_EQ(CarriedDishesAlive(), std::vector<std::string>{}) << "a dish outlived its round";
+        // The round tests keep every log line; the rotation only needs this round's.
+        EXPECT_FALSE(log.Contains("gave up")) << "every hands-on step worked";
+        EXPECT_FALSE(log.Contains("Missing sprite resource")) << "a scene of the round shows a picture the art lacks";
+        log.Clear();
+    }
+    EXPECT_EQ(store().GetInt("PlayerCoins"), 700);
+    EXPECT_EQ(store().GetInt("Foods"), 0) << "after the juice the rotation starts again";
+}

@@ -1,0 +1,51 @@
+// A whole game session drawn by the real renderer off screen, for tests that look at what a player sees.
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/backend_sdl/SdlBackend.h"
+#include "engine/core/Log.h"
+#include "game/GameSession.h"
+#include "support/GameFixture.h"
+
+namespace testing_support {
+
+/// Starts the session on a fresh temporary data folder with no ads (nothing covers the
+/// pictures) and runs it to the main menu. A test may set `size` and override
+/// `BeforeStart` (called with the session made, before it starts).
+class PicturesFixture : public ::testing::Test {
+protected:
+    TempDir dir;
+    engine::LogCapture log;
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::unique_ptr<sizzle::GameSession> session;
+    int width = 0, height = 0;  ///< the picture's size; 0: the backend's own
+
+    virtual void BeforeStart() {}
+
+    void SetUp() override {
+        engine::SdlBackendOptions o;
+        o.offscreen = true;
+        o.audio = false;
+        if (width > 0) o.width = width;
+        if (height > 0) o.height = height;
+        backend = std::make_unique<engine::SdlBackend>(o);
+        sizzle::SessionOptions so;
+        so.dataDir = dir.path();
+        so.adsOverrides["consentStatus"] = "3";
+        so.adsOverrides["fillRate"] = "0";  // no ad covers the pictures
+        so.adsOverrides["secondNetworkSupported"] = "false";
+        session = std::make_unique<sizzle::GameSession>(*backend, so);
+        BeforeStart();
+        session->Start();
+        for (int i = 0; i < 600 && session->engine().ActiveSceneName() != "0_MainMenu"; ++i) session->Frame(1.0f / 60);
+    }
+    void TearDown() override {
+        session.reset();
+        backend.reset();
+    }
+};
+
+}  // namespace testing_support
