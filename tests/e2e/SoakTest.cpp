@@ -110,7 +110,14 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
     std::printf("soak: %zu sound plays and %zu analytics events are held in memory at the end\n",
                 engine().audio().Played().size(), session->analytics().Events().size());
     ASSERT_GT(memoryAfterFirst, 0u);
+#if defined(__SANITIZE_ADDRESS__)
+    // Under AddressSanitizer resident memory holds its quarantine of freed blocks (up to
+    // 256 MiB) and says nothing of the game; its leak checker and the counts below watch
+    // for what stays behind instead.
+    std::printf("soak: resident memory not bounded under AddressSanitizer\n");
+#else
     EXPECT_LE(memoryAtEnd, memoryAfterFirst + memoryAfterFirst / 10) << "resident memory grew by over 10 %";
+#endif
 
     // Round 1 is the first visit (services and caches are made then); from round 2 on
     // every round starts on the same live screen with the same things alive.
