@@ -11,9 +11,11 @@
 
 namespace engine {
 
-/// Resources are made once per path and shared. A path the catalogue does not know is
-/// logged once (per path) and served as an empty sprite (null: nothing is drawn) or a
-/// silent clip.
+/// Resources are made once per path and shared. A picture is kept while something holds
+/// it (a scene's renderers, a station's variant list) and made again when asked for after
+/// everything let it go, so the pictures in memory are those of the scenes in play. Clips
+/// are kept for the run. A path the catalogue does not know is logged once (per path) and
+/// served as an empty sprite (null: nothing is drawn) or a silent clip.
 class Resources {
 public:
     using SpriteFactory = std::function<SpritePtr(const std::string& path)>;
@@ -30,13 +32,13 @@ public:
     /// On the current engine.
     static SpritePtr LoadSprite(const std::string& path);
     static AudioClipPtr LoadClip(const std::string& name);
-    /// Pictures and clips made so far (each is made once and kept for the run).
+    /// Picture paths and clips made so far (a picture made again counts once).
     size_t MadeCount() const { return sprites_.size() + clips_.size(); }
 
 private:
     SpriteFactory spriteFactory_;
     ClipFactory clipFactory_;
-    std::unordered_map<std::string, SpritePtr> sprites_;
+    std::unordered_map<std::string, SpritePtr::weak_type> sprites_;
     std::unordered_map<std::string, AudioClipPtr> clips_;
     std::unordered_set<std::string> missing_;
 };

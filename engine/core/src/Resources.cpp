@@ -8,11 +8,17 @@
 namespace engine {
 
 SpritePtr Resources::Sprite(const std::string& path) {
-    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
-    SpritePtr s = spriteFactory_ ? spriteFactory_(path) : nullptr;
     // A missing picture stays empty (its renderer draws nothing), as a step whose variant
-    // has no picture expects; the empty answer is kept so the path is logged only once.
-    if (!s && missing_.insert(path).second) spdlog::warn("Missing sprite resource: {}", path);
+    // has no picture expects; the path is logged only once.
+    if (missing_.count(path)) return nullptr;
+    if (auto it = sprites_.find(path); it != sprites_.end())
+        if (SpritePtr kept = it->second.lock()) return kept;
+    SpritePtr s = spriteFactory_ ? spriteFactory_(path) : nullptr;
+    if (!s) {
+        missing_.insert(path);
+        spdlog::warn("Missing sprite resource: {}", path);
+        return nullptr;
+    }
     sprites_[path] = s;
     return s;
 }
