@@ -24,6 +24,10 @@ struct AppOptions {
     std::string consent;
     std::string fillRate;
     bool verbose = false;
+    /// `--pause-at`: seconds of real time into the run at which the app is sent away, as if
+    /// its window lost focus; negative: never. `--resume-after`: seconds until it comes back.
+    double pauseAt = -1;
+    double resumeAfter = 1;
     /// `--set KEY=VALUE` values, in command-line order (a later one of a key wins).
     std::vector<StoreSetting> storeSettings;
 };

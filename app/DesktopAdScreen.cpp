@@ -41,6 +41,8 @@ Rect DesktopAdScreen::CloseButton() const {
 void DesktopAdScreen::PollEvents(std::vector<InputEvent>& out) {
     std::vector<InputEvent> raw;
     inner_.PollEvents(raw);
+    raw.insert(raw.end(), touches_.begin(), touches_.end());
+    touches_.clear();
     bool showing = ads_ && ads_->screen.Showing().has_value();
     for (const InputEvent& e : raw) {
         bool pointer = e.kind == InputEvent::Kind::PointerDown || e.kind == InputEvent::Kind::PointerMove ||

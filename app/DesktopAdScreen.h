@@ -29,10 +29,14 @@ public:
 
     /// The close button's rectangle in screen pixels.
     engine::Rect CloseButton() const;
+    /// A pointer event from a finger that is not the window's (the bot's): it arrives with
+    /// the next PollEvents and goes where a mouse press there would.
+    void Touch(const engine::InputEvent& e) { touches_.push_back(e); }
 
 private:
     engine::Backend& inner_;
     platform::AdsServices* ads_ = nullptr;
+    std::vector<engine::InputEvent> touches_;
 };
 
 }  // namespace sizzle

@@ -7,6 +7,7 @@
 #include "app/DesktopAdScreen.h"
 #include "engine/backend_sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Bot/BotPlayer.h"
 #include "platform/ads/AdsServices.h"
@@ -43,11 +44,12 @@ int RunGame(const AppOptions& o) {
     so.offline = o.offline;
     so.seed = o.seed;
     so.remoteConfigFile = o.remoteConfig;
-    // A number is the status on record; a word is what the player does with the form.
-    if (!o.consent.empty()) {
-        bool answer = o.consent == "accept" || o.consent == "refuse" || o.consent == "error";
-        so.adsOverrides[answer ? "consentForm" : "consentStatus"] = o.consent;
-    }
+    // A number is the status on record; a word is what a simulated player does with the
+    // form. Without one, a form that shows waits for a real answer when someone can give it:
+    // a person at the window or the bot.
+    bool answer = o.consent == "accept" || o.consent == "refuse" || o.consent == "error";
+    if (!o.consent.empty()) so.adsOverrides[answer ? "consentForm" : "consentStatus"] = o.consent;
+    if (!answer && (!o.headless || o.autoplay)) so.adsOverrides["consentForm"] = "ask";
     if (!o.fillRate.empty()) so.adsOverrides["fillRate"] = o.fillRate;
 
     GameSession session(screen, so);
@@ -56,7 +58,15 @@ int RunGame(const AppOptions& o) {
     SceneCamera camera(session.engine(), o.screenshotDir);
     session.Start();
     std::unique_ptr<BotPlayer> bot;
-    if (o.autoplay) bot = std::make_unique<BotPlayer>(session.engine(), BotPlayer::Options{.seed = o.seed});
+    if (o.autoplay) {
+        // The bot's finger touches the device's screen, as the mouse does, so an ad that waits
+        // for its close button is closed by it.
+        BotPlayer::Options bo{.seed = o.seed};
+        bo.touch = [&screen](const engine::InputEvent& e) { screen.Touch(e); };
+        bo.adCloseButton = [&screen] { return screen.CloseButton().Center(); };
+        bot = std::make_unique<BotPlayer>(session.engine(), bo);
+    }
+    bool sentAway = false, broughtBack = false;
     // A round takes under two minutes of game time; a bot that needs far longer is stuck.
     const double autoplayLimit = 300.0 * std::max(1, o.rounds);
     int status = 0;
@@ -86,6 +96,18 @@ int RunGame(const AppOptions& o) {
             auto now = Clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
+        }
+        // A trip to another app, for runs without a window to minimise.
+        const double now = session.engine().time().realNow;
+        if (o.pauseAt >= 0 && !sentAway && now >= o.pauseAt) {
+            sentAway = true;
+            spdlog::info("The app goes away {:.1f} s into the run", now);
+            session.engine().input().Inject({engine::InputEvent::Kind::FocusLost});
+        }
+        if (sentAway && !broughtBack && now >= o.pauseAt + o.resumeAfter) {
+            broughtBack = true;
+            spdlog::info("The app comes back {:.1f} s into the run", now);
+            session.engine().input().Inject({engine::InputEvent::Kind::FocusGained});
         }
         if (bot) bot->Step();
         auto workStart = Clock::now();

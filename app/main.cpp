@@ -83,9 +83,14 @@ int main(int argc, char** argv) {
     cli.add_option("--remote-config", o.remoteConfig, "Remote configuration file for the ad switches");
     cli.add_option("--consent", o.consent,
                    "Consent status on record (0 unknown, 1 not required, 2 required, 3 obtained), or the "
-                   "player's answer to the consent form (accept, refuse, error)");
+                   "simulated player's answer to the consent form (accept, refuse, error); without an "
+                   "answer the form waits for yours (or the bot's)");
     cli.add_option("--fill-rate", o.fillRate, "Share of ad loads that fill, 0..1");
     cli.add_flag("--verbose", o.verbose, "Debug lines on the console too");
+    cli.add_option("--pause-at", o.pauseAt,
+                   "Send the app away (as a window losing focus) this many seconds into the run");
+    cli.add_option("--resume-after", o.resumeAfter, "Bring it back this many seconds after --pause-at")
+        ->check(CLI::NonNegativeNumber);
     std::vector<std::string> sets;
     cli.add_option("--set", sets,
                    "Store KEY=VALUE in the player's store before the game starts (repeatable; an integer, "

@@ -28,6 +28,7 @@ platform::AdsSimSettings LoadAdsSettings(const SessionOptions& o) {
                                                    : platform::AdsSimSettings::LoadFile(o.dataDir / "ads-sim.json");
     s.seed = o.seed;
     if (o.offline) s.offline = true;
+    if (!o.dataDir.empty()) s.consentRecordFile = o.dataDir / "consent.json";
     for (auto& [key, value] : o.adsOverrides)
         if (!s.ApplyOverride(key, value)) spdlog::warn("Unknown or bad ad simulator setting {}={}", key, value);
     return s;
@@ -97,6 +98,7 @@ void GameSession::Frame(float dt) {
         store_->Save();
     }
     ShowSaveProblem();
+    consentForm_.Keep(ads_->consent);
 }
 
 void GameSession::ShowSaveProblem() {
@@ -124,7 +126,8 @@ void GameSession::ShowSaveProblem() {
 void GameSession::PauseWhileAdShows() {
     // On a phone a full-screen ad is another activity over the game: the game is paused
     // (and told so) while it shows and resumes when it closes. Game time stands still
-    // meanwhile, so nothing of the scene underneath happens unseen.
+    // meanwhile, so nothing of the scene underneath happens unseen. A trip away from the
+    // window while the ad shows is the ad's, not the game's: it adds no pause of its own.
     bool covered = ads_->screen.IsBusy();
     if (covered == pausedForAd_) return;
     pausedForAd_ = covered;
@@ -133,11 +136,11 @@ void GameSession::PauseWhileAdShows() {
         scaleBeforeAd_ = time.timeScale;
         time.timeScale = 0;
         spdlog::debug("A full-screen ad covers the game; game paused");
-        engine_->SetFocus(false);
+        engine_->SetAway(engine::Engine::AwayReason::Covered, true);
     } else {
         time.timeScale = scaleBeforeAd_;
         spdlog::debug("The full-screen ad closed; game resumed");
-        engine_->SetFocus(true);
+        engine_->SetAway(engine::Engine::AwayReason::Covered, false);
     }
 }
 

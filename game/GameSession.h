@@ -9,6 +9,7 @@
 #include "engine/core/Backend.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
+#include "game/ConsentFormView.h"
 
 namespace engine {
 class Engine;
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::Engine> engine_;
     void PauseWhileAdShows();
+    ConsentFormView consentForm_;
 
     engine::Ref<engine::Text> saveNotice_;
     bool shutDown_ = false;

@@ -47,9 +47,22 @@ int SdlInputMapper::FingerSlot(SDL_FingerID id) const {
 }
 
 void SdlInputMapper::Focus(bool focused, std::vector<InputEvent>& out) {
-    if (focused == focused_) return;
     focused_ = focused;
-    if (!focused) {
+    ReportAway(out);
+}
+
+void SdlInputMapper::Minimised(bool minimised, std::vector<InputEvent>& out) {
+    minimised_ = minimised;
+    ReportAway(out);
+}
+
+void SdlInputMapper::ReportAway(std::vector<InputEvent>& out) {
+    // Minimising usually also takes the focus, and restoring may or may not give it back
+    // first: the game hears one change of the combined state, not one per SDL event.
+    const bool away = !focused_ || minimised_;
+    if (away == reportedAway_) return;
+    reportedAway_ = away;
+    if (away) {
         // A release that happens while another app has the screen never reaches us; without
         // this a drag would stay stuck to the pointer when the player comes back.
         if (mouseHeld_) {
@@ -62,7 +75,7 @@ void SdlInputMapper::Focus(bool focused, std::vector<InputEvent>& out) {
             out.push_back(Pointer(InputEvent::Kind::PointerUp, i, fingers_[i].last));
         }
     }
-    out.push_back(Plain(focused ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost));
+    out.push_back(Plain(away ? InputEvent::Kind::FocusLost : InputEvent::Kind::FocusGained));
 }
 
 void SdlInputMapper::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
@@ -148,6 +161,15 @@ void SdlInputMapper::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
                     return;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     Focus(true, out);
+                    return;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    Minimised(true, out);
+                    return;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    Minimised(false, out);
                     return;
                 default:
                     return;

@@ -24,8 +24,10 @@ struct ViewGeometry {
 /// pointer's later moves and its release); moves and releases of a held pointer are clamped
 /// to the viewport; hover moves outside it are dropped. Mouse events that SDL synthesises
 /// from touches (and touches it synthesises from the mouse) are ignored, so one press is
-/// never reported twice. Focus events are reported
-/// only when the focus really changes, and losing focus releases every held pointer.
+/// never reported twice. The window is away while it lacks focus or is minimised (or
+/// hidden): FocusLost is reported when it goes away and FocusGained when it is focused and
+/// shown again, once each however many SDL events say so; going away releases every held
+/// pointer.
 class SdlInputMapper {
   public:
     static constexpr int kMaxFingers = 10;
@@ -51,6 +53,8 @@ class SdlInputMapper {
     bool Inside(Vec2 p) const;
     Vec2 Clamped(Vec2 p) const;
     void Focus(bool focused, std::vector<InputEvent>& out);
+    void Minimised(bool minimised, std::vector<InputEvent>& out);
+    void ReportAway(std::vector<InputEvent>& out);
     int FingerSlot(SDL_FingerID id) const;
 
     ViewGeometry geometry_;
@@ -58,6 +62,8 @@ class SdlInputMapper {
     Vec2 mouseLast_;
     std::array<Finger, kMaxFingers> fingers_{};
     bool focused_ = true;
+    bool minimised_ = false;
+    bool reportedAway_ = false;
 };
 
 }  // namespace engine

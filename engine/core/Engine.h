@@ -67,8 +67,18 @@ public:
     void Frame(float realDelta);
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
-    /// The app lost or regained focus (it went to the background and came back).
+    /// The app lost or regained focus (it went to the background and came back): every
+    /// behaviour hears OnApplicationFocus and OnApplicationPause at once.
     void SetFocus(bool focused);
+    /// Why the app may be away from the player: its window lost focus or was minimised, or
+    /// another screen (a full-screen ad) covers it.
+    enum class AwayReason : unsigned { Window = 1, Covered = 2 };
+    /// Records that `reason` began or ended. The app counts as away while any reason holds:
+    /// SetFocus(false) runs when the first begins and SetFocus(true) when the last ends, so
+    /// overlapping reasons give one pause and one resume, never a second pause or an early
+    /// resume. A reason that begins twice (or ends while not held) changes nothing.
+    void SetAway(AwayReason reason, bool away);
+    bool IsAway() const { return awayReasons_ != 0; }
     void NotifyQuit();
 
     // ---- Systems ----
@@ -150,6 +160,7 @@ private:
     void ForEachBehaviour(F&& f);
 
     Backend& backend_;
+    unsigned awayReasons_ = 0;
     TimeState time_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;

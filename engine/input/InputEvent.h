@@ -15,8 +15,8 @@ struct InputEvent {
         Back,          // Esc / the device back key
         Screenshot,    // F12
         Quit,          // window closed
-        FocusLost,     // the app went to the background
-        FocusGained,   // the app came back
+        FocusLost,     // the window lost focus or was minimised: the app went to the background
+        FocusGained,   // the window is focused and shown again: the app came back
     };
     Kind kind = Kind::PointerMove;
     int pointerId = 0;   // 0 for the mouse; touch fingers from 0 up

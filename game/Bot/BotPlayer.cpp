@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Bot/ScreenLocator.h"
+#include "game/ConsentFormView.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/SceneNames.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
@@ -88,6 +89,16 @@ bool BotPlayer::PressNamed(const std::vector<std::string>& names, const std::str
     return true;
 }
 
+bool BotPlayer::DealWithAd() {
+    if (!AdCoversScreen()) return false;
+    auto* ads = Services::Get().ads;
+    auto showing = ads ? ads->screen.Showing() : std::nullopt;
+    if (showing && showing->waitsForClose && options_.adCloseButton) {
+        if (auto close = options_.adCloseButton()) Tap(*close, "close the ad");
+    }
+    return true;
+}
+
 void BotPlayer::OnSceneChanged(const std::string& scene) {
     if (scene == scenes::LiveScreen && sawFinalLive_) ++rounds_;
     if (scene == scenes::FinalLiveScreen) sawFinalLive_ = true;
@@ -105,7 +116,8 @@ void BotPlayer::OnSceneChanged(const std::string& scene) {
 void BotPlayer::Step() {
     if (engine_.ActiveSceneName() != scene_) OnSceneChanged(engine_.ActiveSceneName());
     if (!pending_.empty()) {
-        engine_.input().Inject(pending_.front());
+        if (options_.touch) options_.touch(pending_.front());
+        else engine_.input().Inject(pending_.front());
         pending_.pop_front();
         return;
     }
@@ -119,7 +131,8 @@ void BotPlayer::Step() {
         doing_ = hands_.Doing();
         return;
     }
-    if (Busy() || AdCoversScreen()) return;
+    if (Busy() || DealWithAd()) return;
+    if (PressNamed({ConsentFormView::kAcceptButton}, "", "accept the consent form")) return;
     if (hands_.Ready()) {
         hands_.Step();
         doing_ = hands_.Doing();

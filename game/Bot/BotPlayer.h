@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ class StationFrame;
 /// once before each frame. It goes live from the menu, makes the dish of the round,
 /// picks a variant and confirms each station step, goes live with the finished dish,
 /// accepts the reward, holds the dish against the mouth until it is eaten, and presses
-/// Next. While an ad covers the screen it waits, as a patient player does. A scene with
+/// Next. While an ad covers the screen it waits, as a patient player does, and an ad with no
+/// countdown (one that waits for its close button) it closes. A consent form waiting for an
+/// answer it accepts. A scene with
 /// a plan (Options::planFor) gets its hands-on steps played whenever one is ready; the
 /// panels and Next are played in between.
 class BotPlayer {
@@ -37,6 +40,12 @@ public:
         /// (or an empty plan) when the scene has none. The plan must stay alive while the
         /// scene runs. Unset, the bot plays the plan of the station's dish catalogue row.
         std::function<const bot::BotPlan*(const std::string& sceneName)> planFor;
+        /// Where the finger's taps go; unset: the engine's input. The desktop sends them to
+        /// its screen, where a full-screen ad's close button hears them as it hears the mouse.
+        std::function<void(const engine::InputEvent&)> touch;
+        /// The screen point of the close button of the full-screen ad on screen; unset: the
+        /// bot waits for every ad to close by itself.
+        std::function<std::optional<engine::Vec2>()> adCloseButton;
     };
 
     explicit BotPlayer(engine::Engine& engine) : BotPlayer(engine, Options{}) {}
@@ -57,6 +66,8 @@ public:
 private:
     void OnSceneChanged(const std::string& scene);
     bool Busy() const;
+    /// Closes a full-screen ad that waits for its close button; true when one covers the screen.
+    bool DealWithAd();
     void Tap(engine::Vec2 screen, const std::string& what);
     bool PressNamed(const std::vector<std::string>& names, const std::string& fallbackPart, const std::string& what);
     void PlayStation(StationFrame& frame);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Ads Resources/Scripts/GDPRScript.h"
 #include "game/SceneData/CustomisationData.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/PopupsData.h"
@@ -73,6 +74,9 @@ void BuildMainMenu(Scene&) {
     SettingPopup& settings = BuildSettingsPopup(canvas);
     exit.SettingPannal = settings.SettingPanelPopup;
 
+    // The menu is the first scene after start-up has gathered consent, so this second ask
+    // never races the start-up form; a player whose form failed there is offered it here.
+    GameObject::Create("GDPRScript").AddComponent<GDPRScript>();
     auto& menu = GameObject::Create("MainMenu").AddComponent<MainMenu>();
     CustomisationPanels& panels = menu.panels;
     panels.Background = room.background;

@@ -28,6 +28,8 @@ void BuildSplashScene(Scene&) {
     ads.AdPanal = &panel.gameObject();
     ads.TimeCounter = &counter;
     ads.PackageName = "com.sizzle.cookinglive";
+    // A player coming back from another app is greeted by an app-open ad.
+    ads.AppOpenRequiredOnAppPause = true;
 
     GameObject::Create("GameAnalytics").AddComponent<GameAnalytics>();
     GameObject::Create("RemoteAdConfig").AddComponent<RemoteAdConfig>();

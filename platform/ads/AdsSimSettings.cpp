@@ -83,7 +83,8 @@ bool SetConsentForm(S& s, const json& v) {
     static const std::pair<std::string_view, S::ConsentFormAction> names[] = {
         {"accept", S::ConsentFormAction::Accept},
         {"refuse", S::ConsentFormAction::Refuse},
-        {"error", S::ConsentFormAction::DismissWithError}};
+        {"error", S::ConsentFormAction::DismissWithError},
+        {"ask", S::ConsentFormAction::Ask}};
     if (!v.is_string()) return false;
     for (const auto& [name, action] : names) {
         if (v.get<std::string>() == name) {
@@ -113,7 +114,7 @@ const std::vector<Field>& Fields() {
         {"offlinePeriods", "a list of {\"from\": seconds, \"to\": seconds}", SetPeriods},
         Number("consentStatus", "0, 1, 2 or 3", &S::consentStatus, 0, 3, true),
         Flag("consentRequired", &S::consentRequired),
-        {"consentForm", "\"accept\", \"refuse\" or \"error\"", SetConsentForm},
+        {"consentForm", "\"accept\", \"refuse\", \"error\" or \"ask\"", SetConsentForm},
         Seconds("consentLatency", &S::consentLatency),
         Seconds("consentFormSeconds", &S::consentFormSeconds),
         Flag("secondNetworkSupported", &S::secondNetworkSupported),

@@ -16,8 +16,9 @@ namespace platform {
 /// flags then override single fields through ApplyOverride. Every field has a safe default,
 /// so a missing file, a broken file or one bad value never stops the game.
 struct AdsSimSettings {
-    /// What the simulated player does with the consent form.
-    enum class ConsentFormAction { Accept, Refuse, DismissWithError };
+    /// What the simulated player does with the consent form; `Ask` waits for a person's
+    /// answer (ConsentSdk::AnswerForm), given on the desktop by the form's buttons.
+    enum class ConsentFormAction { Accept, Refuse, DismissWithError, Ask };
 
     uint32_t seed = 1;  ///< seeds fill and show-failure draws: one seed, one sequence
 
@@ -45,9 +46,12 @@ struct AdsSimSettings {
     bool consentRequired =
         true;  ///< an update turns an unknown status into required (else not required)
     ConsentFormAction consentForm =
-        ConsentFormAction::Accept;    ///< JSON: "accept", "refuse", "error"
+        ConsentFormAction::Accept;    ///< JSON: "accept", "refuse", "error", "ask"
     double consentLatency = 0.5;      ///< seconds for an info update or a form load
     double consentFormSeconds = 1.0;  ///< seconds the simulated player spends on the form
+    /// Where the consent SDK keeps the player's answer across launches (not a JSON key: the
+    /// game sets it to its data folder). Empty keeps the answer in memory only.
+    std::filesystem::path consentRecordFile;
 
     // Second ad network.
     bool secondNetworkSupported = true;

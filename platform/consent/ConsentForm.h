@@ -17,16 +17,24 @@ class ConsentSdk;
 class ConsentForm {
   public:
     explicit ConsentForm(ConsentSdk& sdk);
+    ~ConsentForm();
     ConsentForm(const ConsentForm&) = delete;
     ConsentForm& operator=(const ConsentForm&) = delete;
 
     /// After consentFormSeconds, as the settings say: accept (status becomes obtained, no
-    /// error), refuse (status unchanged, no error) or an error text (status unchanged).
-    /// Showing a form a second time gives an error text on the next frame.
+    /// error), refuse (status unchanged, form withdrawn, no error) or an error text (status
+    /// unchanged); with `ask` it waits, as long as it takes, for ConsentSdk::AnswerForm.
+    /// An answer is kept by the SDK (RecordAnswer). Showing a form a second time, or while
+    /// another waits for an answer, gives an error text on the next frame.
     void Show(std::function<void(std::optional<std::string> error)> onDismissed);
 
   private:
+    friend class ConsentSdk;
+    void Answer(bool accepted);
+    void Refuse(std::function<void(std::optional<std::string>)> onDismissed, std::string why);
+
     ConsentSdk& sdk_;
+    std::function<void(std::optional<std::string>)> waiting_;
     std::weak_ptr<const bool> sdkAlive_;
     bool shown_ = false;
     AliveToken life_;

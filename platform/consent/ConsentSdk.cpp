@@ -3,6 +3,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/OutsideFile.h"
+#include "engine/core/OutsideJson.h"
 #include "platform/consent/ConsentForm.h"
 
 namespace platform {
@@ -15,6 +20,66 @@ ConsentSdk::ConsentSdk(MainThreadQueue& queue, const AdsSimSettings& settings,
                      settings.consentStatus);
     else
         status_ = static_cast<ConsentStatus>(settings.consentStatus);
+    ReadRecord();
+}
+
+void ConsentSdk::ReadRecord() {
+    const auto& file = settings_.consentRecordFile;
+    if (file.empty()) return;
+    const engine::OutsideFile read = engine::ReadOutsideFile(file, engine::kSettingsFileMaxBytes);
+    if (read.status == engine::OutsideFile::Status::Missing) return;  // never answered
+    std::string why = read.why;
+    if (read.status == engine::OutsideFile::Status::Read) {
+        nlohmann::json doc = engine::ParseOutsideJson(read.bytes, why);
+        const nlohmann::json* status = doc.is_object() && doc.contains("status") ? &doc["status"] : nullptr;
+        const nlohmann::json* refused = doc.is_object() && doc.contains("refused") ? &doc["refused"] : nullptr;
+        if (status && status->is_number_integer() && *status >= 0 && *status <= 3 &&
+            (!refused || refused->is_boolean())) {
+            status_ = static_cast<ConsentStatus>(status->get<int>());
+            refused_ = refused && refused->get<bool>();
+            spdlog::info("Consent answer on record from an earlier launch: status {}{}", static_cast<int>(status_),
+                         refused_ ? ", refused" : "");
+            return;
+        }
+        if (why.empty()) why = "no status from 0 to 3 in it";
+    }
+    spdlog::warn("Consent record '{}' is damaged ({}); the player will be asked again", file.string(), why);
+}
+
+void ConsentSdk::WriteRecord() const {
+    const auto& file = settings_.consentRecordFile;
+    if (file.empty()) return;
+    const nlohmann::json doc = {{"status", static_cast<int>(status_)}, {"refused", refused_}};
+    // Written beside the record and renamed over it, so a crash leaves the old or the new one.
+    std::error_code ec;
+    auto temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << doc.dump() << '\n';
+        if (!out) ec = std::make_error_code(std::errc::io_error);
+    }
+    if (!ec) std::filesystem::rename(temp, file, ec);
+    if (ec) spdlog::error("Consent answer not kept in '{}': {}", file.string(), ec.message());
+}
+
+void ConsentSdk::RecordAnswer(bool accepted) {
+    if (accepted) {
+        status_ = ConsentStatus::Obtained;
+        refused_ = false;
+    } else {
+        refused_ = true;
+        formAvailable_ = false;
+    }
+    WriteRecord();
+}
+
+void ConsentSdk::AnswerForm(bool accepted) {
+    if (!asking_) {
+        spdlog::warn("A consent answer came with no form waiting for one; ignored");
+        return;
+    }
+    asking_->Answer(accepted);
 }
 
 void ConsentSdk::RequestInfoUpdate(const ConsentRequestParams& params,
@@ -31,7 +96,8 @@ void ConsentSdk::RequestInfoUpdate(const ConsentRequestParams& params,
                             (params.debugGeography != 2 && settings_.consentRequired);
             status_ = required ? ConsentStatus::Required : ConsentStatus::NotRequired;
         }
-        formAvailable_ = status_ != ConsentStatus::NotRequired && !params.tagForUnderAgeOfConsent;
+        formAvailable_ =
+            status_ != ConsentStatus::NotRequired && !params.tagForUnderAgeOfConsent && !refused_;
         spdlog::debug("Consent simulator: status {}, form {}", static_cast<int>(status_),
                       formAvailable_ ? "available" : "not available");
         InvokeCopy(onResult, std::optional<std::string>());

@@ -26,10 +26,12 @@ struct ConsentRequestParams {
     std::vector<std::string> testDeviceHashedIds;
 };
 
-/// The status on record at launch comes from the settings (`consentStatus`): the simulator
-/// keeps no file of its own, so `--consent 3` plays a launch after consent was obtained in an
-/// earlier run. Every result arrives through the queue. The queue, settings and reachability
-/// must outlive the SDK.
+/// The status on record at launch is the player's answer kept in `consentRecordFile` by an
+/// earlier launch; without one (no file, or a damaged one: one warning) it comes from the
+/// settings (`consentStatus`), so `--consent 3` plays a launch after consent was obtained in
+/// an earlier run. Once the player has refused, the SDK offers no form again (in this launch
+/// or a later one): the refusal stands until the record is removed. Every result arrives
+/// through the queue. The queue, settings and reachability must outlive the SDK.
 class ConsentSdk {
   public:
     ConsentSdk(MainThreadQueue& queue, const AdsSimSettings& settings,
@@ -52,6 +54,14 @@ class ConsentSdk {
 
     /// Records the player's choice; the form calls it, a debug menu may too.
     void SetStatus(ConsentStatus status) { status_ = status; }
+    /// The player answered a form: accepting makes the status obtained, refusing leaves it
+    /// and withdraws the form. Either answer is kept in the record file for later launches.
+    void RecordAnswer(bool accepted);
+    /// A shown form waits for a person's answer (settings `consentForm` = ask).
+    bool FormWaitingForAnswer() const { return asking_ != nullptr; }
+    /// The person's answer to the waiting form (its buttons call this); the form's dismissal
+    /// follows on the next frame. Without a waiting form it logs a warning and does nothing.
+    void AnswerForm(bool accepted);
     MainThreadQueue& Queue() { return queue_; }
     const AdsSimSettings& Settings() const { return settings_; }
     const AliveToken& Life() const { return life_; }
@@ -60,8 +70,14 @@ class ConsentSdk {
     MainThreadQueue& queue_;
     const AdsSimSettings& settings_;
     const NetworkReachability& network_;
+    friend class ConsentForm;
+    void ReadRecord();
+    void WriteRecord() const;
+
     ConsentStatus status_ = ConsentStatus::Unknown;
     bool formAvailable_ = false;
+    bool refused_ = false;
+    ConsentForm* asking_ = nullptr;
     AliveToken life_;
 };
 

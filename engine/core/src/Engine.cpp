@@ -406,6 +406,13 @@ void Engine::SetFocus(bool focused) {
     }
 }
 
+void Engine::SetAway(AwayReason reason, bool away) {
+    const unsigned bit = static_cast<unsigned>(reason);
+    const bool wasAway = IsAway();
+    awayReasons_ = away ? (awayReasons_ | bit) : (awayReasons_ & ~bit);
+    if (IsAway() != wasAway) SetFocus(!IsAway());
+}
+
 void Engine::NotifyQuit() {
     for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
         if (b && b->isActiveAndEnabled()) b->OnApplicationQuit();

@@ -72,8 +72,8 @@ void Input::Process(Engine& engine) {
             case InputEvent::Kind::Back: back_ = true; continue;
             case InputEvent::Kind::Screenshot: screenshot_ = true; continue;
             case InputEvent::Kind::Quit: quit_ = true; continue;
-            case InputEvent::Kind::FocusLost: engine.SetFocus(false); continue;
-            case InputEvent::Kind::FocusGained: engine.SetFocus(true); continue;
+            case InputEvent::Kind::FocusLost: engine.SetAway(Engine::AwayReason::Window, true); continue;
+            case InputEvent::Kind::FocusGained: engine.SetAway(Engine::AwayReason::Window, false); continue;
             default: break;
         }
         if (!Valid(e.pointerId)) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Ads Resources/Scripts/AppOpenAdEvents.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/RemoteAdConfig.h"
 #include "game/Scripts/LoadingScene.h"
@@ -37,14 +38,14 @@ MobAdsNetwork::MobAdsNetwork()
 
 MobAdsNetwork::~MobAdsNetwork() = default;
 
-platform::AdsServices* MobAdsNetwork::Ads() const { return Services::Get().ads; }
+platform::AdsServices* MobAdsNetwork::Ads() { return Services::Get().ads; }
 
 bool MobAdsNetwork::Online() const {
     auto* ads = Ads();
     return ads && ads->network.IsReachable();
 }
 
-bool MobAdsNetwork::ConsentAllowsAds() const {
+bool MobAdsNetwork::ConsentAllowsAds() {
     auto* ads = Ads();
     if (!ads) return false;
     ConsentStatus status = ads->consent.Status();
@@ -594,32 +595,22 @@ void MobAdsNetwork::LoadAppOpenAd() {
             }
             spdlog::info("App open ad loaded with response : {}", ad->ResponseDescription());
             me->appOpenAd = std::move(ad);
-            auto& ev = me->appOpenAd->events;
-            ev.onPaid = [](const platform::AdValue& v) {
-                spdlog::info("App open ad paid {} {}.", v.valueMicros, v.currencyCode);
-            };
-            ev.onImpression = [] { spdlog::info("App open ad recorded an impression."); };
-            ev.onClicked = [] { spdlog::info("App open ad was clicked."); };
-            ev.onOpened = [self] {
-                if (MobAdsNetwork* m = self.Get()) m->isAppOpenRunning = true;
-                spdlog::info("App open ad full screen content opened.");
-            };
-            ev.onClosed = [self] {
-                MobAdsNetwork* m = self.Get();
-                if (!m) return;
-                m->isAppOpenRunning = false;
-                // Its own close brings the game back too; that return must not ask for
-                // another app-open ad at once.
-                m->isAdClosed = true;
-                spdlog::info("App open ad full screen content closed.");
-                m->LoadAppOpenAd();
-                if (GameAnalytics* ga = GameAnalytics::instance.Get()) ga->PrimaryOpenAppShown();
-            };
-            ev.onFailedToOpen = [self](const AdError& e) {
-                spdlog::error("App open ad failed to open full screen content with error : {}", e.message);
-                // Not running: the next return to the game may try again.
-                if (MobAdsNetwork* m = self.Get()) m->isAppOpenRunning = false;
-            };
+            HookAppOpenAdEvents(
+                me->appOpenAd->events,
+                {.opened = [self] { if (MobAdsNetwork* m = self.Get()) m->isAppOpenRunning = true; },
+                 .closed =
+                     [self] {
+                         MobAdsNetwork* m = self.Get();
+                         if (!m) return;
+                         m->isAppOpenRunning = false;
+                         // The ad's own close brings the game back too (it paused the game
+                         // while it covered it); that return must not ask for another one.
+                         m->isAdClosed = true;
+                         m->LoadAppOpenAd();
+                         if (GameAnalytics* ga = GameAnalytics::instance.Get()) ga->PrimaryOpenAppShown();
+                     },
+                 // Not running: the next return to the game may try again.
+                 .failedToOpen = [self] { if (MobAdsNetwork* m = self.Get()) m->isAppOpenRunning = false; }});
         });
 }
 

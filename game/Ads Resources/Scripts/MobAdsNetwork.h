@@ -126,8 +126,9 @@ public:
     /// Takes down every banner whose remote switch is now off (the switch reader calls it
     /// when new values arrive).
     void ApplyRemoteSwitches();
-    /// Consent is obtained or not required. Until then no ad is requested or shown.
-    bool ConsentAllowsAds() const;
+    /// Consent is obtained or not required. Until then no ad is requested or shown, by the
+    /// ad manager or anyone else.
+    static bool ConsentAllowsAds();
     platform::AdRequest CreateAdRequest() const { return {}; }
 
     // ---- Loaders ----
@@ -154,7 +155,7 @@ public:
     bool IsPrimaryCopy() const { return instance.Get() == this; }
 
 private:
-    platform::AdsServices* Ads() const;
+    static platform::AdsServices* Ads();
     bool Online() const;
     void SetPanel(bool visible);
     /// The interstitial overlay goes: no ad follows it this time.

@@ -156,5 +156,44 @@ TEST_F(SdlInputMapperTest, FocusChangesOnceAndReleasesHeldPointers) {
     EXPECT_EQ(Feed(Window(SDL_WINDOWEVENT_CLOSE)).at(0).kind, Kind::Quit);
 }
 
+TEST_F(SdlInputMapperTest, MinimisingAndLosingFocusAreOneTripAway) {
+    // Window managers send minimise, focus and restore in different orders; the game must
+    // hear exactly one FocusLost when the window goes away and one FocusGained when it is
+    // both shown and focused again.
+    struct Case {
+        const char* name;
+        std::vector<Uint8> events;
+        std::vector<Kind> want;
+    };
+    const std::vector<Case> cases = {
+        {"minimise then focus lost, restore then focus gained",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED,
+          SDL_WINDOWEVENT_FOCUS_GAINED},
+         {Kind::FocusLost, Kind::FocusGained}},
+        {"focus lost first, focus back before the restore",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED,
+          SDL_WINDOWEVENT_RESTORED},
+         {Kind::FocusLost, Kind::FocusGained}},
+        {"minimised without losing focus", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+         {Kind::FocusLost, Kind::FocusGained}},
+        {"hidden and shown again", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+         {Kind::FocusLost, Kind::FocusGained}},
+        {"restored but still unfocused",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+         {Kind::FocusLost}},
+        {"shown at start and maximised while focused",
+         {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SdlInputMapper mapper;
+        std::vector<InputEvent> out;
+        for (Uint8 e : c.events) mapper.Translate(Window(e), out);
+        std::vector<Kind> got;
+        for (const InputEvent& e : out) got.push_back(e.kind);
+        EXPECT_EQ(got, c.want) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine
