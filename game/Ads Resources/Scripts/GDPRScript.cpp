@@ -45,7 +45,7 @@ void GDPRScript::Start() {
 
 void GDPRScript::OnConsentInfoUpdated(std::optional<std::string> error) {
     if (error) {
-        spdlog::error("Consent information update failed: {}", *error);
+        spdlog::error("Consent information update error: {}", *error);
         return;
     }
     platform::ConsentSdk* consent = Consent();
@@ -63,7 +63,7 @@ void GDPRScript::LoadConsentForm() {
 
 void GDPRScript::OnLoadConsentForm(std::unique_ptr<platform::ConsentForm> form, std::optional<std::string> error) {
     if (error || !form) {
-        spdlog::error("Consent form failed to load: {}", error ? *error : "no form");
+        spdlog::error("Consent form load error: {}", error ? *error : "no form");
         return;
     }
     _consentForm = std::move(form);
@@ -77,7 +77,7 @@ void GDPRScript::OnLoadConsentForm(std::unique_ptr<platform::ConsentForm> form, 
 
 void GDPRScript::OnShowForm(std::optional<std::string> error) {
     if (error) {
-        spdlog::error("Consent form was dismissed with an error: {}", *error);
+        spdlog::error("Consent form dismissal error: {}", *error);
         return;
     }
     LoadConsentForm();

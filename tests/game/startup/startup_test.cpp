@@ -198,7 +198,9 @@ TEST_F(StartupTest, WatchedRewardedAdPaysOnceAndReportsItsAdEvent) {
     EXPECT_EQ(success, 1);
     EXPECT_EQ(fail, 0);
     EXPECT_FALSE(Ads().isAdRunning);
-    EXPECT_TRUE(Ads().isAdClosed);
+    // The video's close brings the game back; that return was the ad's, so it greets the
+    // player with no app-open ad.
+    EXPECT_FALSE(log.Contains("Showing app open ad."));
     int adEvents = 0;
     for (const auto& e : session->analytics().Events())
         if (e.kind == platform::AnalyticsEventKind::Ad && e.location == "CoinsButton" && e.adId == "Rewarded") ++adEvents;
