@@ -209,3 +209,23 @@ TEST(Executable, ASecondCopyOnTheSameFolderDoesNotStartAndTheFirstKeepsItsProgre
     EXPECT_NE(store.output.find("PlayerCoins int 4421\n"), std::string::npos) << store.output;
     EXPECT_NE(store.output.find("Foods int 3\n"), std::string::npos) << store.output;
 }
+
+TEST(Executable, TheBotAnswersTheConsentFormAndClosesAnAppOpenAdThatWaitsForItsCloseButton) {
+    // A first launch where consent is required and asked of whoever plays; every full-screen
+    // ad stays until its close button. Half a minute in, the app goes away for a second.
+    testing_support::TempDir dir;
+    std::ofstream(dir.path() / "ads-sim.json") << R"({"adSeconds": 0})";
+    std::string data = "--data-dir '" + dir.path().string() + "'";
+    Result round = RunSizzle("--headless --autoplay --rounds 1 --fast --consent 2 --pause-at 30 --resume-after 1 " + data);
+    ASSERT_EQ(round.status, 0) << round.output.substr(round.output.size() > 3000 ? round.output.size() - 3000 : 0);
+    EXPECT_NE(round.output.find("The player accepted the consent form"), std::string::npos);
+    EXPECT_NE(round.output.find("Autoplay finished 1 round(s)"), std::string::npos) << "never stuck behind an ad";
+    EXPECT_NE(round.output.find("Showing app open ad."), std::string::npos) << "the return was greeted";
+    EXPECT_NE(round.output.find("App open ad full screen content closed."), std::string::npos) << "and closed by the bot";
+    Result store = RunSizzle("--print-store " + data);
+    EXPECT_NE(store.output.find("PlayerCoins int 300\n"), std::string::npos) << store.output;
+
+    Result again = RunSizzle("--headless --frames 300 --fast --consent 2 " + data);
+    EXPECT_EQ(again.output.find("waits for the player's answer"), std::string::npos) << "the answer was kept";
+    EXPECT_NE(again.output.find("Scene loaded: 0_MainMenu"), std::string::npos);
+}
