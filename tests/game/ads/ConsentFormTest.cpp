@@ -70,15 +70,6 @@ TEST_F(ConsentFormTest, TheAnswerPressedOnTheFormDecidesTheAdsAndIsNotAskedAgain
     }
 }
 
-TEST_F(ConsentFormTest, ConsentObtainedEarlierLoadsTheMenuOnceWithNoForm) {
-    StartGame();  // consent obtained in an earlier run
-    ASSERT_TRUE(RunUntilScene("0_MainMenu", 3));
-    Run(5);
-    EXPECT_EQ(log.Count("Scene loaded: 0_MainMenu"), 1);
-    EXPECT_FALSE(log.Contains("waits for the player's answer"));
-    EXPECT_TRUE(Ads().initialized);
-}
-
 TEST_F(ConsentFormTest, AFormThatFailedAtStartIsOfferedAgainInTheMenuAndItsAnswerHolds) {
     options.adsOverrides["consentStatus"] = "2";
     options.adsOverrides["consentForm"] = "error";

@@ -29,6 +29,7 @@ protected:
 }  // namespace
 
 TEST_F(StartupTest, ConsentAlreadyObtainedLoadsTheMenuOnceTwoSecondsAfterStart) {
+    options.adsOverrides["consentForm"] = "ask";  // a form shown by mistake would wait for an answer
     StartGame();
     Run(1.9f);
     EXPECT_EQ(Scene(), "SplashScene");
@@ -36,6 +37,7 @@ TEST_F(StartupTest, ConsentAlreadyObtainedLoadsTheMenuOnceTwoSecondsAfterStart) 
     EXPECT_EQ(Scene(), "0_MainMenu");
     Run(5);
     EXPECT_EQ(MenuLoads(), 1);
+    EXPECT_FALSE(log.Contains("waits for the player's answer")) << "no consent form, in the menu either";
     EXPECT_TRUE(Ads().initialized);
     EXPECT_TRUE(Ads().sceneLoadFirstTimeOnly);
 }
