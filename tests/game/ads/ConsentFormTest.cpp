@@ -105,4 +105,22 @@ TEST_F(ConsentFormTest, OfflineTheMenusConsentCheckIsLoggedAndTheGameGoesOn) {
     EXPECT_FALSE(FormShown());
 }
 
+TEST_F(ConsentFormTest, TheMenusAskUsesTheTestDevicesRegionWhenStartUpCouldNotAsk) {
+    // Offline for the start-up's ask; back online when the menu asks. This device is outside
+    // the consent region, but the menu's debug settings place the test device inside it.
+    options.adsOverrides["consentStatus"] = "0";
+    options.adsOverrides["consentRequired"] = "false";
+    options.adsOverrides["consentForm"] = "ask";
+    options.adsOverrides["offlinePeriods"] = R"([{"from": 0, "to": 1}])";
+    StartGame();
+    ASSERT_TRUE(RunUntilScene("0_MainMenu", 5));
+    EXPECT_TRUE(log.Contains("Failed to gather consent with error: "));
+    ASSERT_TRUE(RunUntil([&] { return FormShown(); }, 3)) << "the menu offers the form";
+    ASSERT_TRUE(Press(ConsentFormView::kRefuseButton));
+    Run(3);
+    EXPECT_FALSE(FormShown());
+    EXPECT_EQ(session->ads().consent.Status(), platform::ConsentStatus::Required);
+    EXPECT_FALSE(Ads().initialized) << "refused: still no ads";
+}
+
 }  // namespace ads_test
