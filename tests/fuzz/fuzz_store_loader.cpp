@@ -70,7 +70,9 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     const size_t start = index * page < length ? index * page : length;
     const size_t end = index * page < length ? std::min(start + page, length) : size;
     // The magics stay, or nearly every input would be "not a database" or have no journal.
-    const size_t from = start == 0 ? kMagic.size() : start == length ? start + kJournalMagic.size() : start;
+    size_t from = start;
+    if (start == 0) from = kMagic.size();
+    if (start == length) from = start + kJournalMagic.size();
     if (end <= from) return LLVMFuzzerMutate(data, size, maxSize);
     const size_t span = std::min<size_t>(end - from, 1 + rng() % 64);
     const size_t at = from + rng() % (end - from - span + 1);
