@@ -1,11 +1,12 @@
 // Fuzz target for the store loader: a store file (and the journal a crash left beside it) the fuzzer has patched.
 //
-// Input: a store database file, optionally followed by a rollback journal. The file's own
-// header says how long it is (page size x page count); whatever follows is the journal. The
-// seeds in corpus/fuzz_store_loader are real store files, and the mutator below mostly
-// changes bytes inside one page and keeps the size, so inputs stay database-shaped and reach
-// SQLite's page and record parsing and the store's own checks instead of stopping at the
-// header.
+// Input: a store database file, optionally followed by the rollback journal a crash left
+// beside it. The journal starts at the first page boundary (of the page size the file's header
+// gives) that holds a journal's magic; without one the whole input is the file. The seeds in
+// corpus/fuzz_store_loader are real store files, and the mutator below mostly changes bytes
+// inside one page (or the journal) and keeps the size, so inputs stay database-shaped and
+// reach SQLite's page, record and journal reading and the store's own checks instead of
+// stopping at the header.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -41,12 +42,17 @@ size_t PageSize(const uint8_t* data, size_t size) {
     return page >= 512 && (page & (page - 1)) == 0 ? page : 0;
 }
 
+// A journal's first bytes; SQLite plays back only a journal that starts with them.
+constexpr std::string_view kJournalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+
 // The length of the database part of an input: the rest is the journal.
 size_t DatabaseLength(const uint8_t* data, size_t size) {
     const size_t page = PageSize(data, size);
     if (page == 0) return size;
-    const size_t pages = BigEndian(data + 28, 4);
-    return pages > 0 && pages <= size / page ? pages * page : size;
+    for (size_t at = page; at + kJournalMagic.size() <= size; at += page) {
+        if (std::memcmp(data + at, kJournalMagic.data(), kJournalMagic.size()) == 0) return at;
+    }
+    return size;
 }
 
 }  // namespace
@@ -63,8 +69,10 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     const size_t index = rng() % pages;
     const size_t start = index * page < length ? index * page : length;
     const size_t end = index * page < length ? std::min(start + page, length) : size;
-    // The magic stays, or nearly every input would be "not a database".
-    const size_t from = start == 0 ? kMagic.size() : start;
+    // The magics stay, or nearly every input would be "not a database" or have no journal.
+    size_t from = start;
+    if (start == 0) from = kMagic.size();
+    if (start == length) from = start + kJournalMagic.size();
     if (end <= from) return LLVMFuzzerMutate(data, size, maxSize);
     const size_t span = std::min<size_t>(end - from, 1 + rng() % 64);
     const size_t at = from + rng() % (end - from - span + 1);

@@ -100,6 +100,14 @@ bool ExistsButUnreadable(const fs::path& file) {
     return errno == EACCES || errno == EPERM;
 }
 
+// Whether this process may write the file itself, whatever SQLite makes of its contents.
+bool OpensForWriting(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 }  // namespace
 
 StoreFile::~StoreFile() {
@@ -118,7 +126,11 @@ bool StoreFile::Fail() {
     if (const int err = sqlite3_system_errno(db_); err != 0) {
         error_ += " (" + std::error_code(err, std::generic_category()).message() + ")";
     }
-    damaged_ = IsDamage(sqlite3_extended_errcode(db_));
+    const int code = sqlite3_extended_errcode(db_);
+    // Refused only because of what the header says: no later Save would get through either.
+    const bool readOnlyContents = code == SQLITE_READONLY && readOnlyHeader_;
+    if (readOnlyContents) error_ += " (its header allows reading only)";
+    damaged_ = IsDamage(code) || readOnlyContents;
     return false;
 }
 
@@ -130,6 +142,7 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file, int busyMs) {
     Close();
     error_.clear();
     damaged_ = false;
+    readOnlyHeader_ = false;
     // A folder, a pipe or a device would block or misbehave under SQLite; it holds no
     // progress and goes aside like a damaged file.
     if (const OutsideFile look = CheckOutsideFile(file); look.special) {
@@ -142,7 +155,7 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file, int busyMs) {
     if (rc != SQLITE_OK) {
         error_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     } else {
-        result = Check(busyMs);
+        result = Check(file, busyMs);
     }
     if (result == OpenResult::Ready) return result;
     const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
@@ -159,7 +172,7 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file, int busyMs) {
     return result;
 }
 
-StoreFile::OpenResult StoreFile::Check(int busyMs) {
+StoreFile::OpenResult StoreFile::Check(const fs::path& file, int busyMs) {
     // Not damage: for example a hot journal left by a crash that cannot be rolled back while
     // the folder is read-only.
     auto failed = [this] {
@@ -191,6 +204,10 @@ StoreFile::OpenResult StoreFile::Check(int busyMs) {
         return OpenResult::Damaged;
     }
     check.reset();
+    // A header from a newer file format lets SQLite read the file but never write it, although
+    // the file itself can be written: such a file is read as usual and goes aside at the first
+    // write, which puts every key in a new one.
+    readOnlyHeader_ = sqlite3_db_readonly(db_, "main") == 1 && OpensForWriting(file);
 
     if (sqlite3_prepare_v2(db_, "SELECT type, name FROM sqlite_schema", -1, &raw, nullptr) !=
         SQLITE_OK) {

@@ -50,7 +50,7 @@ public:
     bool ErrorIsDamage() const { return damaged_; }
 
 private:
-    OpenResult Check(int busyMs);
+    OpenResult Check(const std::filesystem::path& file, int busyMs);
     bool Exec(const char* sql);
     /// Takes the connection's last error into error_ and damaged_; always false.
     bool Fail();
@@ -59,6 +59,8 @@ private:
     sqlite3* db_ = nullptr;
     std::string error_;
     bool damaged_ = false;
+    /// The file could be written but its header lets SQLite only read it.
+    bool readOnlyHeader_ = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,14 @@ namespace fs = std::filesystem;
 using engine::SettingsStore;
 using namespace storetest;
 
+// Sets the header's write version past what SQLite writes, as a newer file format would (or
+// one bad byte): SQLite then reads the file but refuses every write to it.
+void MarkReadOnlyFormat(const fs::path& file) {
+    std::string bytes = ReadBytes(file);
+    bytes[18] = 3;
+    WriteBytes(file, bytes);
+}
+
 std::string RandomBytes(size_t count, unsigned seed) {
     std::mt19937 rng(seed);
     std::string bytes(count, '\0');
@@ -122,6 +130,11 @@ const DamageCase damageCases[] = {
          bytes.replace(44, 4, "\xff\xff\xff\xff");  // schema format number
          WriteBytes(f, bytes);
      }},
+    {"an empty database whose header allows reading only",
+     [](const fs::path& f) {
+         RunSql(f, "PRAGMA user_version = 1");
+         MarkReadOnlyFormat(f);
+     }},
     {"another program's database",
      [](const fs::path& f) {
          RunSql(f,
@@ -182,6 +195,40 @@ TEST(SettingsStoreDamage, ZeroByteFileIsANewStore) {
     EXPECT_EQ(SettingsStore(file).GetInt("PlayerCoins"), 200);
     EXPECT_TRUE(log.Problems().empty());
     EXPECT_TRUE(MovedAside(file).empty());
+}
+
+TEST(SettingsStoreDamage, AStoreThatMayOnlyBeReadKeepsItsProgressInANewFile) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "player.db";
+    {
+        SettingsStore store(file);
+        store.SetInt("PlayerCoins", 4421);
+        store.SetInt("Foods", 3);
+        ASSERT_TRUE(store.Save());
+    }
+    MarkReadOnlyFormat(file);
+    const std::string original = ReadBytes(file);
+    {
+        LogCapture log;
+        SettingsStore store(file);
+        EXPECT_EQ(store.GetInt("PlayerCoins"), 4421);
+        EXPECT_EQ(store.GetInt("Foods"), 3);
+        EXPECT_TRUE(store.SaveProblem().empty());
+        store.SetInt("PlayerCoins", 4521);
+        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(store.SaveProblem().empty());
+        const std::vector<std::string> problems = log.Problems();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find("damaged"), std::string::npos) << problems[0];
+    }
+    const std::vector<fs::path> aside = MovedAside(file);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), original) << "the old file is kept as it was";
+    LogCapture log;
+    const SettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("PlayerCoins"), 4521);
+    EXPECT_EQ(reopened.GetInt("Foods"), 3) << "a key the Save did not change is kept too";
+    EXPECT_TRUE(log.Problems().empty());
 }
 
 TEST(SettingsStoreDamage, SecondDamageInTheSameSecondGetsItsOwnName) {
