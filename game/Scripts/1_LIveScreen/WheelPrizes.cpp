@@ -1,0 +1,36 @@
+// The coin prizes of the lucky wheels: which prize a wheel's stop angle wins.
+#include "game/Scripts/1_LIveScreen/WheelPrizes.h"
+
+#include <cmath>
+
+namespace sizzle {
+
+namespace {
+
+// The eased wheel's segment borders: segment i spans (kEasedBorders[i], kEasedBorders[i + 1]].
+constexpr std::array<float, 8> kEasedBorders = {22, 67, 112, 157, 202, 247, 292, 337};
+
+}  // namespace
+
+float StopAngle(float rotation) {
+    if (!std::isfinite(rotation)) return 0;
+    float a = std::fmod(rotation, 360.0f);
+    if (a < 0) a += 360;
+    // fmod of a tiny negative value plus 360 rounds up to 360 in float.
+    return a >= 360 ? 0 : a;
+}
+
+int EasedWheelPrize(float stopAngle) {
+    for (size_t i = 0; i + 1 < kEasedBorders.size(); ++i)
+        if (stopAngle > kEasedBorders[i] && stopAngle <= kEasedBorders[i + 1]) return kWheelPrizes[i];
+    return kWheelPrizes.back();
+}
+
+int CurveWheelPrize(float stopAngle, int segmentCount) {
+    if (segmentCount <= 0) return 0;
+    int index = static_cast<int>(std::floor(stopAngle / (360.0f / segmentCount)));
+    if (index < 0 || index >= static_cast<int>(kWheelPrizes.size())) return 0;
+    return kWheelPrizes[static_cast<size_t>(index)];
+}
+
+}  // namespace sizzle
