@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Bot/BotPlayer.h"
+#include "game/SceneData/LuckyWheelData.h"
 #include "platform/ads/AdsServices.h"
 #include "game/GameSession.h"
 #include "game/SceneCamera.h"
@@ -50,13 +51,17 @@ int RunGame(const AppOptions& o) {
     }
     if (!o.fillRate.empty()) so.adsOverrides["fillRate"] = o.fillRate;
 
+    LuckyWheelKind() = o.wheel == "curve" ? WheelKind::Curve : WheelKind::Eased;
     GameSession session(screen, so);
     ApplyStoreSettings(session.store(), o.storeSettings);
     screen.SetAds(&session.ads());
     SceneCamera camera(session.engine(), o.screenshotDir);
     session.Start();
     std::unique_ptr<BotPlayer> bot;
-    if (o.autoplay) bot = std::make_unique<BotPlayer>(session.engine(), BotPlayer::Options{.seed = o.seed});
+    if (o.autoplay)
+        bot = std::make_unique<BotPlayer>(
+            session.engine(),
+            BotPlayer::Options{.seed = o.seed, .menuErrands = {.spinWheel = o.botSpinWheel, .buyItems = o.botBuy}});
     // A round takes under two minutes of game time; a bot that needs far longer is stuck.
     const double autoplayLimit = 300.0 * std::max(1, o.rounds);
     int status = 0;

@@ -86,6 +86,12 @@ int main(int argc, char** argv) {
                    "player's answer to the consent form (accept, refuse, error)");
     cli.add_option("--fill-rate", o.fillRate, "Share of ad loads that fill, 0..1");
     cli.add_flag("--verbose", o.verbose, "Debug lines on the console too");
+    cli.add_flag("--bot-spin-wheel", o.botSpinWheel, "With --autoplay: spin the lucky wheel on the menu first");
+    cli.add_option("--bot-buy", o.botBuy,
+                   "With --autoplay: buy this locked item on the menu first (its stored key, e.g. "
+                   "UnlockedDressBtn2; repeatable)");
+    cli.add_option("--wheel", o.wheel, "The lucky wheel the panels carry: eased or curve")
+        ->check(CLI::IsMember({"eased", "curve"}));
     std::vector<std::string> sets;
     cli.add_option("--set", sets,
                    "Store KEY=VALUE in the player's store before the game starts (repeatable; an integer, "

@@ -12,6 +12,7 @@
 #include "engine/input/InputEvent.h"
 #include "game/Bot/BotPlan.h"
 #include "game/Bot/HandsOnPlayer.h"
+#include "game/Bot/MenuErrands.h"
 
 namespace sizzle {
 
@@ -37,6 +38,9 @@ public:
         /// (or an empty plan) when the scene has none. The plan must stay alive while the
         /// scene runs. Unset, the bot plays the plan of the station's dish catalogue row.
         std::function<const bot::BotPlan*(const std::string& sceneName)> planFor;
+        /// Errands on the main menu before going live (a wheel spin, items bought); none
+        /// by default, so autoplay keeps to the rounds.
+        MenuErrandList menuErrands;
     };
 
     explicit BotPlayer(engine::Engine& engine) : BotPlayer(engine, Options{}) {}
@@ -51,6 +55,8 @@ public:
     const std::vector<std::string>& ScenesSeen() const { return scenes_; }
     /// What the bot did last, for logs.
     const std::string& Doing() const { return doing_; }
+    /// The menu errands are all done (or given up).
+    bool ErrandsDone() const { return errands_.Done(); }
     /// Hands-on steps of the running scene's plan finished so far.
     size_t PlanStepsDone() const { return hands_.StepsDone(); }
 
@@ -76,6 +82,7 @@ private:
     int rounds_ = 0;
     bool sawFinalLive_ = false;
     HandsOnPlayer hands_;
+    MenuErrands errands_;
 
     // Station: the step whose variant is placed and waits for Next.
     int placedStep_ = -1;
