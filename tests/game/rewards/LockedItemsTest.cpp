@@ -69,6 +69,17 @@ TEST_F(LockedItemsTest, ItemAboveTheBalanceEarnsItsPriceByVideoThenBuysLeavingTh
     EXPECT_EQ(store().GetInt("CharacterDress"), 2) << "a bought dress can be worn";
 }
 
+TEST_F(LockedItemsTest, APurchaseIsOnDiskBeforeTheNextFrame) {
+    OpenDresses(1000);
+    ASSERT_TRUE(Press("UnlockedDressBtn4"));
+    ASSERT_TRUE(Shown("CoinsPopup"));
+    RewardedVideoScript::instance->YesPurchaseItem();
+    // Read back as a game killed right now would find it at its next launch.
+    engine::SettingsStore disk = Disk();
+    EXPECT_EQ(disk.GetInt("PlayerCoins"), 500);
+    EXPECT_EQ(disk.GetInt("UnlockedDressBtn4"), 1);
+}
+
 TEST_F(LockedItemsTest, DecliningKeepsTheCoinsAndTheLock) {
     OpenDresses(1000);
     ASSERT_TRUE(Press("UnlockedDressBtn4"));

@@ -153,6 +153,7 @@ TEST_F(LuckyWheelTest, CurveWheelBordersBelongToTheSegmentAbove) {
         Object("Wheel")->transform().localRotation = rotation;
         Curve()->GetReward();
         EXPECT_EQ(Coins(), before + prize) << rotation;
+        EXPECT_EQ(CoinsOnDisk(), before + prize) << "on disk before the next frame";
     }
     Curve()->segmentCount = 9;
     Object("Wheel")->transform().localRotation = 330;
