@@ -1,11 +1,10 @@
 // The coin pieces the wheel and the locked items share: a coin burst and a balance plate.
 #include "game/SceneData/CoinPieces.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/SceneData/SceneKit.h"
-#include "game/Scripts/Utils/CoinBalance.h"
+#include "game/Scripts/Utils/PlainBalanceLabel.h"
 
 namespace sizzle {
 
@@ -37,7 +36,7 @@ Text& MakeCoinPlate(GameObject& parent, const std::string& name, const std::stri
     Text& text = kit::MakeText(plate.gameObject(), textName, "", {coin * 0.5f, 0}, {size.x - coin - 20, size.y - 10},
                                size.y * 0.52f, Color::Hex(0xFFF4E0));
     text.bold = true;
-    ShowPlainBalance(&text, Engine::Current().store());
+    text.gameObject().AddComponent<PlainBalanceLabel>();
     return text;
 }
 

@@ -13,7 +13,8 @@ namespace sizzle {
 engine::ParticleSystem& MakeCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 at);
 
 /// A dark plate `name` with a coin and a label `textName` showing the stored balance as a
-/// plain number in light ink, readable on light cards and dark rooms alike.
+/// plain number in light ink, readable on light cards and dark rooms alike; the label
+/// shows the balance anew each time it comes into view.
 engine::Text& MakeCoinPlate(engine::GameObject& parent, const std::string& name, const std::string& textName,
                             engine::Vec2 at, engine::Vec2 size);
 

@@ -21,7 +21,6 @@ void LuckyWheelRotate::OnEnable() {
     if (Button* b = SpinBtn.Get()) b->interactable = true;
     // A spin cut short by the panel closing left the flag set; its routines are gone.
     isSpinning = false;
-    UpdateCoinsUI();  // coins may have changed elsewhere while the wheel was hidden
 }
 
 void LuckyWheelRotate::Rotete() {

@@ -23,7 +23,6 @@ void RealisticLucyWheel::OnEnable() {
     if (Button* b = spinButton.Get()) b->interactable = true;
     // A spin cut short by the panel closing left the flag set; its routines are gone.
     isSpinning = false;
-    UpdateCoinsUI();  // coins may have changed elsewhere while the wheel was hidden
 }
 
 void RealisticLucyWheel::Spin() {
