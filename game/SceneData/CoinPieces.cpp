@@ -10,7 +10,7 @@ namespace sizzle {
 
 using namespace engine;
 
-ParticleSystem& MakeCoinBurst(GameObject& parent, const std::string& name, Vec2 at) {
+ParticleSystem& MakeCoinBurst(GameObject& parent, const std::string& name, Vec2 at, SpritePtr coin) {
     auto& coins = GameObject::Create(name, parent).AddComponent<ParticleSystem>();
     coins.gameObject().AddComponent<RectTransform>().anchoredPosition = at;
     coins.playOnAwake = false;
@@ -19,10 +19,10 @@ ParticleSystem& MakeCoinBurst(GameObject& parent, const std::string& name, Vec2 
     coins.emissionRate = 0;
     coins.burstCount = 30;
     coins.startLifetime = 1.2f;
-    coins.startSpeed = 800;
+    coins.startSpeed = 700;
     coins.startSize = 70;
-    coins.gravity = 1000;
-    coins.sprite = Resources::LoadSprite("UI/Menu/Icon/Coin");
+    coins.gravity = 900;
+    coins.sprite = std::move(coin);
     return coins;
 }
 

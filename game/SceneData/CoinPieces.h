@@ -9,8 +9,9 @@
 
 namespace sizzle {
 
-/// A one-shot burst of coins falling from `at` (canvas units), not playing until asked.
-engine::ParticleSystem& MakeCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 at);
+/// A one-shot burst of `coin` pictures falling from `at` (canvas units), not playing until asked.
+engine::ParticleSystem& MakeCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
+                                      engine::SpritePtr coin);
 
 /// A dark plate `name` with a coin and a label `textName` showing the stored balance as a
 /// plain number in light ink, readable on light cards and dark rooms alike; the label

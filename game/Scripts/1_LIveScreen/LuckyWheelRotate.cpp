@@ -10,25 +10,20 @@
 #include "engine/core/Time.h"
 #include "game/Scripts/1_LIveScreen/WheelPrizes.h"
 #include "game/Scripts/Utils/CoinBalance.h"
-#include "game/Scripts/Utils/RandomRange.h"
 
 namespace sizzle {
 
 using namespace engine;
 
 void LuckyWheelRotate::OnEnable() {
-    transform().localRotation = 0;
-    if (Button* b = SpinBtn.Get()) b->interactable = true;
-    // A spin cut short by the panel closing left the flag set; its routines are gone.
-    isSpinning = false;
+    ResetShownWheel(transform(), SpinBtn.Get(), isSpinning);
 }
 
 void LuckyWheelRotate::Rotete() {
     if (isSpinning) return;
     if (Button* b = SpinBtn.Get()) b->interactable = false;
     isSpinning = true;
-    float part = randomPart ? std::clamp(randomPart(), 0.0f, 360.0f) : RandomRange(rng_, 0, 360);
-    StartRoutine(SpinWheel(part + fullRotations * 360.0f));
+    StartRoutine(SpinWheel(SpinAngle(randomPart, rng_, fullRotations)));
 }
 
 Routine LuckyWheelRotate::SpinWheel(float totalAngle) {

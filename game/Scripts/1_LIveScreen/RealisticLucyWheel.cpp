@@ -12,25 +12,20 @@
 #include "engine/core/Time.h"
 #include "game/Scripts/1_LIveScreen/WheelPrizes.h"
 #include "game/Scripts/Utils/CoinBalance.h"
-#include "game/Scripts/Utils/RandomRange.h"
 
 namespace sizzle {
 
 using namespace engine;
 
 void RealisticLucyWheel::OnEnable() {
-    transform().localRotation = 0;
-    if (Button* b = spinButton.Get()) b->interactable = true;
-    // A spin cut short by the panel closing left the flag set; its routines are gone.
-    isSpinning = false;
+    ResetShownWheel(transform(), spinButton.Get(), isSpinning);
 }
 
 void RealisticLucyWheel::Spin() {
     if (isSpinning) return;
     isSpinning = true;
     if (Button* b = spinButton.Get()) b->interactable = false;
-    float part = randomPart ? std::clamp(randomPart(), 0.0f, 360.0f) : RandomRange(rng_, 0, 360);
-    StartRoutine(SpinThenReward(part + fullRotations * 360.0f));
+    StartRoutine(SpinThenReward(SpinAngle(randomPart, rng_, fullRotations)));
 }
 
 Routine RealisticLucyWheel::SpinThenReward(float totalAngle) {

@@ -1,7 +1,12 @@
-// The coin prizes of the lucky wheels: which prize a wheel's stop angle wins.
+// The lucky wheels' shared rules: which prize a stop angle wins, a spin's angle, a wheel shown anew.
 #include "game/Scripts/1_LIveScreen/WheelPrizes.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/Scripts/Utils/RandomRange.h"
 
 namespace sizzle {
 
@@ -31,6 +36,17 @@ int CurveWheelPrize(float stopAngle, int segmentCount) {
     int index = static_cast<int>(std::floor(stopAngle / (360.0f / segmentCount)));
     if (index < 0 || index >= static_cast<int>(kWheelPrizes.size())) return 0;
     return kWheelPrizes[static_cast<size_t>(index)];
+}
+
+float SpinAngle(const std::function<float()>& randomPart, std::mt19937& rng, int fullRotations) {
+    float part = randomPart ? std::clamp(randomPart(), 0.0f, 360.0f) : RandomRange(rng, 0, 360);
+    return part + fullRotations * 360.0f;
+}
+
+void ResetShownWheel(engine::Transform& wheel, engine::Button* spinButton, bool& isSpinning) {
+    wheel.localRotation = 0;
+    if (spinButton) spinButton->interactable = true;
+    isSpinning = false;
 }
 
 }  // namespace sizzle

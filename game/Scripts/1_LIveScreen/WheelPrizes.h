@@ -1,7 +1,14 @@
-// The coin prizes of the lucky wheels: which prize a wheel's stop angle wins.
+// The lucky wheels' shared rules: which prize a stop angle wins, a spin's angle, a wheel shown anew.
 #pragma once
 
 #include <array>
+#include <functional>
+#include <random>
+
+namespace engine {
+class Button;
+class Transform;
+}  // namespace engine
 
 namespace sizzle {
 
@@ -21,5 +28,13 @@ int EasedWheelPrize(float stopAngle);
 /// prize of that index, [0, 45) 50 ... [315, 360) 10 with eight segments; an index
 /// outside the eight prizes (more than eight segments, or none) wins 0.
 int CurveWheelPrize(float stopAngle, int segmentCount);
+
+/// The angle a spin turns the wheel: its random part (from `randomPart` when set, held
+/// to [0, 360], else uniform from `rng`) plus `fullRotations` whole turns.
+float SpinAngle(const std::function<float()>& randomPart, std::mt19937& rng, int fullRotations);
+
+/// What showing a wheel does: its rotation back to 0, its spin button live again and no
+/// spin under way (one cut short when the panel closed has lost its routines).
+void ResetShownWheel(engine::Transform& wheel, engine::Button* spinButton, bool& isSpinning);
 
 }  // namespace sizzle
