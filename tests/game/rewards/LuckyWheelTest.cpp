@@ -186,4 +186,24 @@ TEST_F(LuckyWheelTest, ClosingThePanelMidSpinGrantsNothingAndLeavesTheWheelSpinn
     }
 }
 
+TEST_F(LuckyWheelTest, TheLiveScreensTwinSpinsAndSellsToo) {
+    OpenMenu({{"GameFirstTimePlay", 1}, {"PlayerCoins", 500}});
+    GoLive();
+    ASSERT_TRUE(Press("SpinWheelBtn"));
+    SetRandomPart(300);
+    ASSERT_TRUE(Press("SpinBtn"));
+    ASSERT_TRUE(RunUntil([&] { return !Spinning(); }, 5));
+    EXPECT_EQ(Coins(), 550);
+    ASSERT_TRUE(Press("SpinWheelCloseBtn"));
+
+    ASSERT_TRUE(Press("DressupPanalBtn"));
+    ASSERT_TRUE(Press("DressupTab1"));
+    ASSERT_TRUE(Press("UnlockedDressBtn2"));
+    ASSERT_TRUE(Press("YesPurchaseBtn"));
+    EXPECT_EQ(Coins(), 400);
+    EXPECT_EQ(store().GetInt("UnlockedDressBtn2"), 1);
+    ASSERT_TRUE(Press("DressBtn2"));
+    EXPECT_EQ(store().GetInt("CharacterDress"), 2);
+}
+
 }  // namespace rewards_test
