@@ -28,6 +28,11 @@ struct AppOptions {
     /// its window lost focus; negative: never. `--resume-after`: seconds until it comes back.
     double pauseAt = -1;
     double resumeAfter = 1;
+    /// The bot's menu errands before it goes live: a wheel spin, lock buttons to buy.
+    bool botSpinWheel = false;
+    std::vector<std::string> botBuy;
+    /// The wheel the lucky-wheel panels carry: "eased" (empty) or "curve".
+    std::string wheel;
     /// `--set KEY=VALUE` values, in command-line order (a later one of a key wins).
     std::vector<StoreSetting> storeSettings;
 };

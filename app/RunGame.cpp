@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Bot/BotPlayer.h"
+#include "game/SceneData/LuckyWheelData.h"
 #include "platform/ads/AdsServices.h"
 #include "game/GameSession.h"
 #include "game/SceneCamera.h"
@@ -52,6 +53,7 @@ int RunGame(const AppOptions& o) {
     if (!answer && (!o.headless || o.autoplay)) so.adsOverrides["consentForm"] = "ask";
     if (!o.fillRate.empty()) so.adsOverrides["fillRate"] = o.fillRate;
 
+    LuckyWheelKind() = o.wheel == "curve" ? WheelKind::Curve : WheelKind::Eased;
     GameSession session(screen, so);
     ApplyStoreSettings(session.store(), o.storeSettings);
     screen.SetAds(&session.ads());
@@ -61,7 +63,8 @@ int RunGame(const AppOptions& o) {
     if (o.autoplay) {
         // The bot's finger touches the device's screen, as the mouse does, so an ad that waits
         // for its close button is closed by it.
-        BotPlayer::Options bo{.seed = o.seed};
+        BotPlayer::Options bo{.seed = o.seed,
+                              .menuErrands = {.spinWheel = o.botSpinWheel, .buyItems = o.botBuy}};
         bo.touch = [&screen](const engine::InputEvent& e) { screen.Touch(e); };
         bo.adCloseButton = [&screen] { return screen.CloseButton().Center(); };
         bot = std::make_unique<BotPlayer>(session.engine(), bo);

@@ -91,6 +91,12 @@ int main(int argc, char** argv) {
                    "Send the app away (as a window losing focus) this many seconds into the run");
     cli.add_option("--resume-after", o.resumeAfter, "Bring it back this many seconds after --pause-at")
         ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--bot-spin-wheel", o.botSpinWheel, "With --autoplay: spin the lucky wheel on the menu first");
+    cli.add_option("--bot-buy", o.botBuy,
+                   "With --autoplay: buy this locked item on the menu first (its stored key, e.g. "
+                   "UnlockedDressBtn2; repeatable)");
+    cli.add_option("--wheel", o.wheel, "The lucky wheel the panels carry: eased or curve")
+        ->check(CLI::IsMember({"eased", "curve"}));
     std::vector<std::string> sets;
     cli.add_option("--set", sets,
                    "Store KEY=VALUE in the player's store before the game starts (repeatable; an integer, "

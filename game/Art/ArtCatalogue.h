@@ -38,5 +38,7 @@ void RegisterJuiceArt();
 /// The pizza station's pictures (PizzaArt.cpp).
 void RegisterPizzaArt();
 void RegisterFinalArt();
+/// The lucky wheels' and the locked items' pictures (ShopArt.cpp).
+void RegisterShopArt();
 
 }  // namespace sizzle

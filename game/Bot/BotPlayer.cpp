@@ -61,7 +61,8 @@ Collider* Reaching(const EatingFoodDrag& drag, BitesHandler* bites) {
 }  // namespace
 
 BotPlayer::BotPlayer(Engine& engine, Options options)
-    : engine_(engine), options_(std::move(options)), rng_(options_.seed), hands_(engine) {
+    : engine_(engine), options_(std::move(options)), rng_(options_.seed), hands_(engine),
+      errands_(options_.menuErrands) {
     if (!options_.planFor)
         options_.planFor = [](const std::string& scene) -> const bot::BotPlan* {
             const Dish* dish = FindDishByStation(scene);
@@ -109,6 +110,7 @@ void BotPlayer::OnSceneChanged(const std::string& scene) {
     holding_ = false;
     placedStep_ = chosenVariant_ = -1;
     hands_.Begin(options_.planFor ? options_.planFor(scene) : nullptr);
+    errands_.Begin();
     // A new scene needs a moment to lay itself out, as a player's eyes do.
     Think();
 }
@@ -140,6 +142,7 @@ void BotPlayer::Step() {
     }
 
     if (scene_ == scenes::MainMenu) {
+        if (errands_.Step([this](Vec2 at, const std::string& what) { Tap(at, what); })) return;
         PressNamed({"StartLiveBtn", "GoLiveBtn", "LiveBtn", "StartLive"}, "live", "go live");
     } else if (scene_ == scenes::LiveScreen) {
         PressNamed({"MakeBtnActive", "MakeBtn"}, "make", "make");

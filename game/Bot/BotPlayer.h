@@ -13,6 +13,7 @@
 #include "engine/input/InputEvent.h"
 #include "game/Bot/BotPlan.h"
 #include "game/Bot/HandsOnPlayer.h"
+#include "game/Bot/MenuErrands.h"
 
 namespace sizzle {
 
@@ -46,6 +47,9 @@ public:
         /// The screen point of the close button of the full-screen ad on screen; unset: the
         /// bot waits for every ad to close by itself.
         std::function<std::optional<engine::Vec2>()> adCloseButton;
+        /// Errands on the main menu before going live (a wheel spin, items bought); none
+        /// by default, so autoplay keeps to the rounds.
+        MenuErrandList menuErrands;
     };
 
     explicit BotPlayer(engine::Engine& engine) : BotPlayer(engine, Options{}) {}
@@ -60,6 +64,8 @@ public:
     const std::vector<std::string>& ScenesSeen() const { return scenes_; }
     /// What the bot did last, for logs.
     const std::string& Doing() const { return doing_; }
+    /// The menu errands are all done (or given up).
+    bool ErrandsDone() const { return errands_.Done(); }
     /// Hands-on steps of the running scene's plan finished so far.
     size_t PlanStepsDone() const { return hands_.StepsDone(); }
 
@@ -87,6 +93,7 @@ private:
     int rounds_ = 0;
     bool sawFinalLive_ = false;
     HandsOnPlayer hands_;
+    MenuErrands errands_;
 
     // Station: the step whose variant is placed and waits for Next.
     int placedStep_ = -1;

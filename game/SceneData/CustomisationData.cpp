@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "game/SceneData/LockedItemsData.h"
+#include "game/SceneData/LuckyWheelData.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/Scripts/Utils/RoomVariants.h"
@@ -70,8 +72,7 @@ auto Wearable(const std::string& family) {
 GameObject& WheelPanel(GameObject& canvas, CustomisationUi& ui) {
     GameObject& layer = kit::ModalCard(canvas, "LuckyWheel", "Lucky Wheel", {900, 1100});
     GameObject& card = *layer.FindChild("Card");
-    kit::MakeImage(card, "Wheel", Art("UI/Menu/Wheel"), {0, 10}, {660, 660});
-    kit::MakeImage(card, "Pointer", Art("UI/Menu/Icon/ArrowDown"), {0, 360}, {90, 90});
+    BuildLuckyWheel(card);
     ui.wheelClose = &kit::IconButton(card, "SpinWheelCloseBtn", "Close", {380, 480}, 100);
     layer.SetActive(false);
     return layer;
@@ -126,6 +127,7 @@ CustomisationUi BuildCustomisationUi(GameObject& canvas, const CustomisationLayo
 
     ui.luckyWheel = &WheelPanel(canvas, ui);
     ui.dailyReward = &RewardPanel(canvas, ui);
+    ui.shop = &BuildLockedItems(canvas, ui);
     return ui;
 }
 

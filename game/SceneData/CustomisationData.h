@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/Scripts/0_MainMenu/CustomisationPanels.h"
+#include "game/Scripts/Utils/RewardedVideoScript.h"
 
 namespace sizzle {
 
@@ -44,6 +45,8 @@ struct CustomisationUi {
     engine::Button *wheelOpen = nullptr, *wheelClose = nullptr, *rewardOpen = nullptr,
                    *rewardClose = nullptr;
     std::vector<engine::Button*> bgButtons, tableButtons, bodyButtons, dressButtons, headButtons;
+    /// The locked items' script, their lock buttons and buying popups (LockedItemsData).
+    RewardedVideoScript* shop = nullptr;
 };
 
 /// Builds the four panel buttons and the four panels (all panels hidden) on `canvas`.

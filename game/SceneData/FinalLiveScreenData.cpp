@@ -2,6 +2,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/SceneData/CoinPieces.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/StationKit.h"
@@ -80,18 +81,7 @@ void BuildRewardPopup(GameObject& canvas, FinalLiveScreen& screen, Ref<FinalLive
                                "OK", Color::White(), 64);
     ok.AddListener([ref] { if (ref) ref->OkBtnPress(); });
     ok.gameObject().SetActive(false);
-    auto& coins = GameObject::Create("Coins", card.gameObject()).AddComponent<ParticleSystem>();
-    coins.gameObject().AddComponent<RectTransform>().anchoredPosition = {0, 210};
-    coins.playOnAwake = false;
-    coins.loop = false;
-    coins.duration = 0.1f;
-    coins.emissionRate = 0;
-    coins.burstCount = 30;
-    coins.startLifetime = 1.2f;
-    coins.startSpeed = 700;
-    coins.startSize = 70;
-    coins.gravity = 900;
-    coins.sprite = Resources::LoadSprite("UI/Coin");
+    ParticleSystem& coins = MakeCoinBurst(card.gameObject(), "Coins", {0, 210}, Resources::LoadSprite("UI/Coin"));
     dimmer.gameObject().SetActive(false);
     screen.RewardedPopup = &dimmer.gameObject();
     screen.RewardText = &text;

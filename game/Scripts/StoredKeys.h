@@ -55,6 +55,11 @@ inline constexpr char Consent[] = "Consent";
 /// int flag: the privacy notice was accepted.
 inline constexpr char Privacy[] = "Privacy";
 
+/// int flag, one per locked customisation item: 1 once the item is bought. The key is
+/// "Unlocked" + the item button's name ("UnlockedDressBtn2", "UnlockedBgBtn3"), and the
+/// item's lock button carries the key as its object name.
+inline std::string UnlockedItem(const std::string& itemButton) { return "Unlocked" + itemButton; }
+
 /// The rewarded-video grant's lock picture key for button `n`: "LockBg" + n.
 inline std::string LockBg(int n) { return "LockBg" + std::to_string(n); }
 /// The rewarded-video grant's button key for button `n`: "VideoAdBtn" + n.

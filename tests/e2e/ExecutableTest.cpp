@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Scripts/1_LIveScreen/WheelPrizes.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -228,4 +229,27 @@ TEST(Executable, TheBotAnswersTheConsentFormAndClosesAnAppOpenAdThatWaitsForItsC
     Result again = RunSizzle("--headless --frames 300 --fast --consent 2 " + data);
     EXPECT_EQ(again.output.find("waits for the player's answer"), std::string::npos) << "the answer was kept";
     EXPECT_NE(again.output.find("Scene loaded: 0_MainMenu"), std::string::npos);
+}
+
+TEST(Executable, TheBotSpinsTheWheelAndBuysADressBeforeItsRoundAndTheStoreShowsIt) {
+    testing_support::TempDir dir;
+    std::string data = "--data-dir '" + dir.path().string() + "'";
+    for (const char* wheel : {"eased", "curve"}) {
+        SCOPED_TRACE(wheel);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        Result round = RunSizzle(std::string("--headless --autoplay --rounds 1 --fast --consent 3 --bot-spin-wheel "
+                                             "--bot-buy UnlockedDressBtn2 --wheel ") + wheel + " " + data);
+        ASSERT_EQ(round.status, 0) << round.output.substr(round.output.size() > 3000 ? round.output.size() - 3000 : 0);
+        EXPECT_NE(round.output.find("Autoplay finished 1 round(s)"), std::string::npos);
+
+        Result store = RunSizzle("--print-store " + data);
+        EXPECT_NE(store.output.find("UnlockedDressBtn2 int 1\n"), std::string::npos) << store.output;
+        // 200 to start, a wheel prize, 150 for the dress, 100 for the burger round.
+        bool oneOfThePrizes = false;
+        for (int prize : sizzle::kWheelPrizes)
+            oneOfThePrizes = oneOfThePrizes ||
+                             store.output.find("PlayerCoins int " + std::to_string(150 + prize) + "\n") != std::string::npos;
+        EXPECT_TRUE(oneOfThePrizes) << store.output;
+    }
 }

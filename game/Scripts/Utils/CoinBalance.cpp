@@ -2,10 +2,12 @@
 #include "game/Scripts/Utils/CoinBalance.h"
 
 #include <climits>
+#include <string>
 
 #include <spdlog/spdlog.h>
 
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Graphic.h"
 #include "game/Scripts/StoredKeys.h"
 
 namespace sizzle {
@@ -21,6 +23,24 @@ int AddCoins(engine::SettingsStore& store, int amount) {
     }
     store.SetInt(keys::PlayerCoins, after);
     return after;
+}
+
+}  // namespace sizzle
+
+namespace sizzle {
+
+int AddCoinsAndSave(engine::SettingsStore& store, int amount) {
+    int after = AddCoins(store, amount);
+    store.Save();  // a failed save logs its own line and is retried by the next one
+    return after;
+}
+
+}  // namespace sizzle
+
+namespace sizzle {
+
+void ShowPlainBalance(engine::Text* label, const engine::SettingsStore& store) {
+    if (label) label->text = std::to_string(store.GetInt(keys::PlayerCoins));
 }
 
 }  // namespace sizzle

@@ -3,6 +3,7 @@
 
 namespace engine {
 class SettingsStore;
+class Text;
 }
 
 namespace sizzle {
@@ -11,5 +12,21 @@ namespace sizzle {
 /// step. A result beyond the int range is held at INT_MAX (or INT_MIN) with one warn log
 /// line, so a huge stored balance never wraps round to a negative one. Returns the new balance.
 int AddCoins(engine::SettingsStore& store, int amount);
+
+}  // namespace sizzle
+
+namespace sizzle {
+
+/// AddCoins, then the store saved at once, so a prize or a purchase survives the game
+/// being killed right after it. Returns the new balance.
+int AddCoinsAndSave(engine::SettingsStore& store, int amount);
+
+}  // namespace sizzle
+
+namespace sizzle {
+
+/// Writes the stored balance into `label` as a plain number ("350", no currency sign);
+/// a null label is skipped.
+void ShowPlainBalance(engine::Text* label, const engine::SettingsStore& store);
 
 }  // namespace sizzle

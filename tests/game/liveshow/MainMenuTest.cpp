@@ -49,7 +49,8 @@ TEST_F(MainMenuTest, FreshInstallGetsTwoHundredCoinsOnlyOnce) {
 }
 
 TEST_F(MainMenuTest, EveryTableStandsAtItsOwnHeight) {
-    OpenMenu();
+    // Tables 2 and 4 are sold for coins: this player has bought them.
+    OpenMenu({{"UnlockedTableBtn2", 1}, {"UnlockedTableBtn4", 1}});
     OpenTables();
     const std::pair<int, float> cases[] = {{3, -4.45f}, {1, -5.34f}, {0, -4.37f},
                                            {2, -5.34f}, {4, -5.34f}, {5, -5.34f}};

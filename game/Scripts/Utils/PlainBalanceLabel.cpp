@@ -1,0 +1,15 @@
+// A coin label that shows the stored balance each time it comes into view.
+#include "game/Scripts/Utils/PlainBalanceLabel.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "game/Scripts/Utils/CoinBalance.h"
+
+namespace sizzle {
+
+void PlainBalanceLabel::OnEnable() {
+    ShowPlainBalance(gameObject().GetComponent<engine::Text>(), engine::Engine::Current().store());
+}
+
+}  // namespace sizzle
