@@ -24,6 +24,10 @@ struct AppOptions {
     std::string consent;
     std::string fillRate;
     bool verbose = false;
+    /// With autoplay: the bot claims the daily reward whenever its popup offers one.
+    bool claimDailyReward = false;
+    /// The game was opened by tapping the notification with this id; -1 when not.
+    int openedFromNotification = -1;
     /// `--set KEY=VALUE` values, in command-line order (a later one of a key wins).
     std::vector<StoreSetting> storeSettings;
 };

@@ -43,6 +43,9 @@ int RunGame(const AppOptions& o) {
     so.offline = o.offline;
     so.seed = o.seed;
     so.remoteConfigFile = o.remoteConfig;
+    so.openedFromNotification = o.openedFromNotification;
+    // A desktop has no runtime permissions and no power service to ask.
+    so.desktopSystem = true;
     // A number is the status on record; a word is what the player does with the form.
     if (!o.consent.empty()) {
         bool answer = o.consent == "accept" || o.consent == "refuse" || o.consent == "error";
@@ -56,7 +59,7 @@ int RunGame(const AppOptions& o) {
     SceneCamera camera(session.engine(), o.screenshotDir);
     session.Start();
     std::unique_ptr<BotPlayer> bot;
-    if (o.autoplay) bot = std::make_unique<BotPlayer>(session.engine(), BotPlayer::Options{.seed = o.seed});
+    if (o.autoplay) bot = std::make_unique<BotPlayer>(session.engine(), BotPlayer::Options{.seed = o.seed, .claimDailyReward = o.claimDailyReward});
     // A round takes under two minutes of game time; a bot that needs far longer is stuck.
     const double autoplayLimit = 300.0 * std::max(1, o.rounds);
     int status = 0;

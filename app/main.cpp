@@ -86,6 +86,10 @@ int main(int argc, char** argv) {
                    "player's answer to the consent form (accept, refuse, error)");
     cli.add_option("--fill-rate", o.fillRate, "Share of ad loads that fill, 0..1");
     cli.add_flag("--verbose", o.verbose, "Debug lines on the console too");
+    cli.add_flag("--claim-daily-reward", o.claimDailyReward,
+                 "With --autoplay: the bot claims the daily reward when it is due, instead of closing its popup");
+    cli.add_option("--opened-from-notification", o.openedFromNotification,
+                   "Start as if the player tapped the notification with this id in the tray");
     std::vector<std::string> sets;
     cli.add_option("--set", sets,
                    "Store KEY=VALUE in the player's store before the game starts (repeatable; an integer, "

@@ -77,6 +77,7 @@ void RegisterCommonArt() {
     }});
     RegisterMainSceneArt();
     RegisterMenuUiArt();
+    RegisterDailyRewardArt();
 }
 
 }  // namespace sizzle

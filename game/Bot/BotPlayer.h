@@ -37,6 +37,10 @@ public:
         /// (or an empty plan) when the scene has none. The plan must stay alive while the
         /// scene runs. Unset, the bot plays the plan of the station's dish catalogue row.
         std::function<const bot::BotPlan*(const std::string& sceneName)> planFor;
+        /// The daily reward popup, when it is open: claim a due reward through the claim
+        /// button and let the popup close itself. Unset, the bot keeps to the rounds and
+        /// closes the popup through its close button.
+        bool claimDailyReward = false;
     };
 
     explicit BotPlayer(engine::Engine& engine) : BotPlayer(engine, Options{}) {}
@@ -61,6 +65,8 @@ private:
     bool PressNamed(const std::vector<std::string>& names, const std::string& fallbackPart, const std::string& what);
     void PlayStation(StationFrame& frame);
     void PlayFinalLiveScreen();
+    /// True when the daily reward popup is open and took this look.
+    bool PlayDailyReward();
     void HoldDish();
     void Release();
     void Think();
@@ -75,6 +81,7 @@ private:
     std::string doing_;
     int rounds_ = 0;
     bool sawFinalLive_ = false;
+    double dailyClaimedAt_ = -1;  // real time of the bot's claim in this scene
     HandsOnPlayer hands_;
 
     // Station: the step whose variant is placed and waits for Next.
