@@ -149,6 +149,14 @@ void SdlInputMapper::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     Focus(true, out);
                     return;
+                // A minimised window is out of sight even where the window manager keeps
+                // its keyboard focus: the game goes to the background as on a phone.
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Focus(false, out);
+                    return;
+                case SDL_WINDOWEVENT_RESTORED:
+                    Focus(true, out);
+                    return;
                 default:
                     return;
             }

@@ -309,10 +309,12 @@ void DailyRewardManager::OnApplicationFocus(bool focused) {
 }
 
 void DailyRewardManager::OnApplicationPause(bool paused) {
-    if (paused && ShouldShowReward()) ScheduleNotificationIfNeeded(true);
+    // A finished calendar has nothing left to remind of.
+    if (paused && Day() <= kLastDay && ShouldShowReward()) ScheduleNotificationIfNeeded(true);
 }
 
 void DailyRewardManager::OnApplicationQuit() {
+    if (Day() > kLastDay) return;
     if (ShouldShowReward()) {
         ScheduleNotificationIfNeeded(true);
         return;
