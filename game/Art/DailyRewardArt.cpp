@@ -21,12 +21,14 @@ void RaisedCard(Painter& p, Rect r, float radius, Color face, Color rim) {
 }  // namespace
 
 void RegisterDailyRewardArt() {
-    // Day cards: warm cream for days 1 to 6, gold with a ribbon for the seventh.
-    RegisterDrawing("UI/Daily/Day", {120, 120, 100, [](Painter& p, int day) {
-                        const bool last = day == 7;
-                        RaisedCard(p, {0, 0, 120, 120}, 20, Color::Hex(last ? 0xFFD35C : 0xFFEBC7),
-                                   Color::Hex(last ? 0xC98A0B : 0xD9A25E));
-                        p.RoundRect({10, 10, 100, 24}, 10, Color::Hex(last ? 0xE8593C : 0xF2B872));
+    // Day cards: warm cream for days 1 to 6; the seventh is wide and gold.
+    RegisterDrawing("UI/Daily/Day", {120, 120, 100, [](Painter& p, int) {
+                        RaisedCard(p, {0, 0, 120, 120}, 20, Color::Hex(0xFFEBC7), Color::Hex(0xD9A25E));
+                        p.RoundRect({10, 10, 100, 24}, 10, Color::Hex(0xF2B872));
+                    }});
+    RegisterDrawing("UI/Daily/DayWide", {280, 110, 100, [](Painter& p, int) {
+                        RaisedCard(p, {0, 0, 280, 110}, 22, Color::Hex(0xFFD35C), Color::Hex(0xC98A0B));
+                        p.RoundRect({90, 8, 100, 24}, 10, Color::Hex(0xFFF0B8));
                     }});
     // A green disc with a white check, on the corner of a claimed day.
     RegisterDrawing("UI/Daily/Tick", {96, 96, 100, [](Painter& p, int) {
@@ -35,12 +37,18 @@ void RegisterDailyRewardArt() {
                         p.Line({26, 48}, {42, 66}, 11, Color::White());
                         p.Line({42, 66}, {72, 30}, 11, Color::White());
                     }});
-    // The veil: a dim wash with a small padlock, so the day under it still reads.
+    // The veil over a day not yet reached: a dim wash, in the two card shapes, and a
+    // padlock on it, so the day under it still reads.
     RegisterDrawing("UI/Daily/Veil", {120, 120, 100, [](Painter& p, int) {
                         p.RoundRect({0, 0, 120, 114}, 20, {0.2f, 0.12f, 0.08f, 0.45f});
-                        p.Ring({60, 50}, 13, 6, Color::Hex(0xF4E6D4));
-                        p.RoundRect({42, 52, 36, 30}, 6, Color::Hex(0xF4E6D4));
-                        p.Circle({60, 65}, 4, kBrown);
+                    }});
+    RegisterDrawing("UI/Daily/VeilWide", {280, 110, 100, [](Painter& p, int) {
+                        p.RoundRect({0, 0, 280, 104}, 22, {0.2f, 0.12f, 0.08f, 0.45f});
+                    }});
+    RegisterDrawing("UI/Daily/Lock", {64, 64, 100, [](Painter& p, int) {
+                        p.Ring({32, 24}, 14, 6, Color::Hex(0xF4E6D4));
+                        p.RoundRect({12, 26, 40, 32}, 6, Color::Hex(0xF4E6D4));
+                        p.Circle({32, 41}, 5, kBrown);
                     }});
     // One coin of a burst: a gold disc with a rim and a shine.
     RegisterDrawing("UI/Daily/Coin", {64, 64, 100, [](Painter& p, int) {

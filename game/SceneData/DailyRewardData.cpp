@@ -46,7 +46,7 @@ DailyRewardUi BuildDailyRewardPanel(GameObject& canvas) {
     // The balance under the title, so the claimed coins are seen to arrive.
     Image& purse = kit::MakeImage(card, "RewardCoins", Resources::LoadSprite("UI/Menu/Icon/Coin"), {-70, 415},
                                   {90, 90});
-    Text& balance = kit::MakeText(purse.gameObject(), "RewardCoinsText", "", {130, 0}, {220, 80}, 52, kInk);
+    Text& balance = kit::MakeText(purse.gameObject(), "RewardCoinsText", "", {165, 0}, {220, 80}, 52, kInk);
     balance.bold = true;
     balance.alignment = TextAlign::Left;
 
@@ -56,16 +56,19 @@ DailyRewardUi BuildDailyRewardPanel(GameObject& canvas) {
         const Vec2 pos = last ? Vec2{0, -275} : Vec2{(col - 1) * 280.0f, 225 - row * 260.0f};
         const Vec2 size{last ? 560.0f : 250.0f, last ? 220.0f : 240.0f};
         Image& box = kit::MakeImage(card, "Day" + std::to_string(day),
-                                    Resources::LoadSprite("UI/Daily/Day" + std::to_string(day)), pos, size);
+                                    Resources::LoadSprite(last ? "UI/Daily/DayWide" : "UI/Daily/Day"), pos, size);
         GameObject& o = box.gameObject();
         kit::MakeText(o, "Label", "Day " + std::to_string(day), {0, size.y * 0.5f - 45}, {220, 56}, 40, kInk)
             .bold = true;
-        kit::MakeImage(o, "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {last ? -90.0f : 0.0f, -5}, {90, 90});
+        kit::MakeImage(o, "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {last ? -150.0f : 0.0f, -5}, {90, 90});
         Text& amount = kit::MakeText(o, "Amount", std::to_string(manager.rewardAmounts[day - 1]),
-                                     {last ? 40.0f : 0.0f, last ? -5.0f : -78}, {200, 56}, 44, kInk);
+                                     {last ? 150.0f : 0.0f, last ? -5.0f : -78}, {200, 56}, 44, kInk);
         amount.bold = true;
-        Image& veil = kit::MakeImage(o, "Veil", Resources::LoadSprite("UI/Daily/Veil"), {0, 0}, size);
+        Image& veil = kit::MakeImage(o, "Veil", Resources::LoadSprite(last ? "UI/Daily/VeilWide" : "UI/Daily/Veil"),
+                                     {0, 0}, size);
         veil.raycastTarget = false;
+        kit::MakeImage(veil.gameObject(), "Lock", Resources::LoadSprite("UI/Daily/Lock"), {0, -5}, {80, 80})
+            .raycastTarget = false;
         Image& tick = kit::MakeImage(o, "Tick", Resources::LoadSprite("UI/Daily/Tick"),
                                      {size.x * 0.5f - 45, size.y * 0.5f - 45}, {86, 86});
         tick.raycastTarget = false;

@@ -160,7 +160,7 @@ int LocalNotifications::Schedule(const Notification& notification) {
     ScheduledNotification s{nextId_++, notification};
     spdlog::info(
         "Notifications: {} scheduled in {} s: {}", s.id,
-        std::chrono::duration_cast<std::chrono::seconds>(notification.fireTime - clock_()).count(),
+        std::chrono::round<std::chrono::seconds>(notification.fireTime - clock_()).count(),
         notification.title);
     scheduled_.push_back(std::move(s));
     Save();

@@ -1,6 +1,7 @@
 // The seven-day reward popup and its reminders, played on the menu with the phone's clock in hand.
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <regex>
 
@@ -386,6 +387,28 @@ TEST_F(DailyRewardTest, ClosedOnTheMenuTheRewardWaitsOnTheLiveScreensTwinPanel) 
     EXPECT_TRUE(RunUntil([&] { return Shown("MakeBtn"); }, 10)) << "the round goes on after the popup";
     EXPECT_TRUE(Press("MakeBtn"));
     EXPECT_TRUE(RunUntilScene("2_BurgerScene"));
+}
+
+}  // namespace liveshow_test
+
+namespace liveshow_test {
+
+TEST_F(DailyRewardTest, ADamagedNotificationsFileGivesOneWarningAndTheRewardWorksWithoutThem) {
+    for (const char* damage : {"{\"scheduled\": [{\"id\": \"x\"}]", "\x01\x02 not json", "{\"scheduled\": 7}"}) {
+        SCOPED_TRACE(damage);
+        session.reset();
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        { std::ofstream(dir.path() / "notifications.json") << damage; }
+        log.Clear();
+        Launch();
+        EXPECT_EQ(log.Count("notifications.json"), 1) << "one warning names the file";
+        EXPECT_TRUE(session->notifications().Scheduled().empty());
+        ASSERT_TRUE(Shown("DailyRewardPanal"));
+        Claim();
+        EXPECT_EQ(store().GetInt("PlayerCoins"), 300);
+        EXPECT_EQ(Reminders(), (std::vector<Reminder>{{kNext, 86400}})) << "the phone starts again from nothing";
+    }
 }
 
 }  // namespace liveshow_test
