@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/Resources.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/Scripts/1_LIveScreen/DailyRewardManager.h"
@@ -18,22 +16,6 @@ namespace {
 
 constexpr Color kInk = Color::Hex(0x6B2F1A);
 constexpr Vec2 kCardSize{940, 1240};
-
-ParticleSystem& CoinBurst(GameObject& parent) {
-    auto& coins = GameObject::Create("Coins", parent).AddComponent<ParticleSystem>();
-    coins.gameObject().AddComponent<RectTransform>().anchoredPosition = {0, -10};
-    coins.playOnAwake = false;
-    coins.loop = false;
-    coins.duration = 0.1f;
-    coins.emissionRate = 0;
-    coins.burstCount = 24;
-    coins.startLifetime = 1.1f;
-    coins.startSpeed = 620;
-    coins.startSize = 56;
-    coins.gravity = 900;
-    coins.sprite = Resources::LoadSprite("UI/Daily/Coin");
-    return coins;
-}
 
 }  // namespace
 
@@ -75,7 +57,8 @@ DailyRewardUi BuildDailyRewardPanel(GameObject& canvas) {
         tick.gameObject().SetActive(false);
         manager.tickIcons.push_back(&tick.gameObject());
         manager.FadeEffects.push_back(&veil.gameObject());
-        manager.CoinsPartiles.push_back(&CoinBurst(o));
+        manager.CoinsPartiles.push_back(&kit::MakeCoinBurst(
+            o, {0, -10}, Resources::LoadSprite("UI/Daily/Coin"), {.count = 24, .speed = 620, .size = 56, .lifetime = 1.1f}));
     }
 
     Button& claim = kit::MakeButton(card, "ClaimBtn", Resources::LoadSprite("UI/Daily/ClaimBtn"), {0, -500},
