@@ -13,7 +13,7 @@ Services& Services::Get() {
 }
 
 std::chrono::system_clock::time_point Services::Now() const {
-    return clock ? clock() : std::chrono::system_clock::now();
+    return clock ? clock() : platform::SystemWallClock()();
 }
 
 void ResetGameStatics() {
