@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
 #include "game/Scripts/1_LIveScreen/DailyRewardManager.h"
@@ -214,12 +215,13 @@ TEST_F(DailyRewardTest, TheCalendarFollowsTheClockAcrossClaimsAbsencesAndRestart
                 case Do::Wait:
                     wallNow += step.by;
                     break;
+                // As the window (or the phone) reports it: through the input stream.
                 case Do::Leave:
-                    engine().SetFocus(false);
+                    engine().input().Inject({InputEvent::Kind::FocusLost});
                     Frames(1);
                     break;
                 case Do::Return:
-                    engine().SetFocus(true);
+                    engine().input().Inject({InputEvent::Kind::FocusGained});
                     Frames(1);
                     break;
                 case Do::Quit:
@@ -248,7 +250,7 @@ TEST_F(DailyRewardTest, TheCalendarFollowsTheClockAcrossClaimsAbsencesAndRestart
     }
 }
 
-TEST_F(DailyRewardTest, AClaimTicksTheDayBurstsItsCoinsAndIsOnDiskBeforeTheLabelCatchesUp) {
+TEST_F(DailyRewardTest, AClaimTicksTheDayBurstsItsCoinsAndTheLabelCatchesUpWhenTheyLand) {
     Launch();
     ASSERT_TRUE(Shown("DailyRewardPanal"));
     GameObject* day1 = Object("Day1");
@@ -265,20 +267,6 @@ TEST_F(DailyRewardTest, AClaimTicksTheDayBurstsItsCoinsAndIsOnDiskBeforeTheLabel
     EXPECT_GT(day1->FindChild("Coins")->GetComponent<ParticleSystem>()->particleCount(), 0) << "day 1's coins fly";
     EXPECT_FALSE(Claimable());
 
-    // Killed right now, the phone still has the claim: the store file as it is on disk.
-    const std::filesystem::path copy = dir.path() / "copy-after-kill.db";
-    std::filesystem::copy_file(dir.path() / "store.db", copy);
-    {
-        SettingsStore onDisk(copy);
-        EXPECT_EQ(onDisk.GetInt("CurrentRewardDay"), 2);
-        EXPECT_EQ(onDisk.GetInt("PlayerCoins"), 300);
-        const std::string stamp = onDisk.GetString("LastClaimTime");
-        EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{7}[+-]\d\d:\d\d)")))
-            << stamp;
-        EXPECT_EQ(sizzle::ParseRoundTrip(stamp), wallNow);
-        EXPECT_EQ(sizzle::ParseRoundTrip(onDisk.GetString("NextNotificationTime")), wallNow + 24h);
-    }
-
     Run(1.9f);
     EXPECT_EQ(coinsLabel(), "200") << "the label waits for the coins to land";
     Run(0.2f);
@@ -294,6 +282,34 @@ TEST_F(DailyRewardTest, AClaimTicksTheDayBurstsItsCoinsAndIsOnDiskBeforeTheLabel
     EXPECT_TRUE(Object("Day1")->FindChild("Tick")->activeSelf());
     EXPECT_FALSE(Object("Day2")->FindChild("Tick")->activeSelf());
     EXPECT_FALSE(Claimable());
+}
+
+TEST_F(DailyRewardTest, AClaimIsOnDiskBeforeTheNextFrame) {
+    // Day 7 schedules no reminder, so nothing but the claim itself writes the store.
+    for (int day : {1, 7}) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        session.reset();
+        std::filesystem::remove_all(dir.path());
+        StartGame();
+        store().SetInt("CurrentRewardDay", day);
+        store().SetString("LastClaimTime", sizzle::FormatRoundTrip(wallNow - 25h, 0));
+        ASSERT_TRUE(RunUntilScene("0_MainMenu"));
+        Frames(2);
+        const int coins = store().GetInt("PlayerCoins");
+        Manager()->ClaimReward();
+
+        // Killed right now, the phone still has the claim: the store file as it is on disk.
+        const std::filesystem::path copy = dir.path() / "copy-after-kill.db";
+        std::filesystem::copy_file(dir.path() / "store.db", copy);
+        SettingsStore onDisk(copy);
+        EXPECT_EQ(onDisk.GetInt("CurrentRewardDay"), day + 1);
+        EXPECT_EQ(onDisk.GetInt("PlayerCoins"), coins + (day == 1 ? 100 : 400));
+        const std::string stamp = onDisk.GetString("LastClaimTime");
+        EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{7}[+-]\d\d:\d\d)")))
+            << stamp;
+        EXPECT_EQ(sizzle::ParseRoundTrip(stamp), wallNow);
+        EXPECT_EQ(sizzle::ParseRoundTrip(onDisk.GetString("NextNotificationTime")), wallNow + 24h);
+    }
 }
 
 TEST_F(DailyRewardTest, AReminderFiringInTheGameIsToastedAndTappingOneOpensThePopup) {
