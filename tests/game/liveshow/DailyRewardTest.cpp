@@ -384,10 +384,6 @@ TEST_F(DailyRewardTest, EachStartAsksForWhatIsNotGrantedAndADesktopHasNothingToA
     }
 }
 
-}  // namespace liveshow_test
-
-namespace liveshow_test {
-
 TEST_F(DailyRewardTest, ClosedOnTheMenuTheRewardWaitsOnTheLiveScreensTwinPanel) {
     Launch();
     ASSERT_TRUE(Press("DailyRewardCloseBtn"));
@@ -404,10 +400,6 @@ TEST_F(DailyRewardTest, ClosedOnTheMenuTheRewardWaitsOnTheLiveScreensTwinPanel) 
     EXPECT_TRUE(Press("MakeBtn"));
     EXPECT_TRUE(RunUntilScene("2_BurgerScene"));
 }
-
-}  // namespace liveshow_test
-
-namespace liveshow_test {
 
 TEST_F(DailyRewardTest, ADamagedNotificationsFileGivesOneWarningAndTheRewardWorksWithoutThem) {
     for (const char* damage : {"{\"scheduled\": [{\"id\": \"x\"}]", "\x01\x02 not json", "{\"scheduled\": 7}"}) {
