@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -74,8 +73,11 @@ TEST(Executable, TheBotToldToClaimTakesDayOneThroughTheClaimButtonAndTheStoreKee
     Result store = RunSizzle("--print-store " + data);
     EXPECT_NE(store.output.find("PlayerCoins int 300\n"), std::string::npos) << store.output;
     EXPECT_NE(store.output.find("CurrentRewardDay int 2\n"), std::string::npos) << store.output;
-    EXPECT_TRUE(std::regex_search(
-        store.output, std::regex(R"(LastClaimTime string \d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{7}[+-]\d\d:\d\d\n)")))
+    const std::string key = "LastClaimTime string ";
+    const size_t at = store.output.find(key);
+    ASSERT_NE(at, std::string::npos) << store.output;
+    const size_t from = at + key.size();
+    EXPECT_TRUE(testing_support::HasRoundTripShape(store.output.substr(from, store.output.find('\n', from) - from)))
         << store.output;
 }
 

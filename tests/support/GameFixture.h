@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,19 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// True when `text` has the stored date's shape exactly: seven fraction digits and the
+/// zone offset, as in "2025-01-31T18:05:09.1234567+01:00".
+inline bool HasRoundTripShape(std::string_view text) {
+    constexpr std::string_view shape = "0000-00-00T00:00:00.0000000+00:00";  // 0 a digit, + a sign
+    if (text.size() != shape.size()) return false;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const char c = text[i];
+        const bool ok = shape[i] == '0' ? c >= '0' && c <= '9' : shape[i] == '+' ? c == '+' || c == '-' : c == shape[i];
+        if (!ok) return false;
+    }
+    return true;
+}
 
 /// Stores the day-1 daily reward as claimed at `at` (without its coins), so its popup does
 /// not open by itself over the screens a test looks at.

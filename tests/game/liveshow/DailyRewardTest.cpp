@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -305,8 +304,7 @@ TEST_F(DailyRewardTest, AClaimIsOnDiskBeforeTheNextFrame) {
         EXPECT_EQ(onDisk.GetInt("CurrentRewardDay"), day + 1);
         EXPECT_EQ(onDisk.GetInt("PlayerCoins"), coins + (day == 1 ? 100 : 400));
         const std::string stamp = onDisk.GetString("LastClaimTime");
-        EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{7}[+-]\d\d:\d\d)")))
-            << stamp;
+        EXPECT_TRUE(testing_support::HasRoundTripShape(stamp)) << stamp;
         EXPECT_EQ(sizzle::ParseRoundTrip(stamp), wallNow);
         EXPECT_EQ(sizzle::ParseRoundTrip(onDisk.GetString("NextNotificationTime")), wallNow + 24h);
     }
