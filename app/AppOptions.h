@@ -33,6 +33,10 @@ struct AppOptions {
     std::vector<std::string> botBuy;
     /// The wheel the lucky-wheel panels carry: "eased" (empty) or "curve".
     std::string wheel;
+    /// With autoplay: the bot claims the daily reward whenever its popup offers one.
+    bool claimDailyReward = false;
+    /// The game was opened by tapping the notification with this id; -1 when not.
+    int openedFromNotification = -1;
     /// `--set KEY=VALUE` values, in command-line order (a later one of a key wins).
     std::vector<StoreSetting> storeSettings;
 };

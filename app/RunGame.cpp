@@ -45,6 +45,9 @@ int RunGame(const AppOptions& o) {
     so.offline = o.offline;
     so.seed = o.seed;
     so.remoteConfigFile = o.remoteConfig;
+    so.openedFromNotification = o.openedFromNotification;
+    // A desktop has no runtime permissions and no power service to ask.
+    so.desktopSystem = true;
     // A number is the status on record; a word is what a simulated player does with the
     // form. Without one, a form that shows waits for a real answer when someone can give it:
     // a person at the window or the bot.
@@ -64,7 +67,8 @@ int RunGame(const AppOptions& o) {
         // The bot's finger touches the device's screen, as the mouse does, so an ad that waits
         // for its close button is closed by it.
         BotPlayer::Options bo{.seed = o.seed,
-                              .menuErrands = {.spinWheel = o.botSpinWheel, .buyItems = o.botBuy}};
+                              .menuErrands = {.spinWheel = o.botSpinWheel, .buyItems = o.botBuy},
+                              .claimDailyReward = o.claimDailyReward};
         bo.touch = [&screen](const engine::InputEvent& e) { screen.Touch(e); };
         bo.adCloseButton = [&screen] { return screen.CloseButton().Center(); };
         bot = std::make_unique<BotPlayer>(session.engine(), bo);

@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
                    "UnlockedDressBtn2; repeatable)");
     cli.add_option("--wheel", o.wheel, "The lucky wheel the panels carry: eased or curve")
         ->check(CLI::IsMember({"eased", "curve"}));
+    cli.add_flag("--claim-daily-reward", o.claimDailyReward,
+                 "With --autoplay: the bot claims the daily reward when it is due, instead of closing its popup");
+    cli.add_option("--opened-from-notification", o.openedFromNotification,
+                   "Start as if the player tapped the notification with this id in the tray");
     std::vector<std::string> sets;
     cli.add_option("--set", sets,
                    "Store KEY=VALUE in the player's store before the game starts (repeatable; an integer, "

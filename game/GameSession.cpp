@@ -50,12 +50,22 @@ GameSession::GameSession(engine::Backend& backend, SessionOptions options) : opt
         options_.dataDir.empty() ? platform::AnalyticsSettings{} : platform::AnalyticsSettings::InDataFolder(options_.dataDir);
     if (!options_.remoteConfigFile.empty()) analyticsSettings.remoteConfig.file = options_.remoteConfigFile;
     platform::NetworkReachability* network = &ads_->network;
+    if (!options_.clock) options_.clock = platform::SystemWallClock();
     analytics_ = std::make_unique<platform::AnalyticsSdk>(*queue_, [network] { return network->IsReachable(); },
-                                                          analyticsSettings);
+                                                          analyticsSettings, options_.clock);
     haptics_ = std::make_unique<platform::Haptics>();
     platform::NotificationSettings notificationSettings;
     if (!options_.dataDir.empty()) notificationSettings.stateFile = options_.dataDir / "notifications.json";
-    notifications_ = std::make_unique<platform::LocalNotifications>(*queue_, notificationSettings);
+    notificationSettings.openedFromNotificationId = options_.openedFromNotification;
+    if (options_.desktopSystem) notificationSettings.runtimePermissions = notificationSettings.powerService = false;
+    notifications_ = std::make_unique<platform::LocalNotifications>(*queue_, notificationSettings, options_.clock);
+    // A reminder that fires while the game is in front is shown over it as a toast.
+    notifications_->SetShownHandler([this](const platform::ScheduledNotification& s) {
+        spdlog::info("Notification shown in the game: {} | {}", s.notification.title, s.notification.text);
+        toastText_ = s.notification.title + "<br>" + s.notification.text;
+        toastUntil_ = engine_ ? engine_->time().realNow + kToastSeconds : kToastSeconds;
+        if (auto* toast = toast_.Get()) toast->text = toastText_;
+    });
     browser_ = std::make_unique<platform::Browser>();
 
     // The coin balance counts up and down: earned while the stored file could not be read, it
@@ -72,6 +82,7 @@ GameSession::GameSession(engine::Backend& backend, SessionOptions options) : opt
     s.haptics = haptics_.get();
     s.notifications = notifications_.get();
     s.browser = browser_.get();
+    s.clock = options_.clock;
 
     RegisterScenes(*engine_);
 }
@@ -89,6 +100,7 @@ void GameSession::Frame(float dt) {
     // real-time waits agree.
     queue_->Pump(engine_->time().realNow);
     PauseWhileAdShows();
+    notifications_->Update();
     engine_->Frame(dt);
     // A phone may kill the game at any moment: what the player earned is written to disk
     // within a few seconds, not only when the game closes normally.
@@ -99,6 +111,25 @@ void GameSession::Frame(float dt) {
     }
     ShowSaveProblem();
     consentForm_.Keep(ads_->consent);
+    ShowNotificationToast();
+}
+
+void GameSession::ShowNotificationToast() {
+    const bool due = engine_->time().realNow < toastUntil_;
+    if (!due) {
+        if (auto* canvas = toastCanvas_.Get()) engine::Destroy(*canvas);
+        toastCanvas_ = {};
+        toast_ = {};
+        return;
+    }
+    // A scene load takes the toast with the old scene; the next frame puts it in the new one.
+    if (toast_.Get() || !engine_->ActiveScene()) return;
+    engine::GameObject& canvas = kit::MakeCanvas("NotificationToast", kSaveNoticeOrder - 1);
+    toastCanvas_ = &canvas;
+    engine::Image& strip = kit::MakeImage(canvas, "NotificationToastStrip", nullptr, {0, 700}, {1000, 190},
+                                          {0.12f, 0.1f, 0.16f, 0.92f});
+    strip.raycastTarget = false;
+    toast_ = &kit::MakeText(strip.gameObject(), "NotificationToastText", toastText_, {0, 0}, {950, 170}, 40);
 }
 
 void GameSession::ShowSaveProblem() {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "game/ConsentFormView.h"
+#include "platform/notifications/WallClock.h"
 
 namespace engine {
 class Engine;
@@ -37,6 +38,14 @@ struct SessionOptions {
     std::filesystem::path remoteConfigFile;
     bool offline = false;
     unsigned seed = 1;
+    /// The phone's calendar clock, shared by the game, the notifications and analytics.
+    /// Empty reads the system clock.
+    platform::WallClock clock;
+    /// The app was opened by tapping the notification with this id; -1 when not.
+    int openedFromNotification = -1;
+    /// The system is a desktop: no runtime permissions and no power service, so the
+    /// reward's permission steps are left out.
+    bool desktopSystem = false;
 };
 
 /// Owns everything a run needs. The backend is the caller's and must outlive the session.
@@ -63,6 +72,9 @@ public:
     /// The notice on screen while progress is not being saved (the store's SaveProblem);
     /// null while it is.
     const engine::Text* SaveProblemNotice() const { return saveNotice_.Get(); }
+    /// The toast of the last notification shown while the game runs, for a few seconds
+    /// after it fired; null otherwise.
+    const engine::Text* NotificationToast() const { return toast_.Get(); }
 
     engine::Engine& engine() { return *engine_; }
     engine::SettingsStore& store() { return *store_; }
@@ -77,6 +89,8 @@ public:
 private:
     /// Keeps the notice of SaveProblemNotice in step with the store.
     void ShowSaveProblem();
+    /// Keeps the toast of a notification shown while the game runs on screen for its time.
+    void ShowNotificationToast();
 
     SessionOptions options_;
     std::unique_ptr<platform::MainThreadQueue> queue_;
@@ -91,6 +105,12 @@ private:
     ConsentFormView consentForm_;
 
     engine::Ref<engine::Text> saveNotice_;
+    engine::Ref<engine::GameObject> toastCanvas_;
+    engine::Ref<engine::Text> toast_;
+    std::string toastText_;
+    double toastUntil_ = 0;
+    /// Real seconds a notification's toast stays on screen.
+    static constexpr double kToastSeconds = 3.0;
     bool shutDown_ = false;
     bool pausedForAd_ = false;
     float scaleBeforeAd_ = 1;

@@ -12,6 +12,10 @@ Services& Services::Get() {
     return services;
 }
 
+std::chrono::system_clock::time_point Services::Now() const {
+    return clock ? clock() : platform::SystemWallClock()();
+}
+
 void ResetGameStatics() {
     LoadingScene::SceneName.clear();
     LoadingScene::PreviousSceneName.clear();

@@ -1,6 +1,8 @@
 // The phone services the game talks to, set up by the app (or a test) before the first scene.
 #pragma once
 
+#include "platform/notifications/WallClock.h"
+
 namespace platform {
 class AdsServices;
 class AnalyticsSdk;
@@ -20,6 +22,13 @@ struct Services {
     platform::Haptics* haptics = nullptr;
     platform::LocalNotifications* notifications = nullptr;
     platform::Browser* browser = nullptr;
+    /// The calendar clock of the phone: every date the game stores or schedules by is read
+    /// here, so a test (or a player setting the phone's clock) moves all of them together.
+    /// Empty reads the system clock.
+    platform::WallClock clock;
+
+    /// The phone's date and time now, from `clock`.
+    std::chrono::system_clock::time_point Now() const;
 
     static Services& Get();
 };

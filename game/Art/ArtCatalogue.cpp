@@ -78,6 +78,7 @@ void RegisterCommonArt() {
     RegisterMainSceneArt();
     RegisterMenuUiArt();
     RegisterShopArt();
+    RegisterDailyRewardArt();
 }
 
 }  // namespace sizzle

@@ -8,5 +8,7 @@ namespace sizzle {
 void RegisterMainSceneArt();
 /// "UI/Menu/...": icons, pills, panels, tabs, list slots, the wheel and the reward boxes.
 void RegisterMenuUiArt();
+/// "UI/Daily/...": the reward calendar's cards, ticks, veils, burst coins and claim button.
+void RegisterDailyRewardArt();
 
 }  // namespace sizzle

@@ -109,6 +109,7 @@ void BotPlayer::OnSceneChanged(const std::string& scene) {
     pending_.clear();
     holding_ = false;
     placedStep_ = chosenVariant_ = -1;
+    dailyClaimedAt_ = -1;
     hands_.Begin(options_.planFor ? options_.planFor(scene) : nullptr);
     errands_.Begin();
     // A new scene needs a moment to lay itself out, as a player's eyes do.
@@ -135,6 +136,7 @@ void BotPlayer::Step() {
     }
     if (Busy() || DealWithAd()) return;
     if (PressNamed({ConsentFormView::kAcceptButton}, "", "accept the consent form")) return;
+    if (PlayDailyReward()) return;
     if (hands_.Ready()) {
         hands_.Step();
         doing_ = hands_.Doing();
@@ -153,6 +155,19 @@ void BotPlayer::Step() {
     } else if (scene_ == scenes::FinalLiveScreen) {
         PlayFinalLiveScreen();
     }
+}
+
+bool BotPlayer::PlayDailyReward() {
+    GameObject* popup = GameObject::Find("DailyRewardPanal");
+    if (!popup || !popup->activeInHierarchy()) return false;
+    if (options_.claimDailyReward && PressNamed({"ClaimBtn"}, "", "claim the daily reward")) {
+        dailyClaimedAt_ = engine_.time().realNow;
+        return true;
+    }
+    // After a claim the popup shows the tick and the coins for a moment and closes itself.
+    constexpr double kClaimShowSeconds = 5;
+    if (dailyClaimedAt_ >= 0 && engine_.time().realNow - dailyClaimedAt_ < kClaimShowSeconds) return true;
+    return PressNamed({"DailyRewardCloseBtn"}, "", "close the daily reward");
 }
 
 void BotPlayer::PlayStation(StationFrame& frame) {

@@ -50,6 +50,10 @@ public:
         /// Errands on the main menu before going live (a wheel spin, items bought); none
         /// by default, so autoplay keeps to the rounds.
         MenuErrandList menuErrands;
+        /// The daily reward popup, when it is open: claim a due reward through the claim
+        /// button and let the popup close itself. Unset, the bot keeps to the rounds and
+        /// closes the popup through its close button.
+        bool claimDailyReward = false;
     };
 
     explicit BotPlayer(engine::Engine& engine) : BotPlayer(engine, Options{}) {}
@@ -78,6 +82,8 @@ private:
     bool PressNamed(const std::vector<std::string>& names, const std::string& fallbackPart, const std::string& what);
     void PlayStation(StationFrame& frame);
     void PlayFinalLiveScreen();
+    /// True when the daily reward popup is open and took this look.
+    bool PlayDailyReward();
     void HoldDish();
     void Release();
     void Think();
@@ -92,6 +98,7 @@ private:
     std::string doing_;
     int rounds_ = 0;
     bool sawFinalLive_ = false;
+    double dailyClaimedAt_ = -1;  // real time of the bot's claim in this scene
     HandsOnPlayer hands_;
     MenuErrands errands_;
 

@@ -1,4 +1,4 @@
-// The coin pieces the wheel and the locked items share: a coin burst and a balance plate.
+// The balance plate the wheel and the locked items share.
 #include "game/SceneData/CoinPieces.h"
 
 #include "engine/core/Resources.h"
@@ -9,22 +9,6 @@
 namespace sizzle {
 
 using namespace engine;
-
-ParticleSystem& MakeCoinBurst(GameObject& parent, const std::string& name, Vec2 at, SpritePtr coin) {
-    auto& coins = GameObject::Create(name, parent).AddComponent<ParticleSystem>();
-    coins.gameObject().AddComponent<RectTransform>().anchoredPosition = at;
-    coins.playOnAwake = false;
-    coins.loop = false;
-    coins.duration = 0.1f;
-    coins.emissionRate = 0;
-    coins.burstCount = 30;
-    coins.startLifetime = 1.2f;
-    coins.startSpeed = 700;
-    coins.startSize = 70;
-    coins.gravity = 900;
-    coins.sprite = std::move(coin);
-    return coins;
-}
 
 Text& MakeCoinPlate(GameObject& parent, const std::string& name, const std::string& textName, Vec2 at, Vec2 size) {
     Image& plate = kit::MakeImage(parent, name, nullptr, at, size, Color::Hex(0x4A2412));

@@ -1,4 +1,4 @@
-// The coin pieces the wheel and the locked items share: a coin burst and a balance plate.
+// The balance plate the wheel and the locked items share.
 #pragma once
 
 #include <string>
@@ -8,10 +8,6 @@
 #include "engine/ui/Graphic.h"
 
 namespace sizzle {
-
-/// A one-shot burst of `coin` pictures falling from `at` (canvas units), not playing until asked.
-engine::ParticleSystem& MakeCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
-                                      engine::SpritePtr coin);
 
 /// A dark plate `name` with a coin and a label `textName` showing the stored balance as a
 /// plain number in light ink, readable on light cards and dark rooms alike; the label

@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/SceneData/LockedItemsData.h"
 #include "game/SceneData/LuckyWheelData.h"
+#include "game/SceneData/DailyRewardData.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/Scripts/Utils/RoomVariants.h"
@@ -78,24 +79,6 @@ GameObject& WheelPanel(GameObject& canvas, CustomisationUi& ui) {
     return layer;
 }
 
-GameObject& RewardPanel(GameObject& canvas, CustomisationUi& ui) {
-    GameObject& layer = kit::ModalCard(canvas, "DailyRewardPanal", "Daily Reward", {940, 1100});
-    GameObject& card = *layer.FindChild("Card");
-    for (int day = 1; day <= 7; ++day) {
-        int row = (day - 1) / 3, col = (day - 1) % 3;
-        Vec2 pos = day == 7 ? Vec2{0, -330} : Vec2{(col - 1) * 270.0f, 250 - row * 280.0f};
-        Image& box = kit::MakeImage(card, "Day" + Num(day), Art("UI/Menu/DayBox"), pos,
-                                    {day == 7 ? 560.0f : 240.0f, 240});
-        kit::MakeText(box.gameObject(), "Label", "Day " + Num(day), {0, 80}, {220, 60}, 40,
-                      Color::Hex(0x6B2F1A))
-            .bold = true;
-        kit::MakeImage(box.gameObject(), "Coin", Art("UI/Menu/Icon/Coin"), {0, -20}, {110, 110});
-    }
-    ui.rewardClose = &kit::IconButton(card, "DailyRewardCloseBtn", "Close", {400, 480}, 100);
-    layer.SetActive(false);
-    return layer;
-}
-
 }  // namespace
 
 CustomisationUi BuildCustomisationUi(GameObject& canvas, const CustomisationLayout& layout) {
@@ -126,7 +109,9 @@ CustomisationUi BuildCustomisationUi(GameObject& canvas, const CustomisationLayo
     ui.headButtons = ListPage(ui.dressup, "HeadItems", "HeadBtn", kHeadCount + 1, Wearable("Head"));
 
     ui.luckyWheel = &WheelPanel(canvas, ui);
-    ui.dailyReward = &RewardPanel(canvas, ui);
+    DailyRewardUi reward = BuildDailyRewardPanel(canvas);
+    ui.dailyReward = reward.panel;
+    ui.rewardClose = reward.close;
     ui.shop = &BuildLockedItems(canvas, ui);
     return ui;
 }

@@ -81,7 +81,7 @@ void BuildRewardPopup(GameObject& canvas, FinalLiveScreen& screen, Ref<FinalLive
                                "OK", Color::White(), 64);
     ok.AddListener([ref] { if (ref) ref->OkBtnPress(); });
     ok.gameObject().SetActive(false);
-    ParticleSystem& coins = MakeCoinBurst(card.gameObject(), "Coins", {0, 210}, Resources::LoadSprite("UI/Coin"));
+    auto& coins = kit::MakeCoinBurst(card.gameObject(), "Coins", {0, 210}, Resources::LoadSprite("UI/Coin"));
     dimmer.gameObject().SetActive(false);
     screen.RewardedPopup = &dimmer.gameObject();
     screen.RewardText = &text;

@@ -128,7 +128,7 @@ RewardedVideoScript& BuildLockedItems(GameObject& canvas, const CustomisationUi&
     script.videoAdPopUp = &video;
     script.NoInternetPopUp = &offline;
     script.RewardedVideoNotAvailablePopUp = &missing;
-    script.CoinsParticles = &MakeCoinBurst(canvas, "ShopCoins", {0, 0}, Resources::LoadSprite("UI/Menu/Icon/Coin"));
+    script.CoinsParticles = &kit::MakeCoinBurst(canvas, "ShopCoins", {0, 0}, Resources::LoadSprite("UI/Menu/Icon/Coin"));
     return script;
 }
 

@@ -26,7 +26,7 @@ void BuildLuckyWheel(GameObject& card) {
     Button& spin = kit::PillButton(card, "SpinBtn", "SPIN", {0, -340}, {340, 120}, 1);
 
     Text& coins = MakeCoinPlate(card, "WheelCoinsPlate", "WheelCoinsText", {0, -470}, {300, 90});
-    ParticleSystem& burst = MakeCoinBurst(card, "WheelCoins", {0, 40}, Resources::LoadSprite("UI/Menu/Icon/Coin"));
+    ParticleSystem& burst = kit::MakeCoinBurst(card, "WheelCoins", {0, 40}, Resources::LoadSprite("UI/Menu/Icon/Coin"));
 
     if (curve) {
         auto& w = wheel.gameObject().AddComponent<RealisticLucyWheel>();

@@ -68,6 +68,9 @@ void BuildMainMenu(Scene&) {
     Button& privacyButton =
         kit::IconButton(canvas, "PrivacyBtn", "Shield", {430, 180}, 150, "Privacy");
     Button& goLive = kit::PillButton(canvas, "StartLiveBtn", "GO LIVE", {0, -780}, {620, 190}, 0);
+    // Made before the panels, so the first launch's coins are given before the daily
+    // reward's popup reads the balance (behaviours start in the order they were made).
+    auto& menu = GameObject::Create("MainMenu").AddComponent<MainMenu>();
     CustomisationUi ui = BuildCustomisationUi(canvas);
     PrivacyPolicy& privacy = BuildPrivacyPopup(canvas);
     ExitPopup& exit = BuildExitPopup(canvas, nullptr);
@@ -77,7 +80,6 @@ void BuildMainMenu(Scene&) {
     // The menu is the first scene after start-up has gathered consent, so this second ask
     // never races the start-up form; a player whose form failed there is offered it here.
     GameObject::Create("GDPRScript").AddComponent<GDPRScript>();
-    auto& menu = GameObject::Create("MainMenu").AddComponent<MainMenu>();
     CustomisationPanels& panels = menu.panels;
     panels.Background = room.background;
     panels.Table = room.table;

@@ -82,4 +82,21 @@ AnimTrack Track(AnimTrack::Property property, std::vector<AnimTrack::Key> keys, 
     return t;
 }
 
+ParticleSystem& MakeCoinBurst(GameObject& parent, const std::string& name, Vec2 pos, SpritePtr sprite,
+                              CoinBurstLook look) {
+    auto& coins = GameObject::Create(name, parent).AddComponent<ParticleSystem>();
+    coins.gameObject().AddComponent<RectTransform>().anchoredPosition = pos;
+    coins.playOnAwake = false;
+    coins.loop = false;
+    coins.duration = 0.1f;
+    coins.emissionRate = 0;
+    coins.burstCount = look.count;
+    coins.startLifetime = look.lifetime;
+    coins.startSpeed = look.speed;
+    coins.startSize = look.size;
+    coins.gravity = 900;
+    coins.sprite = std::move(sprite);
+    return coins;
+}
+
 }  // namespace sizzle::kit

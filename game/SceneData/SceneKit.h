@@ -6,6 +6,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +30,17 @@ engine::Image& MakeImage(engine::GameObject& parent, const std::string& name, en
 engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text,
                        engine::Vec2 pos, engine::Vec2 size, float fontSize = 48,
                        engine::Color color = engine::Color::White());
+/// How a UI coin burst flies: how many coins, how fast and how big (canvas units), how long.
+struct CoinBurstLook {
+    int count = 30;
+    float speed = 700;
+    float size = 70;
+    float lifetime = 1.2f;
+};
+/// A one-shot burst of `sprite` coins named `name` under `parent` at `pos`, thrown up and
+/// falling back; it waits for Play().
+engine::ParticleSystem& MakeCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                                      engine::SpritePtr sprite, CoinBurstLook look = {});
 /// A button with an image (and a label when `label` is not empty).
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, engine::SpritePtr sprite,
                            engine::Vec2 pos, engine::Vec2 size, const std::string& label = "",

@@ -88,20 +88,38 @@ LocalNotifications::LocalNotifications(MainThreadQueue& queue, NotificationSetti
       clock_(clock ? std::move(clock) : SystemWallClock()) {
     Load();
     Deliver();
-    if (settings_.openedFromNotification) {
+    if (settings_.openedFromNotificationId >= 0) {
+        const int id = settings_.openedFromNotificationId;
+        auto tapped = std::find_if(delivered_.begin(), delivered_.end(),
+                                   [id](const auto& s) { return s.id == id; });
+        if (tapped == delivered_.end())
+            spdlog::warn("Notifications: opened from notification {}, but it is not in the tray",
+                         id);
+        else
+            OpenFrom(tapped);
+    } else if (settings_.openedFromNotification) {
         if (delivered_.empty()) {
             spdlog::info("Notifications: opened from a notification, but the tray is empty");
         } else {
-            auto latest = std::max_element(
+            OpenFrom(std::max_element(
                 delivered_.begin(), delivered_.end(), [](const auto& a, const auto& b) {
                     return a.notification.fireTime < b.notification.fireTime;
-                });
-            launch_ = *latest;
-            if (latest->notification.dismissOnTap) delivered_.erase(latest);
-            spdlog::info("Notifications: app opened from notification {}", launch_->id);
-            Save();
+                }));
         }
     }
+}
+
+void LocalNotifications::OpenFrom(std::vector<ScheduledNotification>::iterator tapped) {
+    launch_ = *tapped;
+    if (tapped->notification.dismissOnTap) delivered_.erase(tapped);
+    spdlog::info("Notifications: app opened from notification {}", launch_->id);
+    Save();
+}
+
+std::optional<ScheduledNotification> LocalNotifications::TakeLaunchNotification() {
+    if (launchTaken_) return std::nullopt;
+    launchTaken_ = true;
+    return launch_;
 }
 
 LocalNotifications::~LocalNotifications() {
@@ -142,7 +160,7 @@ int LocalNotifications::Schedule(const Notification& notification) {
     ScheduledNotification s{nextId_++, notification};
     spdlog::info(
         "Notifications: {} scheduled in {} s: {}", s.id,
-        std::chrono::duration_cast<std::chrono::seconds>(notification.fireTime - clock_()).count(),
+        std::chrono::round<std::chrono::seconds>(notification.fireTime - clock_()).count(),
         notification.title);
     scheduled_.push_back(std::move(s));
     Save();
@@ -203,18 +221,27 @@ void LocalNotifications::Deliver() {
             continue;
         }
         spdlog::info("Notifications: {} delivered: {}", s.id, s.notification.title);
-        delivered_.push_back(std::move(s));
+        delivered_.push_back(s);
+        // A handler may call back into this object, which changes the lists: it gets a copy.
+        if (shown_) shown_(s);
     }
     Save();
 }
 
 bool LocalNotifications::HasPermission(const std::string& name) const {
+    if (!settings_.runtimePermissions) return true;
     auto it = permissions_.find(name);
     return it != permissions_.end() && it->second == PermissionAnswer::Granted;
 }
 
 void LocalNotifications::RequestPermission(const std::string& name,
                                            std::function<void(PermissionAnswer)> callback) {
+    if (!settings_.runtimePermissions) {
+        PostTask(0, [callback = std::move(callback)] {
+            if (callback) callback(PermissionAnswer::Granted);
+        });
+        return;
+    }
     auto known = permissions_.find(name);
     if (known != permissions_.end()) {
         // Granted, or refused for good: the system answers without showing anything.
@@ -238,7 +265,7 @@ void LocalNotifications::RequestPermission(const std::string& name,
 }
 
 bool LocalNotifications::RequestIgnoreBatteryOptimizations() {
-    if (!settings_.exemptionScreenAvailable) {
+    if (!settings_.powerService || !settings_.exemptionScreenAvailable) {
         lastError_ = "no screen handles the battery optimisation exemption";
         spdlog::warn("Notifications: {}", lastError_);
         return false;

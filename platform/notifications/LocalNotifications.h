@@ -36,6 +36,13 @@ struct NotificationSettings {
     std::string showPermission = "android.permission.POST_NOTIFICATIONS";
     /// The app was opened by tapping the most recent notification in the tray.
     bool openedFromNotification = false;
+    /// The app was opened by tapping the notification with this id in the tray; -1 when not.
+    int openedFromNotificationId = -1;
+    /// What the system offers. Without runtime permissions every permission counts as
+    /// granted at install and nothing can be requested; without a power service there is no
+    /// battery-optimisation query and no exemption screen (a desktop has neither).
+    bool runtimePermissions = true;
+    bool powerService = true;
 
     /// The usual file of a data folder: "notifications.json".
     static NotificationSettings InDataFolder(const std::filesystem::path& dataDir);
@@ -78,18 +85,32 @@ public:
     const std::vector<ScheduledNotification>& Delivered();
     /// The notification whose tap opened the app, if it was opened that way.
     const std::optional<ScheduledNotification>& LaunchNotification() const { return launch_; }
+    /// The launch notification, handed over once: later calls return nothing, so a screen
+    /// that opens again in the same run does not take the same tap twice.
+    std::optional<ScheduledNotification> TakeLaunchNotification();
+    /// Runs on the main thread for each notification shown while the app runs (after
+    /// construction), in fire-time order. Replaces the previous handler; empty clears it.
+    void SetShownHandler(std::function<void(const ScheduledNotification&)> handler) {
+        shown_ = std::move(handler);
+    }
 
+    /// Whether the system has runtime permissions and a power service at all.
+    bool HasRuntimePermissions() const { return settings_.runtimePermissions; }
+    bool HasPowerService() const { return settings_.powerService; }
+
+    /// Always true on a system without runtime permissions.
     bool HasPermission(const std::string& name) const;
     /// Asks the player for `name`; `callback` runs later with the answer. A granted
     /// permission, or one denied with "don't ask again", is answered at the next pump
-    /// without asking.
+    /// without asking. On a system without runtime permissions the answer is "granted".
     void RequestPermission(const std::string& name,
                            std::function<void(PermissionAnswer)> callback = {});
 
     /// Whether the power service exempts the app from battery optimisation.
     bool IsIgnoringBatteryOptimizations() const { return ignoringBatteryOptimizations_; }
     /// Opens the system screen asking the player for the exemption; the answer lands later.
-    /// False, with `LastError()` set, when the screen cannot be opened.
+    /// False, with `LastError()` set, when the screen cannot be opened (or there is no
+    /// power service).
     bool RequestIgnoreBatteryOptimizations();
 
     /// Text of the last failure.
@@ -100,6 +121,7 @@ private:
     void Load();
     void Save();
     void PostTask(double delay, MainThreadQueue::Task task);
+    void OpenFrom(std::vector<ScheduledNotification>::iterator tapped);
 
     MainThreadQueue& queue_;
     NotificationSettings settings_;
@@ -108,6 +130,8 @@ private:
     std::vector<ScheduledNotification> scheduled_;
     std::vector<ScheduledNotification> delivered_;
     std::optional<ScheduledNotification> launch_;
+    bool launchTaken_ = false;
+    std::function<void(const ScheduledNotification&)> shown_;
     std::map<std::string, PermissionAnswer> permissions_;  // granted or don't-ask-again only
     bool ignoringBatteryOptimizations_ = false;
     int nextId_ = 1;

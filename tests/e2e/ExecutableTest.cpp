@@ -62,6 +62,26 @@ TEST(Executable, HeadlessStartUpReachesTheMenuAndABotRoundIsStored) {
     EXPECT_NE(store.output.find("GameFirstTimePlay int 1\n"), std::string::npos) << store.output;
 }
 
+TEST(Executable, TheBotToldToClaimTakesDayOneThroughTheClaimButtonAndTheStoreKeepsTheClaim) {
+    testing_support::TempDir dir;
+    std::string data = "--data-dir '" + dir.path().string() + "'";
+    // Long enough for the menu's popup, the claim and the walk to the live screen; too
+    // short for a round, so the balance holds only the start coins and day 1.
+    Result run = RunSizzle("--headless --autoplay --claim-daily-reward --frames 900 --fast --consent 3 " + data);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Claimed reward for day 1"), std::string::npos) << run.output;
+
+    Result store = RunSizzle("--print-store " + data);
+    EXPECT_NE(store.output.find("PlayerCoins int 300\n"), std::string::npos) << store.output;
+    EXPECT_NE(store.output.find("CurrentRewardDay int 2\n"), std::string::npos) << store.output;
+    const std::string key = "LastClaimTime string ";
+    const size_t at = store.output.find(key);
+    ASSERT_NE(at, std::string::npos) << store.output;
+    const size_t from = at + key.size();
+    EXPECT_TRUE(testing_support::HasRoundTripShape(store.output.substr(from, store.output.find('\n', from) - from)))
+        << store.output;
+}
+
 TEST(Executable, SetStoresTypedValuesBeforeTheGameStartsAndRejectsMalformedOnes) {
     testing_support::TempDir dir;
     std::string data = "--data-dir '" + dir.path().string() + "'";

@@ -31,6 +31,9 @@ const RoundRow kRotation[] = {
 
 class RotationTest : public testing_support::BotRoundFixture {
 protected:
+    /// A fresh install in full: the daily reward popup opens by itself over the menu.
+    RotationTest() { dailyRewardWaiting = true; }
+
     /// "Started:stage" / "Completed:stage" for every progression line of the session's
     /// analytics.jsonl, in the order it was written.
     std::vector<std::string> StagesOnDisk() {
@@ -63,6 +66,8 @@ TEST_F(RotationTest, FiveRoundsFromAFreshInstallPlayEveryDishAndWrapTheRotation)
     Run(0.5f);
     ASSERT_EQ(store().GetInt("PlayerCoins"), 200) << "a fresh install starts with 200 coins";
     ASSERT_EQ(store().GetInt("Foods"), 0) << "a fresh install starts on the burger";
+    GameObject* popup = GameObject::Find("DailyRewardPanal");
+    ASSERT_TRUE(popup && popup->activeInHierarchy()) << "a fresh install's first daily reward is offered at once";
 
     std::vector<std::string> expectedStages{"Started:0_MainMenu", "Started:1_LiveScene"};
     std::vector<std::string> expectedRoute{"0_MainMenu", "1_LiveScreen"};
@@ -92,4 +97,5 @@ TEST_F(RotationTest, FiveRoundsFromAFreshInstallPlayEveryDishAndWrapTheRotation)
     }
     EXPECT_EQ(store().GetInt("PlayerCoins"), 700);
     EXPECT_EQ(store().GetInt("Foods"), 0) << "after the juice the rotation starts again";
+    EXPECT_EQ(store().GetInt("CurrentRewardDay", 1), 1) << "the bot closed the daily reward and kept to the rounds";
 }

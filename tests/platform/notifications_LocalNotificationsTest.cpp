@@ -1,4 +1,6 @@
 // Checks the reminders, permissions and battery exemption the phone keeps for the game.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "platform/analytics_TestSupport.h"
@@ -144,6 +146,67 @@ TEST_F(LocalNotificationsTest, OpeningTheAppFromANotificationReportsItAndTakesIt
     EXPECT_EQ(opened.LaunchNotification()->id, newer);
     EXPECT_EQ(opened.LaunchNotification()->notification.title, "newer");
     EXPECT_EQ(Ids(opened.Delivered()), std::vector<int>{older});
+}
+
+TEST_F(LocalNotificationsTest, TheTappedNotificationIsFoundByItsIdAndHandedOverOnce) {
+    auto& n = Launch();
+    GrantShowing();
+    int older = n.Schedule(Reminder("older", 5s));
+    int newer = n.Schedule(Reminder("newer", 10s));
+    int pending = n.Schedule(Reminder("pending", 48h));
+    now += 1h;
+    struct Case {
+        const char* what;
+        int tapped;
+        std::optional<int> launch;
+    };
+    const Case cases[] = {
+        {"the older one of two in the tray", older, older},
+        {"one still scheduled is not in the tray", pending, std::nullopt},
+        {"an id the phone never gave", 999, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.openedFromNotificationId = c.tapped;
+        auto& opened = Launch();
+        std::optional<platform::ScheduledNotification> first = opened.TakeLaunchNotification();
+        EXPECT_EQ(first ? std::optional<int>(first->id) : std::nullopt, c.launch);
+        EXPECT_FALSE(opened.TakeLaunchNotification()) << "a second screen does not take the same tap";
+    }
+    EXPECT_EQ(Ids(phone->Delivered()), std::vector<int>{newer}) << "the tapped one left the tray for good";
+}
+
+TEST_F(LocalNotificationsTest, ANotificationFiringWhileTheAppRunsIsHandedToTheGameInFireOrder) {
+    auto& n = Launch();
+    GrantShowing();
+    std::vector<std::string> shown;
+    n.SetShownHandler([&](const platform::ScheduledNotification& s) { shown.push_back(s.notification.title); });
+    n.Schedule(Reminder("second", 20s));
+    n.Schedule(Reminder("first", 10s));
+    n.Schedule(Reminder("later", 1h));
+    now += 30s;
+    n.Update();
+    EXPECT_EQ(shown, (std::vector<std::string>{"first", "second"}));
+    n.Update();
+    EXPECT_EQ(shown.size(), 2u) << "each is handed over once";
+}
+
+TEST_F(LocalNotificationsTest, ADesktopHasNoPermissionsToAskAndNoPowerService) {
+    settings.runtimePermissions = false;
+    settings.powerService = false;
+    auto& n = Launch();
+    EXPECT_FALSE(n.HasRuntimePermissions());
+    EXPECT_FALSE(n.HasPowerService());
+    EXPECT_TRUE(n.HasPermission(PostNotifications)) << "granted with the install";
+    std::optional<PermissionAnswer> answer;
+    n.RequestPermission(PostNotifications, [&](PermissionAnswer a) { answer = a; });
+    Pump(1);
+    EXPECT_EQ(answer, PermissionAnswer::Granted);
+    EXPECT_FALSE(n.RequestIgnoreBatteryOptimizations());
+    EXPECT_FALSE(n.LastError().empty());
+    n.Schedule(Reminder("shown without asking", 5s));
+    now += 6s;
+    EXPECT_EQ(n.Delivered().size(), 1u);
 }
 
 TEST_F(LocalNotificationsTest, PermissionAnswersArriveLaterAndTheOsRemembersTheLastingOnes) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/GameSession.h"
+#include "game/Scripts/StoredKeys.h"
+#include "game/Scripts/Utils/RoundTripDate.h"
 #include "platform/ads/AdsServices.h"
 
 namespace testing_support {
@@ -40,6 +43,27 @@ private:
     std::filesystem::path path_;
 };
 
+/// True when `text` has the stored date's shape exactly: seven fraction digits and the
+/// zone offset, as in "2025-01-31T18:05:09.1234567+01:00".
+inline bool HasRoundTripShape(std::string_view text) {
+    constexpr std::string_view shape = "0000-00-00T00:00:00.0000000+00:00";  // 0 a digit, + a sign
+    if (text.size() != shape.size()) return false;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const char c = text[i];
+        const bool ok = shape[i] == '0' ? c >= '0' && c <= '9' : shape[i] == '+' ? c == '+' || c == '-' : c == shape[i];
+        if (!ok) return false;
+    }
+    return true;
+}
+
+/// Stores the day-1 daily reward as claimed at `at` (without its coins), so its popup does
+/// not open by itself over the screens a test looks at.
+inline void MarkDailyRewardClaimed(engine::SettingsStore& store, sizzle::WallTime at) {
+    if (store.HasKey(sizzle::keys::LastClaimTime)) return;
+    store.SetString(sizzle::keys::LastClaimTime, sizzle::FormatRoundTrip(at, 0));
+    store.SetInt(sizzle::keys::CurrentRewardDay, 2);
+}
+
 class GameFixture : public ::testing::Test {
 protected:
     TempDir dir;
@@ -49,6 +73,13 @@ protected:
 
     /// Options a test may change before StartGame.
     sizzle::SessionOptions options;
+    /// The phone's calendar clock for the whole session (the game, its notifications and
+    /// analytics); a test moves it to jump days ahead. It does not run by itself.
+    sizzle::WallTime wallNow = std::chrono::sys_days{std::chrono::year{2026} / 12 / 30} + std::chrono::hours{9};
+    /// A fresh install's first daily reward is due at once and its popup covers the menu and
+    /// the live screen. Unless a test wants that, the day-1 reward counts as claimed just
+    /// before the start (no coins), so the screens under test are not covered.
+    bool dailyRewardWaiting = false;
 
     void TearDown() override { session.reset(); }
 
@@ -56,7 +87,9 @@ protected:
     void StartGame() {
         options.dataDir = dir.path();
         if (!options.adsOverrides.count("consentStatus")) options.adsOverrides["consentStatus"] = "3";
+        if (!options.clock) options.clock = [this] { return wallNow; };
         session = std::make_unique<sizzle::GameSession>(backend, options);
+        if (!dailyRewardWaiting) MarkDailyRewardClaimed(store(), wallNow);
         session->Start();
     }
     engine::Engine& engine() { return session->engine(); }

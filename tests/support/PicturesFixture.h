@@ -22,6 +22,8 @@ protected:
     std::unique_ptr<engine::SdlBackend> backend;
     std::unique_ptr<sizzle::GameSession> session;
     int width = 0, height = 0;  ///< the picture's size; 0: the backend's own
+    /// As GameFixture's: unless set, the first daily reward counts as claimed at the start.
+    bool dailyRewardWaiting = false;
 
     virtual void BeforeStart() {}
 
@@ -38,6 +40,7 @@ protected:
         so.adsOverrides["fillRate"] = "0";  // no ad covers the pictures
         so.adsOverrides["secondNetworkSupported"] = "false";
         session = std::make_unique<sizzle::GameSession>(*backend, so);
+        if (!dailyRewardWaiting) MarkDailyRewardClaimed(session->store(), std::chrono::system_clock::now());
         BeforeStart();
         session->Start();
         for (int i = 0; i < 600 && session->engine().ActiveSceneName() != "0_MainMenu"; ++i) session->Frame(1.0f / 60);

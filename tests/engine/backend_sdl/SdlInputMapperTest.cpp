@@ -195,5 +195,28 @@ TEST_F(SdlInputMapperTest, MinimisingAndLosingFocusAreOneTripAway) {
     }
 }
 
+TEST_F(SdlInputMapperTest, WindowEventsSendTheGameToTheBackgroundAndBack) {
+    // Each row is fed after the previous ones: what a player does with the desktop window.
+    struct Row {
+        const char* what;
+        uint8_t event;
+        std::vector<Kind> want;
+    };
+    const Row rows[] = {
+        {"minimised", SDL_WINDOWEVENT_MINIMIZED, {Kind::FocusLost}},
+        {"loses the keyboard as it minimises", SDL_WINDOWEVENT_FOCUS_LOST, {}},
+        {"restored, still without the keyboard", SDL_WINDOWEVENT_RESTORED, {}},
+        {"gets the keyboard back", SDL_WINDOWEVENT_FOCUS_GAINED, {Kind::FocusGained}},
+        {"another window is clicked", SDL_WINDOWEVENT_FOCUS_LOST, {Kind::FocusLost}},
+        {"clicked again", SDL_WINDOWEVENT_FOCUS_GAINED, {Kind::FocusGained}},
+        {"closed", SDL_WINDOWEVENT_CLOSE, {Kind::Quit}},
+    };
+    for (const Row& row : rows) {
+        std::vector<Kind> got;
+        for (const auto& e : Feed(Window(row.event))) got.push_back(e.kind);
+        EXPECT_EQ(got, row.want) << row.what;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,82 @@
+// The daily reward popup as the menu and the live screen carry it: calendar, claim button and manager.
+#include "game/SceneData/DailyRewardData.h"
+
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "game/SceneData/MenuKit.h"
+#include "game/SceneData/SceneKit.h"
+#include "game/Scripts/1_LIveScreen/DailyRewardManager.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kInk = Color::Hex(0x6B2F1A);
+constexpr Vec2 kCardSize{940, 1240};
+
+}  // namespace
+
+DailyRewardUi BuildDailyRewardPanel(GameObject& canvas) {
+    DailyRewardUi ui;
+    GameObject& layer = kit::ModalCard(canvas, "DailyRewardPanal", "Daily Reward", kCardSize);
+    GameObject& card = *layer.FindChild("Card");
+    auto& manager = GameObject::Create("DailyRewardManager").AddComponent<DailyRewardManager>();
+
+    // The balance under the title, so the claimed coins are seen to arrive.
+    Image& purse = kit::MakeImage(card, "RewardCoins", Resources::LoadSprite("UI/Menu/Icon/Coin"), {-70, 415},
+                                  {90, 90});
+    Text& balance = kit::MakeText(purse.gameObject(), "RewardCoinsText", "", {165, 0}, {220, 80}, 52, kInk);
+    balance.bold = true;
+    balance.alignment = TextAlign::Left;
+
+    for (int day = 1; day <= 7; ++day) {
+        const bool last = day == 7;
+        const int row = (day - 1) / 3, col = (day - 1) % 3;
+        const Vec2 pos = last ? Vec2{0, -275} : Vec2{(col - 1) * 280.0f, 225 - row * 260.0f};
+        const Vec2 size{last ? 560.0f : 250.0f, last ? 220.0f : 240.0f};
+        Image& box = kit::MakeImage(card, "Day" + std::to_string(day),
+                                    Resources::LoadSprite(last ? "UI/Daily/DayWide" : "UI/Daily/Day"), pos, size);
+        GameObject& o = box.gameObject();
+        kit::MakeText(o, "Label", "Day " + std::to_string(day), {0, size.y * 0.5f - 45}, {220, 56}, 40, kInk)
+            .bold = true;
+        kit::MakeImage(o, "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {last ? -150.0f : 0.0f, -5}, {90, 90});
+        Text& amount = kit::MakeText(o, "Amount", std::to_string(manager.rewardAmounts[day - 1]),
+                                     {last ? 150.0f : 0.0f, last ? -5.0f : -78}, {200, 56}, 44, kInk);
+        amount.bold = true;
+        Image& veil = kit::MakeImage(o, "Veil", Resources::LoadSprite(last ? "UI/Daily/VeilWide" : "UI/Daily/Veil"),
+                                     {0, 0}, size);
+        veil.raycastTarget = false;
+        kit::MakeImage(veil.gameObject(), "Lock", Resources::LoadSprite("UI/Daily/Lock"), {0, -5}, {80, 80})
+            .raycastTarget = false;
+        Image& tick = kit::MakeImage(o, "Tick", Resources::LoadSprite("UI/Daily/Tick"),
+                                     {size.x * 0.5f - 45, size.y * 0.5f - 45}, {86, 86});
+        tick.raycastTarget = false;
+        tick.gameObject().SetActive(false);
+        manager.tickIcons.push_back(&tick.gameObject());
+        manager.FadeEffects.push_back(&veil.gameObject());
+        manager.CoinsPartiles.push_back(&kit::MakeCoinBurst(
+            o, "Coins", {0, -10}, Resources::LoadSprite("UI/Daily/Coin"), {.count = 24, .speed = 620, .size = 56, .lifetime = 1.1f}));
+    }
+
+    Button& claim = kit::MakeButton(card, "ClaimBtn", Resources::LoadSprite("UI/Daily/ClaimBtn"), {0, -500},
+                                    {460, 140}, "CLAIM", Color::White(), 60);
+    ui.close = &kit::IconButton(card, "DailyRewardCloseBtn", "Close", {400, 540}, 100);
+    ui.claim = &claim;
+    Ref<DailyRewardManager> ref = &manager;
+    claim.AddListener([ref] {
+        if (ref) ref->ClaimReward();
+    });
+
+    manager.rewardPopupUI = &layer;
+    manager.claimButton = &claim;
+    manager.coinsText = &balance;
+    layer.SetActive(false);
+    ui.panel = &layer;
+    ui.manager = &manager;
+    return ui;
+}
+
+}  // namespace sizzle
