@@ -109,10 +109,13 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
         return from ? 100.0 * (static_cast<double>(to) - static_cast<double>(from)) / static_cast<double>(from) : 0.0;
     };
     std::printf("soak: %d rounds (%d rotations); resident memory after the first rotation %.1f MiB, at the end "
-                "%.1f MiB (%+.1f %%); heap in use %.1f MiB, at the end %.1f MiB (%+.1f %%)\n",
+                "%.1f MiB (%+.1f %%)\n",
                 rounds, rounds / DishCount(), memoryAfterFirst / 1048576.0, memoryAtEnd / 1048576.0,
-                growth(memoryAfterFirst, memoryAtEnd), heapAfterFirst / 1048576.0, heapAtEnd / 1048576.0,
-                growth(heapAfterFirst, heapAtEnd));
+                growth(memoryAfterFirst, memoryAtEnd));
+    // The sanitizer's allocator keeps its own books, so glibc's figures read nothing there.
+    if (heapAfterFirst > 0)
+        std::printf("soak: heap in use after the first rotation %.1f MiB, at the end %.1f MiB (%+.1f %%)\n",
+                    heapAfterFirst / 1048576.0, heapAtEnd / 1048576.0, growth(heapAfterFirst, heapAtEnd));
     for (size_t i = 0; i < memoryAfterRotation.size(); ++i)
         std::printf("soak: after rotation %zu resident memory %.1f MiB, heap in use %.1f MiB, %zu pictures and clips "
                     "made\n",
