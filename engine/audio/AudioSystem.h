@@ -36,9 +36,9 @@ public:
     void Tick(float realDelta, double realNow);
 
     /// The clips started lately, oldest first: at least the last kKeptRecords (at most
-    /// twice as many).
+    /// twice as many; a round of play starts some sixty, so this is several rounds).
     const std::vector<PlayRecord>& Played() const { return played_; }
-    static constexpr size_t kKeptRecords = 2048;
+    static constexpr size_t kKeptRecords = 512;
     /// Names of the clips that are playing now.
     std::vector<std::string> PlayingClips() const;
 

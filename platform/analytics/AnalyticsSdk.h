@@ -22,8 +22,8 @@ struct AnalyticsSettings {
     /// Events sent before initialisation are held, up to this many; later ones are dropped.
     size_t maxBufferedEvents = 1000;
     /// Once written, at least this many of the latest events stay readable in memory
-    /// (at most twice as many); the log file keeps them all.
-    size_t keptEvents = 1000;
+    /// (at most twice as many; a round sends some seven); the log file keeps them all.
+    size_t keptEvents = 200;
     RemoteConfigSettings remoteConfig;
 
     /// The usual files of a data folder: "analytics.jsonl" and "remote-config.json".

@@ -1,4 +1,5 @@
 // Many bot rounds in one run: memory and the counts of live objects, routines and tweens must not creep up.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,16 @@ size_t ResidentBytes() {
     size_t pages = 0, resident = 0;
     if (!(statm >> pages >> resident)) return 0;
     return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// Bytes the allocator has handed out and not had back (0 where glibc's figures are not there).
+size_t HeapInUse() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return 0;
+#endif
 }
 
 /// Rounds to play: SIZZLE_SOAK_ROUNDS, two rotations when unset (CI); `scripts/soak` asks
@@ -59,6 +70,7 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
     // Resident memory at the end of each rotation; the first rotation visits every
     // station once and so loads every picture and sound the game has.
     std::vector<size_t> memoryAfterRotation;
+    std::vector<size_t> heapAfterRotation;
     std::vector<size_t> madeAfterRotation;  // pictures and clips made by then
     int framesOnLive = -1;
     // The rounds follow the rotation (burger, pizza, tanghulu candy, malatang, juice, and
@@ -74,6 +86,7 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
             log.Clear();
             if (bot.RoundsPlayed() % DishCount() == 0) {
                 memoryAfterRotation.push_back(ResidentBytes());
+                heapAfterRotation.push_back(HeapInUse());
                 madeAfterRotation.push_back(engine().resources().MadeCount());
             }
         }
@@ -87,26 +100,33 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
         }
     }
     ASSERT_EQ(bot.RoundsPlayed(), rounds) << "bot stopped at: " << bot.Doing() << " in " << Scene();
-    size_t memoryAtEnd = ResidentBytes();
+    const size_t memoryAtEnd = ResidentBytes(), heapAtEnd = HeapInUse();
     ASSERT_GE(atStart.size(), static_cast<size_t>(rounds)) << "one census per round";
 
     ASSERT_FALSE(memoryAfterRotation.empty());
-    const size_t memoryAfterFirst = memoryAfterRotation.front();
+    const size_t memoryAfterFirst = memoryAfterRotation.front(), heapAfterFirst = heapAfterRotation.front();
+    auto growth = [](size_t from, size_t to) {
+        return from ? 100.0 * (static_cast<double>(to) - static_cast<double>(from)) / static_cast<double>(from) : 0.0;
+    };
     std::printf("soak: %d rounds (%d rotations); resident memory after the first rotation %.1f MiB, at the end "
                 "%.1f MiB (%+.1f %%)\n",
                 rounds, rounds / DishCount(), memoryAfterFirst / 1048576.0, memoryAtEnd / 1048576.0,
-                100.0 * (static_cast<double>(memoryAtEnd) - memoryAfterFirst) / memoryAfterFirst);
+                growth(memoryAfterFirst, memoryAtEnd));
+    // The sanitizer's allocator keeps its own books, so glibc's figures read nothing there.
+    if (heapAfterFirst > 0)
+        std::printf("soak: heap in use after the first rotation %.1f MiB, at the end %.1f MiB (%+.1f %%)\n",
+                    heapAfterFirst / 1048576.0, heapAtEnd / 1048576.0, growth(heapAfterFirst, heapAtEnd));
     for (size_t i = 0; i < memoryAfterRotation.size(); ++i)
-        if (i < 3 || i + 2 >= memoryAfterRotation.size() || i % 10 == 9)
-            std::printf("soak: after rotation %zu resident memory %.1f MiB, %zu pictures and clips made\n", i + 1,
-                        memoryAfterRotation[i] / 1048576.0, madeAfterRotation[i]);
+        std::printf("soak: after rotation %zu resident memory %.1f MiB, heap in use %.1f MiB, %zu pictures and clips "
+                    "made\n",
+                    i + 1, memoryAfterRotation[i] / 1048576.0, heapAfterRotation[i] / 1048576.0, madeAfterRotation[i]);
     for (size_t i = 0; i < atStart.size(); ++i)
         if (i < 6 || i + 5 >= atStart.size())
             std::printf("soak: round %zu starts with %zu objects, %zu behaviours, %zu routines, %d tweens\n", i + 1,
                         atStart[i].objects, atStart[i].behaviours, atStart[i].routines, atStart[i].tweens);
 
-    // Both are kept for the whole run by design (tests read them); they are the run's known
-    // per-round growth, so the figures show their size.
+    // Both are recent histories that tests read, each bounded; the figures show how much
+    // of them a long run holds.
     std::printf("soak: %zu sound plays and %zu analytics events are held in memory at the end\n",
                 engine().audio().Played().size(), session->analytics().Events().size());
     ASSERT_GT(memoryAfterFirst, 0u);
@@ -117,6 +137,11 @@ TEST_F(SoakTest, RoundAfterRoundLeavesNothingBehind) {
     std::printf("soak: resident memory not bounded under AddressSanitizer\n");
 #else
     EXPECT_LE(memoryAtEnd, memoryAfterFirst + memoryAfterFirst / 10) << "resident memory grew by over 10 %";
+    // What the game still holds, whatever the allocator keeps of what it gave back: a
+    // real leak shows here even when resident memory hides it in pages already there.
+    if (heapAfterFirst > 0) {
+        EXPECT_LE(heapAtEnd, heapAfterFirst + heapAfterFirst / 10) << "heap in use grew by over 10 %";
+    }
 #endif
 
     // Round 1 is the first visit (services and caches are made then); from round 2 on

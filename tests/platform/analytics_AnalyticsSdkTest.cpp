@@ -140,6 +140,28 @@ TEST_F(AnalyticsSdkTest, AFullBufferDropsLaterEventsWithOneWarning) {
     EXPECT_EQ(events[2]["name"], "E");
 }
 
+TEST_F(AnalyticsSdkTest, MemoryHoldsOnlyTheLatestWrittenEventsWhileTheLogKeepsThemAll) {
+    auto settings = AnalyticsSettings::InDataFolder(dir.Path());
+    settings.keptEvents = 4;
+    auto& analytics = Make(settings);
+    ASSERT_TRUE(analytics.Initialize());
+    const int total = 23;
+    for (int i = 0; i < total; ++i) {
+        analytics.CustomEvent("E" + std::to_string(i));
+        ASSERT_LE(analytics.Events().size(), 8u) << "after " << i + 1 << " events";
+    }
+    const auto& held = analytics.Events();
+    ASSERT_GE(held.size(), 4u);
+    for (size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(held[i].name, "E" + std::to_string(total - held.size() + i));
+        EXPECT_EQ(held[i].seq, total - held.size() + i + 1);
+    }
+    auto logged = LoggedEvents();
+    ASSERT_EQ(logged.size(), static_cast<size_t>(total));
+    EXPECT_EQ(logged.front()["name"], "E0");
+    EXPECT_EQ(logged.back()["name"], "E22");
+}
+
 TEST_F(AnalyticsSdkTest, AnUnwritableLogKeepsEventsInMemoryAndSaysSoOnce) {
     AnalyticsSettings settings;
     settings.logFile = dir.Path();  // a folder cannot be opened as the log
