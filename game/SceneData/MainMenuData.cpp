@@ -12,6 +12,7 @@
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/StreamerKit.h"
 #include "game/Scripts/0_MainMenu/ExitPopup.h"
+#include "game/Scripts/0_MainMenu/CoinBarLabel.h"
 #include "game/Scripts/0_MainMenu/MainMenu.h"
 #include "game/Scripts/0_MainMenu/PrivacyPolicy.h"
 #include "game/Scripts/StoredKeys.h"
@@ -43,11 +44,13 @@ Text& CoinDisplay(GameObject& canvas) {
                                 {-330, 850}, {380, 120});
     kit::MakeImage(bar.gameObject(), "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {-135, 0},
                    {100, 100});
-    // Filled with the balance as it is; the menu itself writes the label only at first launch.
+    // Filled with the balance as it is; the menu writes it at first launch, and the bar
+    // follows every balance a panel shows afterwards.
     int coins = Engine::Current().store().GetInt(keys::PlayerCoins);
     Text& text = kit::MakeText(bar.gameObject(), "CoinsText", MainMenu::CoinsLabel(coins), {40, 0},
                                {260, 100}, 60);
     text.bold = true;
+    text.gameObject().AddComponent<CoinBarLabel>();
     return text;
 }
 

@@ -87,7 +87,7 @@ void DailyRewardManager::Start() {
 }
 
 void DailyRewardManager::UpdateCoinsUI() {
-    if (Text* text = coinsText.Get()) text->text = std::to_string(Store().GetInt(keys::PlayerCoins));
+    ShowPlainBalance(coinsText.Get(), Store());
 }
 
 void DailyRewardManager::RequestPermissions() {

@@ -39,8 +39,19 @@ int AddCoinsAndSave(engine::SettingsStore& store, int amount) {
 
 namespace sizzle {
 
+namespace {
+BalanceShown shown;
+}
+
 void ShowPlainBalance(engine::Text* label, const engine::SettingsStore& store) {
-    if (label) label->text = std::to_string(store.GetInt(keys::PlayerCoins));
+    const int coins = store.GetInt(keys::PlayerCoins);
+    if (label) label->text = std::to_string(coins);
+    shown.coins = coins;
+    ++shown.version;
+}
+
+const BalanceShown& ShownBalance() {
+    return shown;
 }
 
 }  // namespace sizzle

@@ -26,7 +26,16 @@ int AddCoinsAndSave(engine::SettingsStore& store, int amount);
 namespace sizzle {
 
 /// Writes the stored balance into `label` as a plain number ("350", no currency sign);
-/// a null label is skipped.
+/// a null label is skipped. Each call is also a moment the player is shown the balance:
+/// `ShownBalance()` then holds it, so other coin displays (the menu's coin bar) change with
+/// the panel's label when its coins have landed, not before.
 void ShowPlainBalance(engine::Text* label, const engine::SettingsStore& store);
+
+/// The balance last shown by a panel, and a number that grows with every showing (0: none yet).
+struct BalanceShown {
+    int coins = 0;
+    unsigned long version = 0;
+};
+const BalanceShown& ShownBalance();
 
 }  // namespace sizzle

@@ -32,6 +32,8 @@ class LuckyWheelTest : public liveshow_test::LiveShowFixture {
     int Coins() { return store().GetInt("PlayerCoins"); }
     /// What the wheel's coin label shows.
     std::string ShownCoins() { return Object("WheelCoinsText")->GetComponent<Text>()->text; }
+    /// What the menu's coin bar shows.
+    std::string MenuBar() { return Object("CoinsText")->GetComponent<Text>()->text; }
     /// The balance as the store file on disk holds it now.
     int CoinsOnDisk() { return engine::SettingsStore(dir.path() / "store.db").GetInt("PlayerCoins"); }
     float Rotation() { return Object("Wheel")->transform().localRotation; }
@@ -87,8 +89,10 @@ TEST_F(LuckyWheelTest, EasedSpinStopsWhereItsRandomPartSaysAndPaysAtOnceShowingI
         EXPECT_EQ(ShownCoins(), std::to_string(before));
         Frames(114);  // 1.9 s
         EXPECT_EQ(ShownCoins(), std::to_string(before)) << "shown only 2 s after the stop";
+        EXPECT_EQ(MenuBar(), "$" + std::to_string(before)) << "the menu's bar waits for the coins too";
         Frames(12);
         EXPECT_EQ(ShownCoins(), std::to_string(before + c.prize));
+        EXPECT_EQ(MenuBar(), "$" + std::to_string(before + c.prize)) << "and then follows";
         ASSERT_TRUE(Press("SpinWheelCloseBtn"));
         ASSERT_TRUE(Press("SpinWheelBtn"));
     }
