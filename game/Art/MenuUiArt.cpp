@@ -96,6 +96,9 @@ void RegisterMenuUiArt() {
                                          Card(p, 210, 240, 26);
                                          p.RoundRect({20, 14, 170, 34}, 16, Color::Hex(0xFFD9A8));
                                      }});
+    RegisterDrawing("UI/Plate", {128, 48, 100, [](Painter& p, int) {
+                                    p.RoundRect({0, 0, 128, 48}, 20, Color::White());
+                                }});
     RegisterDrawing("UI/Menu/Slot", {96, 96, 100, [](Painter& p, int) {
                                          p.RoundRect({0, 0, 96, 96}, 18, Color::Hex(0xE8C9A0));
                                          p.RoundRect({4, 4, 88, 86}, 15, Color::White());

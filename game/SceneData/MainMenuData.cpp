@@ -6,6 +6,7 @@
 #include "game/SceneData/CustomisationData.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/PopupsData.h"
+#include "game/SceneData/SafeArea.h"
 #include "game/SceneData/SceneBasics.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
@@ -39,7 +40,7 @@ SpriteRenderer& BackgroundChangeOverlay() {
 
 Text& CoinDisplay(GameObject& canvas) {
     Image& bar = kit::MakeImage(canvas, "CoinBar", Resources::LoadSprite("UI/Menu/Pill4"),
-                                {-330, 850}, {380, 120});
+                                {-330, kit::SafeTop() - 70}, {380, 120});
     kit::MakeImage(bar.gameObject(), "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {-135, 0},
                    {100, 100});
     // Filled with the balance as it is; the menu itself writes the label only at first launch.
@@ -66,7 +67,8 @@ void BuildMainMenu(Scene&) {
     Button& rate = kit::IconButton(canvas, "RateusBtn", "Star", {430, 390}, 150, "Rate");
     Button& privacyButton =
         kit::IconButton(canvas, "PrivacyBtn", "Shield", {430, 180}, 150, "Privacy");
-    Button& goLive = kit::PillButton(canvas, "StartLiveBtn", "GO LIVE", {0, -780}, {620, 190}, 0);
+    Button& goLive = kit::PillButton(canvas, "StartLiveBtn", "GO LIVE",
+                                      {0, kit::SafeBottom() + 115}, {620, 190}, 0);
     CustomisationUi ui = BuildCustomisationUi(canvas);
     PrivacyPolicy& privacy = BuildPrivacyPopup(canvas);
     ExitPopup& exit = BuildExitPopup(canvas, nullptr);
