@@ -7,6 +7,7 @@
 #include "game/SceneData/StationKit.h"
 #include "game/SceneData/LiveShowParts.h"
 #include "game/SceneData/StreamerKit.h"
+#include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/Eating/JuiceDringing.h"
@@ -67,6 +68,33 @@ ParticleSystem& BuildCrumbs(Vec3 at) {
     crumbs.spreadDegrees = 160;
     crumbs.sortingOrder = 65;
     return crumbs;
+}
+
+/// The finished dish's celebration: a "Yum!" bubble beside the streamer's head and a coin
+/// burst over the table, both hidden until the last bite.
+void BuildCelebration(GameObject& canvas, FinalLiveScreen& screen) {
+    auto& bubble = kit::MakeImage(canvas, "YumBubble", Resources::LoadSprite("1_LiveScreen/Chat/Bubble"), {250, 470},
+                                  {300, 130}, Color::White());
+    bubble.raycastTarget = false;
+    kit::MakeText(bubble.gameObject(), "Yum", "Yum!", {0, 4}, {280, 110}, 72, Color::Hex(0x7A2E12)).bold = true;
+    bubble.gameObject().SetActive(false);
+    screen.YumBubble = &bubble.gameObject();
+
+    auto& coins = GameObject::Create("CelebrationCoins", canvas).AddComponent<ParticleSystem>();
+    coins.gameObject().AddComponent<RectTransform>().anchoredPosition = {0, 100};
+    coins.playOnAwake = false;
+    coins.loop = false;
+    coins.duration = 0.1f;
+    coins.emissionRate = 0;
+    coins.burstCount = 24;
+    coins.startLifetime = 1.1f;
+    coins.startSpeed = 800;
+    coins.startSize = 60;
+    coins.gravity = 1100;
+    coins.direction = 90;
+    coins.spreadDegrees = 120;
+    coins.sprite = Resources::LoadSprite("UI/Coin");
+    screen.CelebrationCoins = &coins;
 }
 
 void BuildRewardPopup(GameObject& canvas, FinalLiveScreen& screen, Ref<FinalLiveScreen> ref) {
@@ -133,7 +161,7 @@ void BuildFinalLiveScreen(Scene&) {
 
     auto& canvas = kit::MakeCanvas("FinalLiveCanvas");
     BuildStreamEffects(canvas, rig);
-    BuildReadyChatFeed(canvas);
+    screen.readyFeed = &BuildReadyChatFeed(canvas);
     kit::MakeImage(canvas, "CoinIcon", Resources::LoadSprite("UI/Coin"), {-440, 760}, {110, 110});
     auto& coins = kit::MakeText(canvas, "CoinsText", "", {-220, 760}, {320, 110}, 64);
     coins.alignment = TextAlign::Left;
@@ -142,6 +170,7 @@ void BuildFinalLiveScreen(Scene&) {
     kit::MakeText(canvas, "LiveBadge", "LIVE", {420, 760}, {200, 90}, 56, Color::Hex(0xFF2E4C)).bold = true;
     auto& next = kit::BuildNextButton(canvas, "NextBtn", [ref] { if (ref) ref->NextBtnPress(); });
     screen.NextBtn = &next.gameObject();
+    BuildCelebration(canvas, screen);
     BuildRewardPopup(canvas, screen, ref);
 }
 

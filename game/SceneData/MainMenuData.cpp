@@ -15,6 +15,7 @@
 #include "game/Scripts/0_MainMenu/MainMenu.h"
 #include "game/Scripts/0_MainMenu/PrivacyPolicy.h"
 #include "game/Scripts/StoredKeys.h"
+#include "game/Scripts/Utils/BlinkEffect.h"
 #include "game/Scripts/Utils/SettingPopup.h"
 
 namespace sizzle {
@@ -61,6 +62,7 @@ void BuildMainMenu(Scene&) {
     Room room = BuildRoom();
     SpriteRenderer& overlay = BackgroundChangeOverlay();
     StreamerRig rig = BuildStreamer();
+    if (rig.eyes) rig.eyes->AddComponent<BlinkEffect>();
 
     GameObject& canvas = kit::MakeCanvas("Canvas");
     Text& coins = CoinDisplay(canvas);
