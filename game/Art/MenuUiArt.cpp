@@ -96,6 +96,17 @@ void RegisterMenuUiArt() {
                                          Card(p, 210, 240, 26);
                                          p.RoundRect({20, 14, 170, 34}, 16, Color::Hex(0xFFD9A8));
                                      }});
+    // The chosen item's ring: an orange band round the slot and a tick in its top left.
+    RegisterDrawing("UI/Menu/ChosenRing", {112, 112, 100, [](Painter& p, int) {
+                                              const Color band = Color::Hex(0xFF6A13);
+                                              p.RoundRect({0, 0, 112, 9}, 4, band);
+                                              p.RoundRect({0, 103, 112, 9}, 4, band);
+                                              p.RoundRect({0, 0, 9, 112}, 4, band);
+                                              p.RoundRect({103, 0, 9, 112}, 4, band);
+                                              p.Circle({18, 18}, 16, band);
+                                              p.Line({10, 18}, {16, 25}, 4, Color::White());
+                                              p.Line({16, 25}, {27, 11}, 4, Color::White());
+                                          }});
     RegisterDrawing("UI/Plate", {128, 48, 100, [](Painter& p, int) {
                                     p.RoundRect({0, 0, 128, 48}, 20, Color::White());
                                 }});
