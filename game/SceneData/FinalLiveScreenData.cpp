@@ -2,6 +2,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/SceneData/MenuKit.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/StationKit.h"
@@ -162,12 +163,18 @@ void BuildFinalLiveScreen(Scene&) {
     auto& canvas = kit::MakeCanvas("FinalLiveCanvas");
     BuildStreamEffects(canvas, rig);
     screen.readyFeed = &BuildReadyChatFeed(canvas);
-    kit::MakeImage(canvas, "CoinIcon", Resources::LoadSprite("UI/Coin"), {-440, 760}, {110, 110});
-    auto& coins = kit::MakeText(canvas, "CoinsText", "", {-220, 760}, {320, 110}, 64);
+    // The balance and the badge stand on plates: the room behind them may be any colour.
+    auto& coinPlate = kit::MakeImage(canvas, "CoinsPlate", Resources::LoadSprite("UI/Plate"), {-300, 760},
+                                     {420, 120}, kit::kPlateColour);
+    coinPlate.raycastTarget = false;
+    kit::MakeImage(coinPlate.gameObject(), "CoinIcon", Resources::LoadSprite("UI/Coin"), {-140, 0}, {100, 100});
+    auto& coins = kit::MakeText(coinPlate.gameObject(), "CoinsText", "", {70, 0}, {260, 110}, 64);
     coins.alignment = TextAlign::Left;
     coins.bold = true;
     screen.coinsText = &coins;
-    kit::MakeText(canvas, "LiveBadge", "LIVE", {420, 760}, {200, 90}, 56, Color::Hex(0xFF2E4C)).bold = true;
+    auto& badge = kit::MakeImage(canvas, "LiveBadge", Resources::LoadSprite("UI/Menu/Pill0"), {400, 760}, {220, 100});
+    badge.raycastTarget = false;
+    kit::MakeText(badge.gameObject(), "Label", "LIVE", {0, 0}, {180, 90}, 50).bold = true;
     auto& next = kit::BuildNextButton(canvas, "NextBtn", [ref] { if (ref) ref->NextBtnPress(); });
     screen.NextBtn = &next.gameObject();
     BuildCelebration(canvas, screen);

@@ -76,6 +76,12 @@ StepPanel BuildStepPanel(GameObject& canvas, const std::string& name, const std:
         Vec2 at{first + kVariantSpacing * static_cast<float>(i), 0};
         auto& button = MakeButton(out.strip->gameObject(), name + "Btn" + std::to_string(variant),
                                   Resources::LoadSprite("UI/Station/VariantBack"), at, {kButtonSize, kButtonSize});
+        // A dark silhouette a little larger than the icon outlines it, so pale pieces (white
+        // cheese, onion rings) stand out on the white card.
+        auto& outline = MakeImage(button.gameObject(), "IconOutline", icons[i], {0, 0},
+                                  {kButtonSize - 18, kButtonSize - 18}, {0.3f, 0.16f, 0.08f, 0.9f});
+        outline.preserveAspect = true;
+        outline.raycastTarget = false;
         auto& icon = MakeImage(button.gameObject(), "Icon", icons[i], {0, 0}, {kButtonSize - 30, kButtonSize - 30});
         icon.preserveAspect = true;
         icon.raycastTarget = false;
