@@ -188,9 +188,7 @@ void PaintBody(Painter& p, int variant) {
 /// The torso below the body picture, reaching down behind the table at any seat height.
 void PaintTrunk(Painter& p, int variant) {
     const unsigned* c = kBodyColours[(variant % 4 + 4) % 4];
-    p.RoundRect({0, 0, 120, 150}, 0, C(c[0]));
-    p.RoundRect({0, 0, 8, 150}, 0, C(c[1]));
-    p.RoundRect({112, 0, 8, 150}, 0, C(c[1]));
+    p.RoundRect({0, 0, 120, 115}, 0, C(c[0]));
 }
 
 struct DressLook {
@@ -205,7 +203,7 @@ constexpr DressLook kDresses[] = {{0xE63946, 0xFFE066, 1},
 /// The dress below its picture, in its main colour, down behind the table.
 void PaintDressTrunk(Painter& p, int variant) {
     const DressLook& d = kDresses[((variant - 1) % 4 + 4) % 4];
-    p.RoundRect({0, 0, 124, 150}, 0, C(d.main));
+    p.RoundRect({0, 0, 124, 137}, 0, C(d.main));
 }
 
 void PaintDress(Painter& p, int variant) {
@@ -298,8 +296,8 @@ void RegisterMainSceneArt() {
     RegisterDrawing("MainScene/TablesDeco/Table", {250, 100, 25, PaintTable});
     RegisterDrawing("MainScene/Character/Body", {200, 320, 50, PaintBody});
     RegisterDrawing("MainScene/Character/Dress", {160, 150, 50, PaintDress});
-    RegisterDrawing("MainScene/Character/Trunk", {120, 150, 50, PaintTrunk});
-    RegisterDrawing("MainScene/Character/DressTrunk", {124, 150, 50, PaintDressTrunk});
+    RegisterDrawing("MainScene/Character/Trunk", {120, 115, 50, PaintTrunk});
+    RegisterDrawing("MainScene/Character/DressTrunk", {124, 137, 50, PaintDressTrunk});
     RegisterDrawing("MainScene/Character/Head", {180, 120, 50, PaintHead});
     RegisterDrawing("MainScene/Character/Eyes", {100, 40, 50, PaintEyes});
     RegisterDrawing("MainScene/Character/Lips", {50, 24, 50, PaintLips});

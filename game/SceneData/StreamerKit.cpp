@@ -97,17 +97,18 @@ StreamerRig BuildStreamer(Vec3 position) {
     Transform* root = &rig.root->transform();
     const std::string art = "MainScene/Character/";
     // Each body and dress goes on below its picture (a trunk drawn behind it), so the figure
-    // meets the table however high the scene seats it; the table hides the rest.
+    // meets the table however high the scene seats it (the eating screen seats it highest,
+    // over the lowest table); the trunks end above the bottom of every table, which hides them.
     for (int i = 0; i < kBodyColourCount; ++i) {
         GameObject& body = Part("Body" + std::to_string(i), art + "Body" + std::to_string(i), {0, 0, 0}, 10, root, true);
-        Part("Trunk", art + "Trunk" + std::to_string(i), {0, -4.6f, 0}, 9, &body.transform(), false);
+        Part("Trunk", art + "Trunk" + std::to_string(i), {0, -3.55f, 0}, 9, &body.transform(), false);
         rig.bodies.push_back(&body);
     }
     rig.dresses.push_back(nullptr);
     for (int i = 1; i <= kDressCount; ++i) {
         GameObject& dress =
             Part("Dress" + std::to_string(i), art + "Dress" + std::to_string(i), {0, -1.3f, 0}, 12, root, true);
-        Part("Trunk", art + "DressTrunk" + std::to_string(i), {0, -2.95f, 0}, 11, &dress.transform(), false);
+        Part("Trunk", art + "DressTrunk" + std::to_string(i), {0, -2.03f, 0}, 11, &dress.transform(), false);
         rig.dresses.push_back(&dress);
     }
     rig.heads.push_back(nullptr);

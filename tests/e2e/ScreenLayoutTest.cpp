@@ -92,3 +92,29 @@ TEST_F(ScreenLayoutTest, NoButtonOrLabelOfAnyScreenLiesUnderABanner) {
         }
     }
 }
+
+TEST_F(ScreenLayoutTest, NoPanelOrPopupOfTheMenuReachesUnderABanner) {
+    StartGame();
+    ASSERT_TRUE(RunUntilScene("0_MainMenu"));
+    Run(1.5f);
+    const std::vector<Vec2> screens = LetterboxedScreens();
+    for (const char* opener : {"DecorationsPanalBtn", "DressupPanalBtn", "SpinWheelBtn", "DailyRewardBtn", "PrivacyBtn",
+                               "SettingOpenButton"}) {
+        SCOPED_TRACE(opener);
+        engine().LoadScene("0_MainMenu");
+        Run(1.5f);
+        size_t before = ControlsAndLabels(engine()).size();
+        ASSERT_TRUE(Press(opener));
+        Run(1.0f);
+        std::vector<Shown> shown = ControlsAndLabels(engine());
+        ASSERT_GT(shown.size(), before) << "nothing opened";
+        for (Vec2 screen : screens) {
+            Rect safe = kit::SafeArea(screen);
+            for (const Shown& s : shown)
+                for (Vec2 c : s.corners) {
+                    EXPECT_TRUE(BetweenTheStrips(safe, c))
+                        << s.what << " reaches under a banner at " << screen.x << "x" << screen.y;
+                }
+        }
+    }
+}
