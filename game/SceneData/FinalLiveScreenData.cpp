@@ -71,6 +71,29 @@ ParticleSystem& BuildCrumbs(Vec3 at) {
     return crumbs;
 }
 
+/// How a burst of coins flies (canvas units and seconds).
+struct BurstLook {
+    int count = 30;
+    float lifetime = 1.2f, speed = 700, size = 70, gravity = 900;
+};
+
+/// A UI burst of coin pictures at `at` under `parent`, played on demand, once per play.
+ParticleSystem& CoinBurst(GameObject& parent, const std::string& name, Vec2 at, BurstLook look) {
+    auto& coins = GameObject::Create(name, parent).AddComponent<ParticleSystem>();
+    coins.gameObject().AddComponent<RectTransform>().anchoredPosition = at;
+    coins.playOnAwake = false;
+    coins.loop = false;
+    coins.duration = 0.1f;
+    coins.emissionRate = 0;
+    coins.burstCount = look.count;
+    coins.startLifetime = look.lifetime;
+    coins.startSpeed = look.speed;
+    coins.startSize = look.size;
+    coins.gravity = look.gravity;
+    coins.sprite = Resources::LoadSprite("UI/Coin");
+    return coins;
+}
+
 /// The finished dish's celebration: a "Yum!" bubble beside the streamer's head and a coin
 /// burst over the table, both hidden until the last bite.
 void BuildCelebration(GameObject& canvas, FinalLiveScreen& screen) {
@@ -81,20 +104,10 @@ void BuildCelebration(GameObject& canvas, FinalLiveScreen& screen) {
     bubble.gameObject().SetActive(false);
     screen.YumBubble = &bubble.gameObject();
 
-    auto& coins = GameObject::Create("CelebrationCoins", canvas).AddComponent<ParticleSystem>();
-    coins.gameObject().AddComponent<RectTransform>().anchoredPosition = {0, 100};
-    coins.playOnAwake = false;
-    coins.loop = false;
-    coins.duration = 0.1f;
-    coins.emissionRate = 0;
-    coins.burstCount = 24;
-    coins.startLifetime = 1.1f;
-    coins.startSpeed = 800;
-    coins.startSize = 60;
-    coins.gravity = 1100;
-    coins.direction = 90;
+    ParticleSystem& coins = CoinBurst(canvas, "CelebrationCoins", {0, 100},
+                                      {.count = 24, .lifetime = 1.1f, .speed = 800, .size = 60, .gravity = 1100});
+    coins.direction = 90;  // thrown up over the table
     coins.spreadDegrees = 120;
-    coins.sprite = Resources::LoadSprite("UI/Coin");
     screen.CelebrationCoins = &coins;
 }
 
@@ -109,18 +122,8 @@ void BuildRewardPopup(GameObject& canvas, FinalLiveScreen& screen, Ref<FinalLive
                                "OK", Color::White(), 64);
     ok.AddListener([ref] { if (ref) ref->OkBtnPress(); });
     ok.gameObject().SetActive(false);
-    auto& coins = GameObject::Create("Coins", card.gameObject()).AddComponent<ParticleSystem>();
-    coins.gameObject().AddComponent<RectTransform>().anchoredPosition = {0, 210};
-    coins.playOnAwake = false;
-    coins.loop = false;
-    coins.duration = 0.1f;
-    coins.emissionRate = 0;
-    coins.burstCount = 30;
-    coins.startLifetime = 1.2f;
-    coins.startSpeed = 700;
-    coins.startSize = 70;
-    coins.gravity = 900;
-    coins.sprite = Resources::LoadSprite("UI/Coin");
+    ParticleSystem& coins = CoinBurst(card.gameObject(), "Coins", {0, 210},
+                                      {.count = 30, .lifetime = 1.2f, .speed = 700, .size = 70, .gravity = 900});
     dimmer.gameObject().SetActive(false);
     screen.RewardedPopup = &dimmer.gameObject();
     screen.RewardText = &text;

@@ -73,11 +73,7 @@ protected:
         session->engine().LoadScene(scene);
         session->Frame(1.0f / 60);
         session->Run(seconds);
-        Picture p;
-        p.w = backend->Viewport().w;
-        p.h = backend->Viewport().h;
-        p.rgba = backend->ReadPixels();
-        return p;
+        return Drawn();
     }
     /// The active labels named `name` (every one when several share the name).
     std::vector<const Text*> Labels(const std::string& name) {
