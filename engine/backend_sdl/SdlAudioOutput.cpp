@@ -5,10 +5,19 @@
 
 #include <algorithm>
 
+#include "engine/backend_sdl/QuietStderr.h"
+
 namespace engine {
 
 SdlAudioOutput::SdlAudioOutput(const SdlAudioOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    // The sound servers and ALSA print their own probing notes while SDL looks for a
+    // device; the outcome is told below in one line, so they are kept off the terminal.
+    bool initialised = false;
+    {
+        QuietStderr quiet;
+        initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    if (!initialised) {
         spdlog::warn("SdlAudioOutput: no audio ({}); sound is off", SDL_GetError());
         return;
     }
@@ -23,9 +32,11 @@ SdlAudioOutput::SdlAudioOutput(const SdlAudioOptions& options) {
     SDL_AudioSpec have{};
     // The format stays float (SDL converts if the hardware wants another); rate and
     // channel count are taken as the device gives them and the mixer adapts.
-    device_ =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    {
+        QuietStderr quiet;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    }
     if (device_ == 0) {
         spdlog::warn("SdlAudioOutput: no audio device opened ({}); sound is off", SDL_GetError());
         return;

@@ -148,8 +148,9 @@ void RegisterFrameUi() {
     RegisterDrawing("UI/Station/ArrowLeft", arrow(true));
     RegisterDrawing("UI/Station/ArrowRight", arrow(false));
     RegisterDrawing("UI/Station/NextBtn", {150, 66, 100, [](Painter& p, int) {
-        p.RoundRect({0, 6, 150, 60}, 28, Color::Hex(0x2E8B57));
-        p.RoundRect({0, 0, 150, 58}, 28, Color::Hex(0x43C06B));
+        // Deep green: the white "Next" reads at more than 4.5 : 1.
+        p.RoundRect({0, 6, 150, 60}, 28, Color::Hex(0x1B5E20));
+        p.RoundRect({0, 0, 150, 58}, 28, Color::Hex(0x2E7D32));
     }});
     RegisterDrawing("UI/Station/Hand", {96, 96, 100, [](Painter& p, int) {
         p.RoundRect({30, 4, 22, 60}, 11, Color::Hex(0xFFD7B5));

@@ -34,11 +34,11 @@ void RegisterFinalArt() {
     }});
     RegisterDrawing("UI/PopupCard", {180, 200, 100, [](Painter& p, int) {
         p.RoundRect({0, 0, 180, 200}, 24, Color::Hex(0xFFF6E5));
-        p.RoundRect({0, 0, 180, 40}, 20, Color::Hex(0xFF8A3D));
+        p.RoundRect({0, 0, 180, 40}, 20, Color::Hex(0xB84A08));
     }});
     RegisterDrawing("UI/OkBtn", {120, 60, 100, [](Painter& p, int) {
-        p.RoundRect({0, 4, 120, 56}, 26, Color::Hex(0x2E8B57));
-        p.RoundRect({0, 0, 120, 54}, 26, Color::Hex(0x43C06B));
+        p.RoundRect({0, 4, 120, 56}, 26, Color::Hex(0x1B5E20));
+        p.RoundRect({0, 0, 120, 54}, 26, Color::Hex(0x2E7D32));
     }});
     RegisterDrawing("UI/Coin", {64, 64, 100, [](Painter& p, int) {
         p.Circle({32, 32}, 30, Color::Hex(0xC98A00));

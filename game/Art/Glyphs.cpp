@@ -160,7 +160,8 @@ const std::map<std::string, std::function<void(const Pen&)>>& Glyphs() {
         {"Decor",
          [](const Pen& g) {  // a framed picture with a hill and the sun
              g.Box(-0.85f, -0.65f, 0.85f, 0.65f, 0.08f);
-             g.Box(-0.68f, -0.48f, 0.68f, 0.48f, 0.04f, {1, 1, 1, 0.9f});
+             // A sky behind the hill, so the picture reads in white ink as in grey.
+             g.Box(-0.68f, -0.48f, 0.68f, 0.48f, 0.04f, Color::Hex(0x8ECAE6));
              g.Shape(
                  {{-0.68f, 0.48f}, {-0.2f, -0.1f}, {0.2f, 0.25f}, {0.4f, 0.05f}, {0.68f, 0.48f}});
              g.Dot(0.38f, -0.22f, 0.14f);

@@ -185,6 +185,12 @@ void PaintBody(Painter& p, int variant) {
     p.Ellipse({100, 84}, {30, 12}, {1, 1, 1, 0.25f});
 }
 
+/// The torso below the body picture, reaching down behind the table at any seat height.
+void PaintTrunk(Painter& p, int variant) {
+    const unsigned* c = kBodyColours[(variant % 4 + 4) % 4];
+    p.RoundRect({0, 0, 120, 115}, 0, C(c[0]));
+}
+
 struct DressLook {
     unsigned main, accent;
     int style;  // 1 T-shirt with a star, 2 stripes, 3 chef jacket, 4 hoodie
@@ -193,6 +199,12 @@ constexpr DressLook kDresses[] = {{0xE63946, 0xFFE066, 1},
                                   {0x457B9D, 0xF1FAEE, 2},
                                   {0xFFFFFF, 0x264653, 3},
                                   {0x7B2CBF, 0xFFB3C6, 4}};
+
+/// The dress below its picture, in its main colour, down behind the table.
+void PaintDressTrunk(Painter& p, int variant) {
+    const DressLook& d = kDresses[((variant - 1) % 4 + 4) % 4];
+    p.RoundRect({0, 0, 124, 137}, 0, C(d.main));
+}
 
 void PaintDress(Painter& p, int variant) {
     const DressLook& d = kDresses[((variant - 1) % 4 + 4) % 4];
@@ -284,6 +296,8 @@ void RegisterMainSceneArt() {
     RegisterDrawing("MainScene/TablesDeco/Table", {250, 100, 25, PaintTable});
     RegisterDrawing("MainScene/Character/Body", {200, 320, 50, PaintBody});
     RegisterDrawing("MainScene/Character/Dress", {160, 150, 50, PaintDress});
+    RegisterDrawing("MainScene/Character/Trunk", {120, 115, 50, PaintTrunk});
+    RegisterDrawing("MainScene/Character/DressTrunk", {124, 137, 50, PaintDressTrunk});
     RegisterDrawing("MainScene/Character/Head", {180, 120, 50, PaintHead});
     RegisterDrawing("MainScene/Character/Eyes", {100, 40, 50, PaintEyes});
     RegisterDrawing("MainScene/Character/Lips", {50, 24, 50, PaintLips});

@@ -59,12 +59,13 @@ constexpr Icon kIcons[] = {
     {"None", 0xEFE6DA, 0xB8A99A},
 };
 
-// Pills by number: red, green, grey, blue, orange.
-constexpr unsigned kPills[][2] = {{0xEF3B4F, 0xA81E30},
-                                  {0x38B000, 0x237000},
-                                  {0x9A8C7E, 0x685C51},
-                                  {0x3A86FF, 0x1F57B5},
-                                  {0xFF8A3D, 0xC25A14}};
+// Pills by number: red, green, grey, blue, orange; deep enough that a white label on
+// the face keeps a contrast above 4.5 : 1.
+constexpr unsigned kPills[][2] = {{0xD42A3E, 0x8F1526},
+                                  {0x2E7D00, 0x1C4F00},
+                                  {0x6F6459, 0x4A4239},
+                                  {0x1F5FD1, 0x143F8F},
+                                  {0xB84A08, 0x7F3205}};
 
 // Tab symbols: 0 backgrounds, 1 tables, 2 body colours, 3 dresses, 4 head items.
 const char* const kTabGlyphs[] = {"Decor", "Table", "Palette", "Dressup", "Hat"};
@@ -96,6 +97,20 @@ void RegisterMenuUiArt() {
                                          Card(p, 210, 240, 26);
                                          p.RoundRect({20, 14, 170, 34}, 16, Color::Hex(0xFFD9A8));
                                      }});
+    // The chosen item's ring: an orange band round the slot and a tick in its top left.
+    RegisterDrawing("UI/Menu/ChosenRing", {112, 112, 100, [](Painter& p, int) {
+                                              const Color band = Color::Hex(0xFF6A13);
+                                              p.RoundRect({0, 0, 112, 9}, 4, band);
+                                              p.RoundRect({0, 103, 112, 9}, 4, band);
+                                              p.RoundRect({0, 0, 9, 112}, 4, band);
+                                              p.RoundRect({103, 0, 9, 112}, 4, band);
+                                              p.Circle({18, 18}, 16, band);
+                                              p.Line({10, 18}, {16, 25}, 4, Color::White());
+                                              p.Line({16, 25}, {27, 11}, 4, Color::White());
+                                          }});
+    RegisterDrawing("UI/Plate", {128, 48, 100, [](Painter& p, int) {
+                                    p.RoundRect({0, 0, 128, 48}, 20, Color::White());
+                                }});
     RegisterDrawing("UI/Menu/Slot", {96, 96, 100, [](Painter& p, int) {
                                          p.RoundRect({0, 0, 96, 96}, 18, Color::Hex(0xE8C9A0));
                                          p.RoundRect({4, 4, 88, 86}, 15, Color::White());

@@ -321,6 +321,11 @@ const std::map<std::string, Maker>& Catalogue() {
              return Chime(n, {523.3f, 659.3f, 784.0f, 1046.5f}, 0.12f, 0.4f);
          }},
         {"CameraSound", Shutter},
+        // The finished dish: a quick rising fanfare.
+        {"CheerSound",
+         [](const std::string& n) {
+             return Chime(n, {784.0f, 987.8f, 1174.7f, 1568.0f, 1975.5f}, 0.08f, 0.5f);
+         }},
         {"VoiceForBurgerSound", speech("Let's cook a juicy Burger!")},
         {"VoiceForPizzaSound", speech("Time to bake a cheesy Pizza!")},
         {"VoiceForTanghuluCandySound", speech("Sweet Tanghulu Candy coming up!")},

@@ -104,7 +104,7 @@ void BuildBurgerScene(Scene&) {
                                       {300, 130}, "Done");
     burgerScene.NextSceneBtn = &nextScene.gameObject();
     burgerScene.AllUiButtons.emplace_back(&next);
-    kit::MakeText(canvas, "Title", "Build your burger!", {0, 820}, {1000, 120}, 64).bold = true;
+    kit::BuildStationHeader(canvas, burgerScene.frame, "Build your burger!");
 }
 
 }  // namespace sizzle

@@ -15,7 +15,9 @@ using namespace engine;
 namespace {
 
 constexpr int kAvatarCount = 6;
-constexpr Vec2 kMessageSize{640, 100};
+constexpr Vec2 kMessageSize{760, 100};
+/// Messages stand at 0.76 of their size: 38 canvas units make 14 px letters in a 540-wide window.
+constexpr float kTextSize = 38;
 
 GameObject& MakeChatMessage(GameObject& parent) {
     RectTransform& root = kit::MakeRect(parent, "ChatMessage", {0, 0}, kMessageSize);
@@ -23,13 +25,13 @@ GameObject& MakeChatMessage(GameObject& parent) {
     auto& group = msg.AddComponent<FadeGroup>();
     group.interactable = false;
     group.blocksRaycasts = false;  // the chat never takes a press meant for the room or a button
-    RectTransform& frame = kit::MakeRect(msg, "BubbleFrame", {55, 0}, {530, 100});
+    RectTransform& frame = kit::MakeRect(msg, "BubbleFrame", {55, 0}, {650, 100});
     Image& bubble = kit::MakeImage(frame.gameObject(), "Bubble", Resources::LoadSprite("1_LiveScreen/Chat/Bubble"),
-                                   {0, 0}, {530, 100});
+                                   {0, 0}, {650, 100});
     bubble.gameObject().GetComponent<RectTransform>()->Stretch();
     bubble.raycastTarget = false;
-    kit::MakeImage(msg, "Avatar", nullptr, {-270, 0}, {92, 92}).raycastTarget = false;
-    Text& text = kit::MakeText(msg, "MessageText", "", {65, 3}, {470, 86}, 31, Color::Hex(0x2B2233));
+    kit::MakeImage(msg, "Avatar", nullptr, {-330, 0}, {92, 92}).raycastTarget = false;
+    Text& text = kit::MakeText(msg, "MessageText", "", {65, 3}, {600, 94}, kTextSize, Color::Hex(0x2B2233));
     text.alignment = TextAlign::Left;
     return msg;
 }
@@ -44,7 +46,7 @@ void DressFeed(ChatFeedSettings& feed, RectTransform& column) {
 }
 
 // Left of the streamer, from the table up to about chin height, so the face stays clear.
-RectTransform& MakeColumn(GameObject& canvas) { return kit::MakeRect(canvas, "ChatColumn", {-280, -540}, kMessageSize); }
+RectTransform& MakeColumn(GameObject& canvas) { return kit::MakeRect(canvas, "ChatColumn", {-240, -540}, kMessageSize); }
 
 }  // namespace
 

@@ -9,7 +9,10 @@
 #include "game/SceneData/LuckyWheelData.h"
 #include "game/SceneData/DailyRewardData.h"
 #include "game/SceneData/MenuKit.h"
+#include "game/SceneData/SafeArea.h"
 #include "game/SceneData/SceneKit.h"
+#include "game/Scripts/0_MainMenu/ChosenItemMarker.h"
+#include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 
 namespace sizzle {
@@ -29,8 +32,9 @@ std::string Num(int n) {
 TabbedPanelUi TabbedSheet(GameObject& canvas, const std::string& name, const std::string& tabName,
                           const std::string& closeName, int tabs, int firstIcon) {
     TabbedPanelUi ui;
-    Image& sheet = kit::MakeImage(canvas, name, Resources::LoadSprite("UI/Menu/Sheet"), {0, -700},
-                                  {1060, 520});
+    constexpr Vec2 kSheetSize{1060, 520};
+    Image& sheet = kit::MakeImage(canvas, name, Resources::LoadSprite("UI/Menu/Sheet"),
+                                  {0, kit::SafeBottom() + kSheetSize.y * 0.5f + 10}, kSheetSize);
     ui.panel = &sheet.gameObject();
     for (int j = 0; j < tabs; ++j) {
         ui.active.push_back(Resources::LoadSprite("UI/Menu/TabOn" + Num(firstIcon + j)));
@@ -45,16 +49,27 @@ TabbedPanelUi TabbedSheet(GameObject& canvas, const std::string& name, const std
     return ui;
 }
 
-/// One list page of a sheet: `count` item buttons named `itemName` + n showing `picture(n)`.
+/// One list page of a sheet: `count` item buttons named `itemName` + n showing `picture(n)`,
+/// the one stored under `key` ringed (a "ChosenMark" child of its button, drawn over the
+/// picture and around it, so a badge in a corner leaves it seen).
 template <typename Picture>
 std::vector<Button*> ListPage(TabbedPanelUi& ui, const std::string& pageName,
-                              const std::string& itemName, int count, Picture picture) {
+                              const std::string& itemName, int count, Picture picture, const char* key) {
     kit::ScrollList list = kit::MakeScrollList(*ui.panel, pageName, {0, -40}, kListWidth, count);
     ui.pages.push_back(list.page);
     ui.bars.push_back(list.bar);
+    auto& marker = list.page->AddComponent<ChosenItemMarker>();
+    marker.key = key;
     std::vector<Button*> buttons;
-    for (int i = 0; i < count; ++i)
-        buttons.push_back(&kit::AddListItem(list, itemName + Num(i), i, picture(i)));
+    for (int i = 0; i < count; ++i) {
+        Button& item = kit::AddListItem(list, itemName + Num(i), i, picture(i));
+        Image& ring = kit::MakeImage(item.gameObject(), "ChosenMark", Resources::LoadSprite("UI/Menu/ChosenRing"), {0, 0},
+                                     {list.itemSize + 16, list.itemSize + 16});
+        ring.raycastTarget = false;
+        ring.gameObject().SetActive(false);
+        marker.marks.emplace_back(&ring.gameObject());
+        buttons.push_back(&item);
+    }
     list.page->SetActive(ui.pages.size() == 1);
     return buttons;
 }
@@ -95,18 +110,20 @@ CustomisationUi BuildCustomisationUi(GameObject& canvas, const CustomisationLayo
         TabbedSheet(canvas, "DecorationsPanal", "DecorationTab", "DecorationsPanalCloseBtn", 2, 0);
     ui.decoration.open = &decorations;
     ui.bgButtons = ListPage(ui.decoration, "Backgrounds", "BgBtn", kBackgroundCount,
-                            [](int i) { return Art(BackgroundSpritePath(i)); });
+                            [](int i) { return Art(BackgroundSpritePath(i)); }, keys::BgSprite);
     ui.tableButtons = ListPage(ui.decoration, "Tables", "TableBtn", kTableCount,
-                               [](int i) { return Art(TableSpritePath(i)); });
+                               [](int i) { return Art(TableSpritePath(i)); }, keys::TableSprite);
 
     ui.dressup =
         TabbedSheet(canvas, "DressupDecorationsPanal", "DressupTab", "DressupPanalCloseBtn", 3, 2);
     ui.dressup.open = &dressup;
     ui.bodyButtons = ListPage(ui.dressup, "BodyColours", "BodyBtn", kBodyColourCount,
-                              [](int i) { return Art("MainScene/Character/Body" + Num(i)); });
-    ui.dressButtons =
-        ListPage(ui.dressup, "Dresses", "DressBtn", kDressCount + 1, Wearable("Dress"));
-    ui.headButtons = ListPage(ui.dressup, "HeadItems", "HeadBtn", kHeadCount + 1, Wearable("Head"));
+                              [](int i) { return Art("MainScene/Character/Body" + Num(i)); },
+                              keys::CharacterBodyColor);
+    ui.dressButtons = ListPage(ui.dressup, "Dresses", "DressBtn", kDressCount + 1, Wearable("Dress"),
+                               keys::CharacterDress);
+    ui.headButtons =
+        ListPage(ui.dressup, "HeadItems", "HeadBtn", kHeadCount + 1, Wearable("Head"), keys::CharacterHead);
 
     ui.luckyWheel = &WheelPanel(canvas, ui);
     DailyRewardUi reward = BuildDailyRewardPanel(canvas);

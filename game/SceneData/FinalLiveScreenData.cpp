@@ -2,12 +2,13 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/SceneData/CoinPieces.h"
+#include "game/SceneData/MenuKit.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/StationKit.h"
 #include "game/SceneData/LiveShowParts.h"
 #include "game/SceneData/StreamerKit.h"
+#include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/Eating/JuiceDringing.h"
@@ -70,6 +71,24 @@ ParticleSystem& BuildCrumbs(Vec3 at) {
     return crumbs;
 }
 
+/// The finished dish's celebration: a "Yum!" bubble beside the streamer's head and a coin
+/// burst over the table, both hidden until the last bite.
+void BuildCelebration(GameObject& canvas, FinalLiveScreen& screen) {
+    auto& bubble = kit::MakeImage(canvas, "YumBubble", Resources::LoadSprite("1_LiveScreen/Chat/Bubble"), {250, 470},
+                                  {300, 130}, Color::White());
+    bubble.raycastTarget = false;
+    kit::MakeText(bubble.gameObject(), "Yum", "Yum!", {0, 4}, {280, 110}, 72, Color::Hex(0x7A2E12)).bold = true;
+    bubble.gameObject().SetActive(false);
+    screen.YumBubble = &bubble.gameObject();
+
+    ParticleSystem& coins =
+        kit::MakeCoinBurst(canvas, "CelebrationCoins", {0, 100}, Resources::LoadSprite("UI/Coin"),
+                           {.count = 24, .speed = 800, .size = 60, .lifetime = 1.1f, .gravity = 1100});
+    coins.direction = 90;  // thrown up over the table
+    coins.spreadDegrees = 120;
+    screen.CelebrationCoins = &coins;
+}
+
 void BuildRewardPopup(GameObject& canvas, FinalLiveScreen& screen, Ref<FinalLiveScreen> ref) {
     // The dimmer takes every tap while the popup is open (Next may already show behind it).
     auto& dimmer = kit::MakeImage(canvas, "RewardedPopup", nullptr, {0, 0}, {1080, 1920}, {0, 0, 0, 0.55f});
@@ -123,15 +142,22 @@ void BuildFinalLiveScreen(Scene&) {
 
     auto& canvas = kit::MakeCanvas("FinalLiveCanvas");
     BuildStreamEffects(canvas, rig);
-    BuildReadyChatFeed(canvas);
-    kit::MakeImage(canvas, "CoinIcon", Resources::LoadSprite("UI/Coin"), {-440, 760}, {110, 110});
-    auto& coins = kit::MakeText(canvas, "CoinsText", "", {-220, 760}, {320, 110}, 64);
+    screen.readyFeed = &BuildReadyChatFeed(canvas);
+    // The balance and the badge stand on plates: the room behind them may be any colour.
+    auto& coinPlate = kit::MakeImage(canvas, "CoinsPlate", Resources::LoadSprite("UI/Plate"), {-300, 760},
+                                     {420, 120}, kit::kPlateColour);
+    coinPlate.raycastTarget = false;
+    kit::MakeImage(coinPlate.gameObject(), "CoinIcon", Resources::LoadSprite("UI/Coin"), {-140, 0}, {100, 100});
+    auto& coins = kit::MakeText(coinPlate.gameObject(), "CoinsText", "", {70, 0}, {260, 110}, 64);
     coins.alignment = TextAlign::Left;
     coins.bold = true;
     screen.coinsText = &coins;
-    kit::MakeText(canvas, "LiveBadge", "LIVE", {420, 760}, {200, 90}, 56, Color::Hex(0xFF2E4C)).bold = true;
+    auto& badge = kit::MakeImage(canvas, "LiveBadge", Resources::LoadSprite("UI/Menu/Pill0"), {400, 760}, {220, 100});
+    badge.raycastTarget = false;
+    kit::MakeText(badge.gameObject(), "Label", "LIVE", {0, 0}, {180, 90}, 50).bold = true;
     auto& next = kit::BuildNextButton(canvas, "NextBtn", [ref] { if (ref) ref->NextBtnPress(); });
     screen.NextBtn = &next.gameObject();
+    BuildCelebration(canvas, screen);
     BuildRewardPopup(canvas, screen, ref);
 }
 

@@ -271,7 +271,7 @@ void BuildJuiceScene(Scene&) {
     kit::MakeText(shake, "Label", "Swipe to shake!", {0, -80}, {900, 110}, 64).bold = true;
     shake.SetActive(false);
     juiceScene.shakePanal = &shake;
-    kit::MakeText(canvas, "Title", "Make your juice!", {0, 820}, {1000, 120}, 64).bold = true;
+    kit::BuildStationHeader(canvas, juiceScene.frame, "Make your juice!");
 }
 
 }  // namespace sizzle

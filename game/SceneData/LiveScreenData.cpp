@@ -3,6 +3,7 @@
 #include "game/SceneData/CustomisationData.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/PopupsData.h"
+#include "game/SceneData/SafeArea.h"
 #include "game/SceneData/SceneBasics.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
@@ -22,10 +23,10 @@ namespace {
 /// The red "LIVE" badge and the viewer count of the stream.
 void OnAirBadge(GameObject& canvas) {
     Image& badge = kit::MakeImage(canvas, "LiveBadge", Resources::LoadSprite("UI/Menu/Pill0"),
-                                  {-390, 850}, {220, 100});
+                                  {-390, kit::SafeTop() - 65}, {220, 100});
     kit::MakeText(badge.gameObject(), "Label", "LIVE", {0, 0}, {180, 90}, 50).bold = true;
-    kit::MakeText(canvas, "Viewers", "1.2K watching", {-130, 850}, {320, 80}, 36,
-                  Color::Hex(0xFFF4E0));
+    kit::PlateLabel(canvas, "Viewers", "1.2K watching", {-120, kit::SafeTop() - 65}, {300, 70}, 36,
+                    Color::Hex(0xFFF4E0));
 }
 
 /// The make button, hidden until the voice line has played; it pops in when shown.

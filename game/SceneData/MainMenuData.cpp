@@ -7,6 +7,7 @@
 #include "game/SceneData/CustomisationData.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/PopupsData.h"
+#include "game/SceneData/SafeArea.h"
 #include "game/SceneData/SceneBasics.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
@@ -16,6 +17,7 @@
 #include "game/Scripts/0_MainMenu/MainMenu.h"
 #include "game/Scripts/0_MainMenu/PrivacyPolicy.h"
 #include "game/Scripts/StoredKeys.h"
+#include "game/Scripts/Utils/BlinkEffect.h"
 #include "game/Scripts/Utils/SettingPopup.h"
 
 namespace sizzle {
@@ -41,7 +43,7 @@ SpriteRenderer& BackgroundChangeOverlay() {
 
 Text& CoinDisplay(GameObject& canvas) {
     Image& bar = kit::MakeImage(canvas, "CoinBar", Resources::LoadSprite("UI/Menu/Pill4"),
-                                {-330, 850}, {380, 120});
+                                {-330, kit::SafeTop() - 70}, {380, 120});
     kit::MakeImage(bar.gameObject(), "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {-135, 0},
                    {100, 100});
     // Filled with the balance as it is; the menu writes it at first launch, and the bar
@@ -64,13 +66,15 @@ void BuildMainMenu(Scene&) {
     Room room = BuildRoom();
     SpriteRenderer& overlay = BackgroundChangeOverlay();
     StreamerRig rig = BuildStreamer();
+    if (rig.eyes) rig.eyes->AddComponent<BlinkEffect>();
 
     GameObject& canvas = kit::MakeCanvas("Canvas");
     Text& coins = CoinDisplay(canvas);
     Button& rate = kit::IconButton(canvas, "RateusBtn", "Star", {430, 390}, 150, "Rate");
     Button& privacyButton =
         kit::IconButton(canvas, "PrivacyBtn", "Shield", {430, 180}, 150, "Privacy");
-    Button& goLive = kit::PillButton(canvas, "StartLiveBtn", "GO LIVE", {0, -780}, {620, 190}, 0);
+    Button& goLive = kit::PillButton(canvas, "StartLiveBtn", "GO LIVE",
+                                      {0, kit::SafeBottom() + 115}, {620, 190}, 0);
     // Made before the panels, so the first launch's coins are given before the daily
     // reward's popup reads the balance (behaviours start in the order they were made).
     auto& menu = GameObject::Create("MainMenu").AddComponent<MainMenu>();

@@ -326,7 +326,7 @@ void BuildMalatangScene(Scene&) {
 
     auto& next = kit::BuildNextButton(canvas, "NextBtn", [station] { if (station) station->NextBtnPress(); });
     malatang.NextBtn = &next.gameObject();
-    kit::MakeText(canvas, "Title", "Cook a spicy malatang!", {0, 820}, {1000, 120}, 64).bold = true;
+    kit::BuildStationHeader(canvas, malatang.frame, "Cook a spicy malatang!");
 }
 
 }  // namespace sizzle

@@ -18,9 +18,9 @@ Button& IconButton(GameObject& parent, const std::string& name, const std::strin
     if (!caption.empty()) {
         // A dark strip under the caption keeps it readable on light and dark rooms alike.
         Image& strip = MakeImage(button.gameObject(), "CaptionStrip", nullptr, {0, -size * 0.5f - 24},
-                                 {size + 20, 46}, {0.25f, 0.12f, 0.06f, 0.55f});
+                                 {size + 20, 46}, kPlateColour);
         strip.raycastTarget = false;
-        MakeText(strip.gameObject(), "Caption", caption, {0, 0}, {size + 120, 50}, 34,
+        MakeText(strip.gameObject(), "Caption", caption, {0, 0}, {size + 20, 50}, 34,
                  Color::Hex(0xFFF4E0))
             .bold = true;
     }
@@ -33,13 +33,27 @@ Button& PillButton(GameObject& parent, const std::string& name, const std::strin
                       pos, size, label, Color::White(), size.y * 0.38f);
 }
 
+Text& PlateLabel(GameObject& parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
+                 float fontSize, Color colour) {
+    Image& plate = MakeImage(parent, name + "Plate", Resources::LoadSprite("UI/Plate"), pos, size, kPlateColour);
+    plate.raycastTarget = false;
+    Text& label = MakeText(plate.gameObject(), name, text, {0, 0}, {size.x - 24, size.y}, fontSize, colour);
+    label.bold = true;
+    return label;
+}
+
 GameObject& ModalCard(GameObject& parent, const std::string& name, const std::string& title,
                       Vec2 cardSize, Vec2 cardPos) {
     Image& dim = MakeImage(parent, name, nullptr, {0, 0}, {1080, 1920}, {0, 0, 0, 0.6f});
     dim.gameObject().GetComponent<RectTransform>()->Stretch();
+    dim.gameObject().tag = kPopupTag;
     Image& card = MakeImage(dim.gameObject(), "Card", Resources::LoadSprite("UI/Menu/Card"),
                             cardPos, cardSize);
-    MakeText(card.gameObject(), "Title", title, {0, cardSize.y * 0.5f - 80}, {cardSize.x - 160, 90},
+    // The card picture's header pill spans 14..48 of its 240 rows from the top: the title
+    // sits on the pill's middle, whatever the card's size.
+    constexpr float kPillTop = 14.0f / 240, kPillHeight = 34.0f / 240;
+    float pillMiddle = cardSize.y * (0.5f - kPillTop - kPillHeight * 0.5f);
+    MakeText(card.gameObject(), "Title", title, {0, pillMiddle}, {cardSize.x * 0.75f, cardSize.y * kPillHeight},
              60, Color::Hex(0x6B2F1A))
         .bold = true;
     return dim.gameObject();

@@ -20,8 +20,20 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name,
 engine::Button& PillButton(engine::GameObject& parent, const std::string& name,
                            const std::string& label, engine::Vec2 pos, engine::Vec2 size,
                            int colour);
-/// A full-screen dimmed layer (which swallows taps) with a card in the middle and a title.
-/// Returns the layer; the card is its child "Card".
+/// The backing plate under a label that must read on any room: dark enough that white
+/// text on it keeps a contrast above 4.5 : 1 on the lightest room.
+inline constexpr engine::Color kPlateColour{0.2f, 0.09f, 0.04f, 0.78f};
+/// A label on a rounded backing plate named `name` + "Plate" (the plate is what to show or
+/// hide); the label is the plate's child `name`. The plate is `size`, the text inside it.
+engine::Text& PlateLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                         engine::Vec2 pos, engine::Vec2 size, float fontSize,
+                         engine::Color colour = engine::Color::White());
+
+/// The tag of every popup's dimmed layer.
+inline constexpr const char* kPopupTag = "Popup";
+/// A full-screen dimmed layer (which swallows taps) with a card in the middle and a title
+/// centred on the card's header pill. Returns the layer (tagged kPopupTag); the card is
+/// its child "Card".
 engine::GameObject& ModalCard(engine::GameObject& parent, const std::string& name,
                               const std::string& title, engine::Vec2 cardSize,
                               engine::Vec2 cardPos = {0, 0});

@@ -318,9 +318,7 @@ void BuildPizzaScene(Scene&) {
     station.MiniGameCompletePopup = &Popup(canvas, "MiniGameCompletePopup", "Well done!",
                                            "Every vegetable is in the basket.", "OkBtn", "OK",
                                            [ref] { if (ref) ref->OkBtnPress(); });
-    auto& title = kit::MakeText(canvas, "Title", "Bake your pizza!", {0, 820}, {1000, 120}, 64);
-    title.bold = true;
-    station.StationTitle = &title.gameObject();
+    station.StationTitle = &kit::BuildStationHeader(canvas, station.frame, "Bake your pizza!");
 }
 
 }  // namespace sizzle

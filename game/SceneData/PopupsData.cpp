@@ -3,6 +3,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/SceneData/MenuKit.h"
+#include "game/SceneData/SafeArea.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/Scripts/0_MainMenu/ExitPopup.h"
 #include "game/Scripts/0_MainMenu/PrivacyPolicy.h"
@@ -38,12 +39,29 @@ void Switch(GameObject& card, const char* name, const char* caption, const char*
     image = b.gameObject().GetComponent<Image>();
 }
 
+/// True when `o` or one of its descendants is a popup's dimmed layer.
+bool HoldsPopup(const GameObject& o) {
+    if (o.tag == kit::kPopupTag) return true;
+    for (const auto& child : o.children())
+        if (HoldsPopup(*child)) return true;
+    return false;
+}
+
 }  // namespace
 
 SettingPopup& BuildSettingsPopup(GameObject& canvas) {
     auto& popup = Holder(canvas, "SettingPopup").AddComponent<SettingPopup>();
-    popup.SettingOpenButton =
-        &kit::IconButton(popup.gameObject(), "SettingOpenButton", "Gear", {450, 850}, 130);
+    Button& gear = kit::IconButton(canvas, "SettingOpenButton", "Gear", {450, kit::SafeTop() - 75}, 130);
+    popup.SettingOpenButton = &gear;
+    // The gear is drawn before every popup on the canvas (this one included), so whichever
+    // popup opens dims it with the rest of the screen.
+    const auto& siblings = canvas.children();
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (HoldsPopup(*siblings[i]) || siblings[i].get() == &popup.gameObject()) {
+            gear.transform().SetSiblingIndex(static_cast<int>(i));
+            break;
+        }
+    }
 
     GameObject& panel =
         kit::ModalCard(popup.gameObject(), "SettingPanelPopup", "Settings", {840, 980});

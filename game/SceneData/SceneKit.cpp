@@ -94,7 +94,7 @@ ParticleSystem& MakeCoinBurst(GameObject& parent, const std::string& name, Vec2 
     coins.startLifetime = look.lifetime;
     coins.startSpeed = look.speed;
     coins.startSize = look.size;
-    coins.gravity = 900;
+    coins.gravity = look.gravity;
     coins.sprite = std::move(sprite);
     return coins;
 }

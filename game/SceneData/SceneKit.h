@@ -36,6 +36,7 @@ struct CoinBurstLook {
     float speed = 700;
     float size = 70;
     float lifetime = 1.2f;
+    float gravity = 900;
 };
 /// A one-shot burst of `sprite` coins named `name` under `parent` at `pos`, thrown up and
 /// falling back; it waits for Play().

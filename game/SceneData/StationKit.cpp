@@ -4,6 +4,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "game/SceneData/MenuKit.h"
+#include "game/SceneData/SafeArea.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/Scripts/Eating/BiteMark.h"
 #include "game/Scripts/Eating/BitesHandler.h"
@@ -17,8 +19,9 @@ using P = AnimTrack::Property;
 
 namespace {
 
-constexpr float kPanelY = -780;
 constexpr Vec2 kPanelSize{1080, 300};
+/// The panel stands on the safe area's bottom edge, clear of a bottom banner.
+const float kPanelY = SafeBottom() + kPanelSize.y * 0.5f + 10;
 constexpr float kViewportWidth = 800;
 constexpr float kButtonSize = 180;
 constexpr float kArrowX = 470;
@@ -73,6 +76,12 @@ StepPanel BuildStepPanel(GameObject& canvas, const std::string& name, const std:
         Vec2 at{first + kVariantSpacing * static_cast<float>(i), 0};
         auto& button = MakeButton(out.strip->gameObject(), name + "Btn" + std::to_string(variant),
                                   Resources::LoadSprite("UI/Station/VariantBack"), at, {kButtonSize, kButtonSize});
+        // A dark silhouette a little larger than the icon outlines it, so pale pieces (white
+        // cheese, onion rings) stand out on the white card.
+        auto& outline = MakeImage(button.gameObject(), "IconOutline", icons[i], {0, 0},
+                                  {kButtonSize - 18, kButtonSize - 18}, {0.3f, 0.16f, 0.08f, 0.9f});
+        outline.preserveAspect = true;
+        outline.raycastTarget = false;
         auto& icon = MakeImage(button.gameObject(), "Icon", icons[i], {0, 0}, {kButtonSize - 30, kButtonSize - 30});
         icon.preserveAspect = true;
         icon.raycastTarget = false;
@@ -110,11 +119,23 @@ StepPanel BuildStepPanel(GameObject& canvas, const StationStep& row, int firstVa
 }
 
 Button& BuildNextButton(GameObject& canvas, const std::string& name, const std::function<void()>& onPress) {
-    auto& next = MakeButton(canvas, name, Resources::LoadSprite("UI/Station/NextBtn"), {360, -540}, {300, 130},
+    auto& next = MakeButton(canvas, name, Resources::LoadSprite("UI/Station/NextBtn"),
+                              {360, kPanelY + kPanelSize.y * 0.5f + 85}, {300, 130},
                             "Next", Color::White(), 56);
     next.AddListener(onPress);
     next.gameObject().SetActive(false);
     return next;
+}
+
+GameObject& BuildStationHeader(GameObject& canvas, StationFrame& frame, const std::string& title) {
+    RectTransform& header = MakeRect(canvas, "StationHeader", {0, 0}, {1080, 1920});
+    header.Stretch();
+    PlateLabel(header.gameObject(), "Title", title, {0, SafeTop() - 60}, {840, 100}, 60);
+    Text& step = PlateLabel(header.gameObject(), "StepLabel", "", {0, SafeTop() - 160}, {600, 72}, 40,
+                            Color::Hex(0xFFE9C7));
+    step.transform().parent()->gameObject().SetActive(false);
+    frame.stepLabel = &step;
+    return header.gameObject();
 }
 
 void AddBiteMarks(GameObject& food, const std::vector<Vec2>& at, float radius) {

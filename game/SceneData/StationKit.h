@@ -53,6 +53,12 @@ StepPanel BuildStepPanel(engine::GameObject& canvas, const StationStep& row, int
 engine::Button& BuildNextButton(engine::GameObject& canvas, const std::string& name,
                                 const std::function<void()>& onPress);
 
+/// The station's header under the top banner: its title on a backing plate and, below it,
+/// the step label the frame fills (`frame.stepLabel`). Returns the header object (a
+/// full-canvas rectangle holding both), which a station may hide while a mini-game
+/// needs the top of the screen.
+engine::GameObject& BuildStationHeader(engine::GameObject& canvas, StationFrame& frame, const std::string& title);
+
 /// Adds the panel's parts to the frame's lists, in step order.
 void AddToFrame(StationFrame& frame, const StepPanel& panel);
 

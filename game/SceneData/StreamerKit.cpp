@@ -8,6 +8,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/Scripts/StoredKeys.h"
+#include "game/Scripts/Utils/StreamerIdle.h"
 
 namespace sizzle {
 
@@ -95,13 +96,21 @@ StreamerRig BuildStreamer(Vec3 position) {
     rig.root->transform().localPosition = position;
     Transform* root = &rig.root->transform();
     const std::string art = "MainScene/Character/";
-    for (int i = 0; i < kBodyColourCount; ++i)
-        rig.bodies.push_back(&Part("Body" + std::to_string(i), art + "Body" + std::to_string(i),
-                                   {0, 0, 0}, 10, root, true));
+    // Each body and dress goes on below its picture (a trunk drawn behind it), so the figure
+    // meets the table however high the scene seats it (the eating screen seats it highest,
+    // over the lowest table); the trunks end above the bottom of every table, which hides them.
+    for (int i = 0; i < kBodyColourCount; ++i) {
+        GameObject& body = Part("Body" + std::to_string(i), art + "Body" + std::to_string(i), {0, 0, 0}, 10, root, true);
+        Part("Trunk", art + "Trunk" + std::to_string(i), {0, -3.55f, 0}, 9, &body.transform(), false);
+        rig.bodies.push_back(&body);
+    }
     rig.dresses.push_back(nullptr);
-    for (int i = 1; i <= kDressCount; ++i)
-        rig.dresses.push_back(&Part("Dress" + std::to_string(i), art + "Dress" + std::to_string(i),
-                                    {0, -1.3f, 0}, 12, root, true));
+    for (int i = 1; i <= kDressCount; ++i) {
+        GameObject& dress =
+            Part("Dress" + std::to_string(i), art + "Dress" + std::to_string(i), {0, -1.3f, 0}, 12, root, true);
+        Part("Trunk", art + "DressTrunk" + std::to_string(i), {0, -2.03f, 0}, 11, &dress.transform(), false);
+        rig.dresses.push_back(&dress);
+    }
     rig.heads.push_back(nullptr);
     for (int i = 1; i <= kHeadCount; ++i)
         rig.heads.push_back(&Part("Head" + std::to_string(i), art + "Head" + std::to_string(i),
@@ -110,6 +119,7 @@ StreamerRig BuildStreamer(Vec3 position) {
     rig.lips = &Part("Lips", art + "Lips", {0, 0.05f, 0}, 13, root, false);
     rig.lipsAnimation = &LipsAnimation(*rig.lips);
     rig.reactions = &ReactionAnimation(*rig.root);
+    rig.root->AddComponent<StreamerIdle>().reactions = rig.reactions;
     rig.mouth = &GameObject::Create("Mouth", *rig.root);
     rig.mouth->transform().localPosition = {0, 0.05f, 0};
     auto& mouthZone = rig.mouth->AddComponent<Collider>();

@@ -52,7 +52,8 @@ struct StreamerRig {
 /// stored choices with DressRoom (Scripts/Utils/RoomDresser.h).
 Room BuildRoom();
 
-/// Builds the streamer at `position` (world), sitting behind the table.
+/// Builds the streamer at `position` (world), sitting behind the table, breathing lightly
+/// between its reactions (StreamerIdle on the root).
 StreamerRig BuildStreamer(engine::Vec3 position = {0, -0.8f, 0});
 /// Shows the body colour, dress and head item the store holds (indices clamped).
 void DressStreamer(const StreamerRig& rig, engine::SettingsStore& store);

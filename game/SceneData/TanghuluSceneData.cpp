@@ -247,7 +247,7 @@ void BuildTanghuluCandyScene(Scene&) {
     }
     auto& next = kit::BuildNextButton(canvas, "NextBtn", [station] { if (station) station->NextBtnPress(); });
     scene.NextBtn = &next.gameObject();
-    kit::MakeText(canvas, "Title", "Make tanghulu candy!", {0, 820}, {1000, 120}, 64).bold = true;
+    kit::BuildStationHeader(canvas, scene.frame, "Make tanghulu candy!");
 }
 
 }  // namespace sizzle

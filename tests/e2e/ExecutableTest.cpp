@@ -4,6 +4,8 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -272,4 +274,14 @@ TEST(Executable, TheBotSpinsTheWheelAndBuysADressBeforeItsRoundAndTheStoreShowsI
                              store.output.find("PlayerCoins int " + std::to_string(150 + prize) + "\n") != std::string::npos;
         EXPECT_TRUE(oneOfThePrizes) << store.output;
     }
+}
+
+TEST(Executable, PlayWithoutADisplaySaysSoInOneLineAndHowToPlayHeadless) {
+    // The play script beside this source tree; it must stop before installing or building.
+    std::string script = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "scripts/play";
+    Result run = Finish(popen(("env -u DISPLAY -u WAYLAND_DISPLAY bash '" + script + "' 2>&1").c_str(), "r"));
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }

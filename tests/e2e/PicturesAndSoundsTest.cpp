@@ -30,11 +30,7 @@ protected:
             session->Frame(1.0f / 60);
         }
         session->Run(seconds);
-        Picture p;
-        p.w = backend->Viewport().w;
-        p.h = backend->Viewport().h;
-        p.rgba = backend->ReadPixels();
-        return p;
+        return Drawn();
     }
     Vec2 OnScreen(const std::string& object) {
         GameObject* o = GameObject::Find(object);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "game/GameSession.h"
 #include "support/GameFixture.h"
+#include "support/Picture.h"
 
 namespace testing_support {
 
@@ -45,6 +46,15 @@ protected:
         session->Start();
         for (int i = 0; i < 600 && session->engine().ActiveSceneName() != "0_MainMenu"; ++i) session->Frame(1.0f / 60);
     }
+    /// The picture as last drawn.
+    Picture Drawn() {
+        Picture p;
+        p.w = backend->Viewport().w;
+        p.h = backend->Viewport().h;
+        p.rgba = backend->ReadPixels();
+        return p;
+    }
+
     void TearDown() override {
         session.reset();
         backend.reset();

@@ -3,6 +3,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -19,6 +21,27 @@ const T* PickFrom(const std::vector<T>& list, std::mt19937& rng) {
     if (list.empty()) return nullptr;
     std::uniform_int_distribution<size_t> pick(0, list.size() - 1);
     return &list[pick(rng)];
+}
+
+/// A uniformly random entry of `texts` other than the one drawn last (that one only when
+/// it is all the list has), remembered as the last drawn.
+const std::string* PickNew(const std::vector<std::string>& texts, ChatFeedSettings& s) {
+    if (texts.empty()) return nullptr;
+    size_t repeats = static_cast<size_t>(std::count(texts.begin(), texts.end(), s.lastDrawn));
+    const std::string* picked = nullptr;
+    if (repeats == 0 || repeats == texts.size()) {
+        picked = PickFrom(texts, s.rng);
+    } else {
+        // The n-th of the texts that differ from the last one, n uniform.
+        size_t n = std::uniform_int_distribution<size_t>(0, texts.size() - repeats - 1)(s.rng);
+        for (const std::string& t : texts)
+            if (t != s.lastDrawn && n-- == 0) {
+                picked = &t;
+                break;
+            }
+    }
+    s.lastDrawn = *picked;
+    return picked;
 }
 
 TweenRef FadeTo(FadeGroup& group, float alpha, float seconds, TweenOptions options = {}) {
@@ -108,11 +131,13 @@ Routine FadeOutAndDestroy(Ref<GameObject> message, float delay, float fadeOutDur
 
 const std::string* DrawPraise(ChatFeedSettings& s) {
     float r = std::uniform_real_distribution<float>(0, 1)(s.rng);
-    if (r < s.praiseMessageChance && !s.characterPraiseMessages.empty()) return PickFrom(s.characterPraiseMessages, s.rng);
+    if (r < s.praiseMessageChance && !s.characterPraiseMessages.empty()) return PickNew(s.characterPraiseMessages, s);
     return nullptr;
 }
 
-const std::string* DrawFoodText(ChatFeedSettings& s) { return PickFrom(s.messages, s.rng); }
+const std::string* DrawFoodText(ChatFeedSettings& s) { return PickNew(s.messages, s); }
+
+const std::string* DrawCheer(ChatFeedSettings& s) { return PickNew(CheerTexts(), s); }
 
 void SelectFood(ChatFeedSettings& s, const std::string& foodType) {
     auto it = s.foodMessages.find(foodType);

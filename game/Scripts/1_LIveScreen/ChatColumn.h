@@ -31,9 +31,13 @@ engine::GameObject* CreateMessage(ChatFeedSettings& settings, const std::string&
 engine::Routine FadeOutAndDestroy(engine::Ref<engine::GameObject> message, float delay, float fadeOutDuration);
 
 /// A praise text with chance `praiseMessageChance` (when there are any), else null: the
-/// feed then picks from its food texts.
+/// feed then picks from its food texts. Either draw is uniform among the texts other than
+/// the one the feed drew last (`lastDrawn`), which it then becomes.
 const std::string* DrawPraise(ChatFeedSettings& settings);
-/// A uniformly random entry of `messages`, or null when there are none.
+/// A uniformly random cheer (chat::CheerTexts) other than the last drawn.
+const std::string* DrawCheer(ChatFeedSettings& settings);
+/// A uniformly random entry of `messages` other than the last drawn, or null when there
+/// are none.
 const std::string* DrawFoodText(ChatFeedSettings& settings);
 
 /// `messages` := a copy of `foodMessages[foodType]`; a name without texts logs

@@ -47,6 +47,9 @@ struct ChatFeedSettings {
     float messageLifetime = 10;
     float fadeInDuration = 0.3f;
     float fadeOutDuration = 0.5f;
+    /// The text the feed drew last (as listed, before any name is filled in): the next
+    /// draw picks among the other texts of its list, so a line never shows twice in a row.
+    std::string lastDrawn;
     /// Draws texts, colours and avatars; tests seed it.
     std::mt19937 rng{std::random_device{}()};
 };

@@ -120,6 +120,17 @@ const FoodTexts& ReadyTemplates() {
     return texts;
 }
 
+const std::vector<std::string>& CheerTexts() {
+    static const std::vector<std::string> texts = {
+        "Clean plate! Yum!",
+        "Every last bite — well done!",
+        "That looked SO good!",
+        "Chef's kiss!",
+        "Round of applause for the chef!",
+    };
+    return texts;
+}
+
 std::string ReplaceAll(std::string text, std::string_view token, std::string_view with) {
     if (token.empty()) return text;
     for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + with.size()))

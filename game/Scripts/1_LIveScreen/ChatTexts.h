@@ -21,6 +21,9 @@ const FoodTexts& CookingTexts();
 /// "Pizza", "Tanghulu Candy"; "{0}" stands for the food name and is filled once at start.
 const FoodTexts& ReadyTemplates();
 
+/// What the ready feed's viewers say when the streamer has finished the dish.
+const std::vector<std::string>& CheerTexts();
+
 /// `text` with every `token` replaced by `with`.
 std::string ReplaceAll(std::string text, std::string_view token, std::string_view with);
 

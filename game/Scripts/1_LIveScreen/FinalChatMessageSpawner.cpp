@@ -37,6 +37,12 @@ void FinalChatMessageSpawner::SpawnMessage() {
         StartRoutine(FadeOutAndDestroy(msg, messageLifetime));
 }
 
+void FinalChatMessageSpawner::Cheer() {
+    if (RectTransform* column = chatParent.Get()) chat::PushMessages(column->gameObject(), moveUpDistance, moveUpDuration / 2);
+    if (const std::string* text = chat::DrawCheer(*this))
+        if (GameObject* msg = chat::CreateMessage(*this, *text)) StartRoutine(FadeOutAndDestroy(msg, messageLifetime));
+}
+
 Routine FinalChatMessageSpawner::SpawnMessagesLoop() {
     co_await chat::FeedLoop(*this, [this] { SpawnMessage(); });
 }

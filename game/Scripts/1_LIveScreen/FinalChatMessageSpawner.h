@@ -25,6 +25,10 @@ public:
     /// are no ready texts.
     std::string GetRandomMessage();
     void SpawnMessage();
+    /// The viewers react to the finished dish: the column is pushed up by one message and
+    /// a cheer (chat::CheerTexts, never the line shown last) pops in at once, outside the
+    /// feed's own rhythm, and fades as every message does.
+    void Cheer();
     engine::Routine SpawnMessagesLoop();
     engine::Routine FadeOutAndDestroy(engine::Ref<engine::GameObject> msgObj, float delay);
 };

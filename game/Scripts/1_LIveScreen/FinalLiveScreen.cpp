@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
@@ -145,6 +146,7 @@ Routine FinalLiveScreen::RewardRoutine() {
     popupBlocking_ = true;
     co_await WaitSeconds{kRewardDelay};
     SettingsStore& store = Engine::Current().store();
+    coinsBefore_ = store.GetInt(keys::PlayerCoins);
     AddCoins(store, rewardAmount);
     rewardPaid_ = true;
     if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->CoinsSounds);
@@ -160,6 +162,20 @@ void FinalLiveScreen::OkBtnPress() {
     GameManager::Instance().ForUI = false;
     popupBlocking_ = false;
     if (Engine::Current().store().GetInt(keys::EatIndication) == 0) PlayClip(Indication.Get(), "EatIndication");
+    // The player sees the reward arrive: the label counts up from the old balance.
+    if (rewardPaid_) StartRoutine(CountCoinsUp(coinsBefore_, Engine::Current().store().GetInt(keys::PlayerCoins)));
+}
+
+Routine FinalLiveScreen::CountCoinsUp(int from, int to) {
+    for (float t = 0; t < kCountUpSeconds; t += Time::deltaTime()) {
+        if (coinsText) coinsText->text = std::to_string(from + static_cast<int>((to - from) * (t / kCountUpSeconds)));
+        co_await NextFrame{};
+    }
+    if (coinsText) coinsText->text = std::to_string(to);
+    if (coinsText) {
+        coinsText->transform().localScale = {1.25f, 1.25f, 1};
+        Tween::Scale(coinsText->transform(), 1.0f, 0.3f, {.ease = Ease::OutBack});
+    }
 }
 
 void FinalLiveScreen::NextBtnPress() {

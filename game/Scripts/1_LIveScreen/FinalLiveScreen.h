@@ -16,6 +16,7 @@
 namespace sizzle {
 
 class BitesHandler;
+class FinalChatMessageSpawner;
 
 /// Controller of "7_LiveScreen". Takes over the carried dish, places it on the table
 /// by its catalogue row (found by its name or the juice tag), pays `rewardAmount` coins 1 s after the start behind
@@ -43,6 +44,18 @@ public:
     engine::Ref<engine::ParticleSystem> eatingParticles;
     /// The eating hint: clips "EatIndication" (the drag to the mouth) and "IndicationIdel".
     engine::Ref<engine::GameObject> Indication;
+    // ---- The celebration when the dish is finished ----
+    /// A "Yum!" speech bubble beside the streamer, hidden until the dish is finished.
+    engine::Ref<engine::GameObject> YumBubble;
+    /// A burst of coins over the table, played once when the dish is finished.
+    engine::Ref<engine::ParticleSystem> CelebrationCoins;
+    /// The ready feed, which cheers when the dish is finished.
+    engine::Ref<FinalChatMessageSpawner> readyFeed;
+    /// Seconds the "Yum!" bubble stays.
+    static constexpr float kYumSeconds = 1.8f;
+    /// Seconds the coin label takes to count up to the new balance after OK.
+    static constexpr float kCountUpSeconds = 0.8f;
+
     /// Coins paid for the dish; 0 (left so in scene data) pays the dish's catalogue reward.
     int rewardAmount = 0;
 
@@ -86,11 +99,19 @@ public:
     /// The bitten object's handler (burger root, pizza, candy, portion), or null.
     BitesHandler* Bitten() const;
     bool RewardPaid() const { return rewardPaid_; }
+    /// How often the finished dish has been celebrated (once per visit).
+    int Celebrations() const { return celebrations_; }
 
 private:
     void DressRoomAndStreamer();
     void MakeEdible(engine::GameObject& dish);
     void FinishEating();
+    /// The finished dish's celebration (coin burst, cheer, the feed's cheer, "Yum!"); it
+    /// changes nothing about when Next shows or what it does.
+    void Celebrate();
+    engine::Routine HideYumLater();
+    /// Counts the coin label up from the balance before the reward to the one after.
+    engine::Routine CountCoinsUp(int from, int to);
     bool DishFinished() const;
     engine::Routine RewardRoutine();
     engine::Routine DestroyLater(engine::Ref<engine::GameObject> object, float seconds);
@@ -98,6 +119,8 @@ private:
     DishMatch dish_;
     engine::Ref<BitesHandler> bitten_;
     bool rewardPaid_ = false;
+    int coinsBefore_ = 0;
+    int celebrations_ = 0;
     bool popupBlocking_ = false;
     bool leaving_ = false;
     double startTime_ = 0;

@@ -1,9 +1,11 @@
 // The final live screen's eating watch, bite cycle and glass return: when the dish counts as eaten.
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
+#include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/Eating/EatingFoodDrag.h"
@@ -79,6 +81,25 @@ void FinalLiveScreen::FinishEating() {
     if (NextBtn) NextBtn->SetActive(true);
     ObjectInDragableState = false;
     EatingComplete = false;
+    Celebrate();
+}
+
+void FinalLiveScreen::Celebrate() {
+    if (celebrations_++ > 0) return;
+    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(Resources::LoadClip("CheerSound"));
+    if (CelebrationCoins) CelebrationCoins->Play();
+    if (FinalChatMessageSpawner* feed = readyFeed.Get()) feed->Cheer();
+    if (GameObject* yum = YumBubble.Get()) {
+        yum->SetActive(true);
+        yum->transform().localScale = {0, 0, 1};
+        Tween::Scale(yum->transform(), 1.0f, 0.35f, {.ease = Ease::OutBack});
+        StartRoutine(HideYumLater());
+    }
+}
+
+Routine FinalLiveScreen::HideYumLater() {
+    co_await WaitSeconds{kYumSeconds};
+    if (GameObject* yum = YumBubble.Get()) yum->SetActive(false);
 }
 
 Routine FinalLiveScreen::DestroyLater(Ref<GameObject> object, float seconds) {
@@ -109,6 +130,7 @@ void FinalLiveScreen::JuiceGlassBackSet() {
     DishMatch served = FindCarriedDish(*glass);
     if (served) Tween::Move(glass->transform(), served.object->eaten.position, 0.5f, {.ease = Ease::Linear});
     if (NextBtn) NextBtn->SetActive(true);
+    Celebrate();
 }
 
 }  // namespace sizzle

@@ -41,6 +41,9 @@ const std::array<BurgerStep, BurgerScene::kStepCount>& BurgerSteps() {
         // The sauce's buttons show the bottles; the topper pulses before its sound; the
         // topper's Next hands the burger over.
         t[4].step.iconPath = "2_Burger/Sauce/SauceBottle";
+        const char* titles[] = {"Pick a bun", "Add a patty", "Add the greens", "Add cheese",
+                                "Add sauce", "Top the bun", "Add a topper"};
+        for (size_t i = 0; i < t.size(); ++i) t[i].step.title = titles[i];
         t[6].step.hapticFirst = true;
         t[6].step.next.completes = true;
         return t;

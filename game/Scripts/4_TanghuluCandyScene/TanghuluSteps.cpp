@@ -10,12 +10,13 @@ const std::array<StationStep, 3>& TanghuluSteps() {
     static const std::array<StationStep, 3> steps = {{
         {.panelName = "StickPanal", .panel = 0, .hint = 0, .sound = &S::CandyStickSound,
          .placementClip = "StickPlaceAnim", .placement = Placement::AfterClip,
-         .variantPath = "TanghuluCandy/Sticks/Stick", .iconPath = "TanghuluCandy/Sticks/StickIcon"},
+         .variantPath = "TanghuluCandy/Sticks/Stick", .iconPath = "TanghuluCandy/Sticks/StickIcon",
+         .title = "Pick a stick"},
         // The fruits are held, not pressed: the station shows Next after the fourth.
         {.panelName = "CandyPanal", .panel = 1, .hint = 1, .dragHint = true, .buttons = kNoIndex,
          .placement = Placement::ByStation, .variantPath = "TanghuluCandy/Fruits/CandyUnCooked",
-         .next = {.raiseCounter = false, .hideAll = true, .playHint = false}},
-        {.panelName = "", .panel = kNoIndex, .hint = kNoIndex, .buttons = kNoIndex},
+         .next = {.raiseCounter = false, .hideAll = true, .playHint = false}, .title = "Add the fruits"},
+        {.panelName = "", .panel = kNoIndex, .hint = kNoIndex, .buttons = kNoIndex, .title = "Cook the candy"},
     }};
     return steps;
 }

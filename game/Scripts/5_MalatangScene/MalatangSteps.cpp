@@ -18,7 +18,8 @@ const std::array<StationStep, 2>& MalatangSteps() {
          .sound = &S::LevelsBtnSound,
          .placement = Placement::Adds,
          .iconPath = "MalatangScene/VegesIcons/Vege",
-         .next = {.raiseCounter = true, .hideAll = true, .playHint = false, .hapticFirst = true}},
+         .next = {.raiseCounter = true, .hideAll = true, .playHint = false, .hapticFirst = true},
+         .title = "Cook the vegetables"},
         // Bowl colour: the bowl's own clip is the placement; Next does not wait for it.
         {.panelName = "BowlPanal",
          .panel = 1,
@@ -31,7 +32,8 @@ const std::array<StationStep, 2>& MalatangSteps() {
          .placement = Placement::NextAtOnce,
          .variantPath = "MalatangScene/Bowl/BowlBack",
          .iconPath = "MalatangScene/Bowl/BowlIcon",
-         .next = {.completes = true, .hapticFirst = true}},
+         .next = {.completes = true, .hapticFirst = true},
+         .title = "Pick a bowl"},
     }};
     return steps;
 }

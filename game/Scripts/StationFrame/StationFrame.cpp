@@ -61,6 +61,7 @@ void StationFrame::StartScene(const std::string& stageLabel) {
 
     // The station shows the room the player dressed, read as every other scene reads it.
     DressRoom(background.Get(), table.Get(), Engine::Current().store());
+    ShowStepLabel();
 }
 
 const StationStep& StationFrame::StepAt(int row) const {
@@ -75,10 +76,26 @@ void StationFrame::EnterStep(int row, bool raiseCounter) {
     }
     step_ = row;
     if (raiseCounter) ++counter;
-    StepPicture();
+    StepReached();
 }
 
-void StationFrame::StepPicture() const {
+std::string StationFrame::StepLabelText() const {
+    const char* title = Step().title;
+    if (!title || !*title) return "";
+    return fmt::format("{} \u00b7 {}/{}", title, step_ + 1, stepCount_);
+}
+
+void StationFrame::ShowStepLabel(bool shown) const {
+    Text* label = stepLabel.Get();
+    if (!label) return;
+    label->text = StepLabelText();
+    // The label sits on its backing plate, which is the object shown or hidden.
+    Transform* plate = label->transform().parent();
+    (plate ? plate->gameObject() : label->gameObject()).SetActive(shown && !label->text.empty());
+}
+
+void StationFrame::StepReached() const {
+    ShowStepLabel();
     // Each step starts on the work area the step before left, so its picture shows what
     // the player has made so far.
     if (!pictureMoment) return;
@@ -221,7 +238,7 @@ bool StationFrame::Advance() {
     }
     if (rule.raiseCounter) ++counter;
     ++step_;
-    StepPicture();
+    StepReached();
     if (rule.hideAll) {
         HidePanels();
         if (rule.playHint) PlayHint(Step().hint, Step().HintClip());
@@ -234,6 +251,7 @@ bool StationFrame::Advance() {
 void StationFrame::HandOver(GameObject& dish, const std::string& stageLabel, float loadDelay,
                             const std::string& logLine) {
     HidePanels();
+    ShowStepLabel(false);
     if (nextButton) nextButton->SetActive(false);
     dish.transform().SetParent(nullptr, true);
     // A dish that already carries one must not meet a second carrier: it would destroy

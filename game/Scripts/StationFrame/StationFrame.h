@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Scripts/StationFrame/StationStep.h"
 
@@ -50,6 +51,9 @@ public:
     std::vector<engine::Ref<engine::Button>> rightArrows;
     std::vector<engine::Ref<engine::GameObject>> stepHints;
     engine::Ref<engine::GameObject> nextButton;
+    /// Shows the current row's title and its place ("Pick a bun · 1/7"); it stands on a
+    /// backing plate (its parent), hidden on a row without a title and at the hand-over.
+    engine::Ref<engine::Text> stepLabel;
     /// Every variant button of the station (a row's `buttons` = kAllButtons).
     std::vector<engine::Ref<engine::Button>> variantButtons;
     /// Button groups for rows that disable only their own buttons.
@@ -82,6 +86,9 @@ public:
     int step() const { return step_; }
     const StationStep& Step() const { return StepAt(step_); }
     const StationStep& StepAt(int row) const;
+    /// The label of the current row: its title, " · ", its number from 1 and the number
+    /// of rows ("Add a patty · 2/7"); empty for a row without a title.
+    std::string StepLabelText() const;
     /// Moves on to `row` without Next (after hands-on work), raising the counter when
     /// asked. Rows only grow; an earlier row is logged and ignored.
     void EnterStep(int row, bool raiseCounter = false);
@@ -158,8 +165,10 @@ public:
                   const std::string& logLine);
 
 private:
-    /// Asks for a picture of the step just reached ("<scene>-StepNN").
-    void StepPicture() const;
+    /// The step just reached: its label shown, and a picture asked for ("<scene>-StepNN").
+    void StepReached() const;
+    /// The label (and its plate) for the current row, or hidden when `shown` is false.
+    void ShowStepLabel(bool shown = true) const;
     std::vector<engine::Ref<engine::Button>>* Buttons(int group);
     void SetButtonsInteractable(int group, bool on);
     void SlideStrip(int panel, float toX);

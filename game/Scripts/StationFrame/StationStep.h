@@ -78,6 +78,9 @@ struct StationStep {
     /// variant path when empty).
     const char* iconPath = "";
     NextRule next;
+    /// What the player does on this step, in a few words ("Pick a bun"); the frame shows
+    /// it with the step's place in the table ("Pick a bun · 1/7"). Empty: no label.
+    const char* title = "";
 
     const char* IconPath() const { return *iconPath ? iconPath : variantPath; }
     /// The hint clip that plays when the step opens.

@@ -219,3 +219,29 @@ TEST_F(BurgerStationTest, EveryPressAndEveryNextPulsesOnceWhileVibrationIsOn) {
     ASSERT_TRUE(PressVariant(2));
     EXPECT_EQ(haptics.LightImpactCount(), pulses + 2) << "no pulse with vibration off";
 }
+
+TEST_F(BurgerStationTest, TheStepLabelNamesEachStepAndItsPlaceAndLeavesTheWorkAreaClear) {
+    OpenStation();
+    const char* expected[] = {"Pick a bun · 1/7",  "Add a patty · 2/7", "Add the greens · 3/7", "Add cheese · 4/7",
+                              "Add sauce · 5/7",   "Top the bun · 6/7", "Add a topper · 7/7"};
+    Text* label = frame().stepLabel.Get();
+    ASSERT_NE(label, nullptr) << "the station shows no step label";
+    GameObject& plate = label->transform().parent()->gameObject();
+    for (int step = 0; step < 7; ++step) {
+        ASSERT_EQ(frame().step(), step);
+        EXPECT_EQ(label->text, expected[step]);
+        EXPECT_TRUE(plate.activeInHierarchy()) << expected[step];
+        // Above the table top, where the burger is built: the label never covers the work.
+        auto* rt = plate.GetComponent<RectTransform>();
+        float bottomOnScreen = rt->canvas()->CanvasToScreen(rt->CanvasCorners()[0]).y;
+        Vec2 tableTop = sizzle::bot::WorldToScreen(burger->frame.table->transform().position() + Vec3{0, 2, 0});
+        EXPECT_LT(bottomOnScreen, tableTop.y - 200) << expected[step] << " reaches down into the work area";
+        if (step < 6) {
+            ASSERT_TRUE(PlayStep());
+        }
+    }
+    ASSERT_TRUE(PressVariant(1));
+    ASSERT_TRUE(WaitForPlacement());
+    ASSERT_TRUE(PressNext());
+    EXPECT_FALSE(plate.activeInHierarchy()) << "the label stays over the finished burger";
+}

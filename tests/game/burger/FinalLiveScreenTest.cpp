@@ -1,6 +1,10 @@
-// The final live screen with a carried burger: the reward, the hint, bites while held at the mouth, Next.
+// The final live screen with a carried burger: the reward, the hint, bites while held at the mouth, the celebration, Next.
+#include <algorithm>
+#include <set>
 #include "engine/anim/Animation.h"
 #include "engine/core/Time.h"
+#include "game/Scripts/1_LIveScreen/ChatTexts.h"
+#include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/Eating/EatingFoodDrag.h"
 #include "game/Scripts/LoadingScene.h"
@@ -234,4 +238,60 @@ TEST_F(FinalLiveScreenTest, NextAdvancesTheRotationDestroysTheDishAndGoesBackLiv
         // The loading screen's interstitial comes over the live screen and pauses the game.
         ASSERT_TRUE(RunUntilNoAdCovers());
     }
+}
+
+TEST_F(FinalLiveScreenTest, AfterOkTheCoinLabelCountsUpToTheNewBalance) {
+    Boot();
+    store().SetInt("PlayerCoins", 200);
+    ServeBurger(13);
+    AcceptReward();
+    std::vector<int> shown{std::stoi(screen->coinsText->text)};
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        shown.push_back(std::stoi(screen->coinsText->text));
+    }
+    EXPECT_LT(shown.front(), 230) << "the reward should be seen arriving, not already there";
+    EXPECT_EQ(shown.back(), 300);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the label only counts up";
+    EXPECT_GT(std::set<int>(shown.begin(), shown.end()).size(), 10u) << "it counts, it does not jump";
+    EXPECT_EQ(store().GetInt("PlayerCoins"), 300);
+}
+
+TEST_F(FinalLiveScreenTest, TheLastBiteIsCelebratedWithoutChangingWhenNextComes) {
+    Boot();
+    ServeBurger(2);
+    AcceptReward();
+    auto* feed = engine().FindObjectOfType<FinalChatMessageSpawner>();
+    ASSERT_NE(feed, nullptr);
+    HoldAtMouth();
+    int cheers = Played("CheerSound");
+    // Two marks: Next is there from the start (most of the food is gone), as it always was.
+    EXPECT_TRUE(screen->NextBtn->activeSelf());
+    for (int i = 0; i < 10 * 60 && Marks() > 0; ++i) {
+        Frames(1);
+        if (Marks() > 0) {
+            ASSERT_FALSE(screen->YumBubble->activeSelf()) << "no celebration before the dish is gone";
+        }
+        EXPECT_TRUE(screen->NextBtn->activeSelf());
+    }
+    ASSERT_EQ(Marks(), 0u);
+    Frames(1);
+    // The frame that finishes the dish celebrates, and Next stays as it was.
+    EXPECT_TRUE(screen->NextBtn->activeSelf());
+    EXPECT_TRUE(screen->YumBubble->activeSelf());
+    EXPECT_TRUE(screen->CelebrationCoins->isPlaying());
+    EXPECT_EQ(Played("CheerSound"), cheers + 1);
+    const auto& cheerLines = chat::CheerTexts();
+    bool cheered = false;
+    for (auto& msg : feed->chatParent->gameObject().children())
+        if (auto* t = msg->FindChild("MessageText"))
+            cheered = cheered || std::find(cheerLines.begin(), cheerLines.end(), t->GetComponent<Text>()->text) !=
+                                     cheerLines.end();
+    EXPECT_TRUE(cheered) << "the chat does not react to the finished dish";
+    Release();
+    Run(FinalLiveScreen::kYumSeconds + 0.1f);
+    EXPECT_FALSE(screen->YumBubble->activeSelf()) << "the bubble goes after a moment";
+    EXPECT_TRUE(screen->NextBtn->activeSelf());
+    EXPECT_EQ(Played("CheerSound"), cheers + 1) << "one celebration per dish";
+    EXPECT_EQ(screen->Celebrations(), 1);
 }

@@ -1,4 +1,5 @@
 // What the viewers write: each feed's lines for the stored food, praise, placeholders and fallbacks.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -257,4 +258,51 @@ TEST_F(ChatTextsTest, StoredFoodsOutsideTheRotationTalksAboutTheBurgerTheLiveScr
         EXPECT_EQ(cooking->currentFood, "Burger") << stored;
         EXPECT_EQ(ready->messages, kReadyCases[0].lines) << stored;
     }
+}
+
+TEST_F(ChatTextsTest, NoFeedShowsTheSameLineTwiceInARowYetEveryOtherLineStillComes) {
+    struct Case {
+        const char* what;
+        float praiseChance;
+    };
+    for (int foods : {0, 2}) {
+        for (Case c : {Case{"food lines only", 0}, Case{"praise only", 1.5f}, Case{"both, as played", 0.4f}}) {
+            StartFeeds(foods);
+            for (ChatFeedSettings* feed : {static_cast<ChatFeedSettings*>(cooking), static_cast<ChatFeedSettings*>(ready)}) {
+                feed->praiseMessageChance = c.praiseChance;
+                feed->rng.seed(7);
+            }
+            struct Feed {
+                ChatFeedSettings* settings;
+                std::function<std::string()> draw;
+            };
+            for (const Feed& feed : {Feed{cooking, [&] { return cooking->GetRandomMessage(); }},
+                                     Feed{ready, [&] { return ready->GetRandomMessage(); }}}) {
+                const auto& draw = feed.draw;
+                std::string last = draw();
+                std::set<std::string> seen{last};
+                std::map<std::string, std::set<std::string>> followers;  // which lines came after each
+                for (int i = 0; i < 600; ++i) {
+                    std::string next = draw();
+                    ASSERT_NE(next, last) << c.what << ", Foods " << foods << ": the same line twice in a row";
+                    followers[last].insert(next);
+                    seen.insert(next);
+                    last = next;
+                }
+                // Still random among the others: every line appears, and a line is followed by
+                // more than one other line (not a fixed cycle).
+                size_t lines = c.praiseChance > 1    ? kPraise.size()
+                               : c.praiseChance == 0 ? feed.settings->messages.size()
+                                                     : kPraise.size() + feed.settings->messages.size();
+                EXPECT_EQ(seen.size(), lines) << c.what;
+                for (const auto& [line, after] : followers) EXPECT_GT(after.size(), 1u) << c.what << ": " << line;
+            }
+        }
+    }
+    // A list of one line has nothing else to offer: it repeats rather than falling silent.
+    StartFeeds(1);
+    cooking->praiseMessageChance = 0;
+    cooking->messages = {"Only {food}"};
+    EXPECT_EQ(cooking->GetRandomMessage(), "Only Pizza");
+    EXPECT_EQ(cooking->GetRandomMessage(), "Only Pizza");
 }
