@@ -24,6 +24,8 @@ struct AppOptions {
     std::string consent;
     std::string fillRate;
     bool verbose = false;
+    /// `--renderer`: "auto", "accelerated" or "software" (what draws the window).
+    std::string renderer = "auto";
     /// `--set KEY=VALUE` values, in command-line order (a later one of a key wins).
     std::vector<StoreSetting> storeSettings;
 };

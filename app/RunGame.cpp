@@ -24,6 +24,9 @@ std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o) {
     so.width = 540;
     so.height = 960;
     so.audio = !o.headless;
+    so.renderer = o.renderer == "accelerated" ? engine::WindowRenderer::Accelerated
+                  : o.renderer == "software"  ? engine::WindowRenderer::Software
+                                              : engine::WindowRenderer::Automatic;
     so.screenshotDir = o.screenshotDir.empty() ? o.dataDir : o.screenshotDir;
     return std::make_unique<engine::SdlBackend>(so);
 }

@@ -86,6 +86,10 @@ int main(int argc, char** argv) {
                    "player's answer to the consent form (accept, refuse, error)");
     cli.add_option("--fill-rate", o.fillRate, "Share of ad loads that fill, 0..1");
     cli.add_flag("--verbose", o.verbose, "Debug lines on the console too");
+    cli.add_option("--renderer", o.renderer,
+                   "What draws the window: auto (accelerated unless its only driver draws in software), "
+                   "accelerated or software")
+        ->check(CLI::IsMember({"auto", "accelerated", "software"}));
     std::vector<std::string> sets;
     cli.add_option("--set", sets,
                    "Store KEY=VALUE in the player's store before the game starts (repeatable; an integer, "
