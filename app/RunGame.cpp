@@ -73,7 +73,8 @@ int RunGame(const AppOptions& o) {
     constexpr int kIdleAfterFrames = 60;
     int unchangedFrames = 0;
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    // As if a frame had just ended: the first one runs at once instead of a frame late.
+    auto last = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrame));
     for (int frame = 0; o.frames <= 0 || frame < o.frames; ++frame) {
         float dt = kFrame;
         if (!o.fast) {

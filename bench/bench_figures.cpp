@@ -250,9 +250,11 @@ WindowFigures IdleMenu(const std::filesystem::path& sizzle, const std::string& d
 
 /// How many times faster circle stamps r = 24 on a 1024 x 1024 canvas are than SDL filling
 /// the same circles on a 1024 x 1024 surface: with its software renderer (a triangle fan),
-/// and with its plain rectangle fill, one rectangle a row. Negative: no SDL.
+/// and with its plain rectangle fill, one rectangle a row. Each of the three is timed five
+/// times, taking turns, and its fastest pass counts, so a busy machine's pauses fall on
+/// neither side. Negative: no SDL.
 std::pair<double, double> StampVsLibrary() {
-    constexpr int kSide = 1024, kCount = 20000, kRadius = 24, kSegments = 48;
+    constexpr int kSide = 1024, kCount = 20000, kRadius = 24, kSegments = 48, kPasses = 5;
     std::mt19937 rng(5);
     std::vector<std::pair<int, int>> at(kCount);
     for (auto& p : at) p = {static_cast<int>(rng() % kSide), static_cast<int>(rng() % kSide)};
@@ -264,9 +266,6 @@ std::pair<double, double> StampVsLibrary() {
     canvas.paintColor = {0, 0, 0, 255};
     canvas.brushSize = kRadius;
     canvas.InitializeEverything({1080, 1920}, source.get());
-    auto t0 = Clock::now();
-    for (auto [x, y] : at) canvas.StampCircle(x, y);
-    double stamp = std::chrono::duration<double>(Clock::now() - t0).count();
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -278,30 +277,40 @@ std::pair<double, double> StampVsLibrary() {
     std::vector<int> indices;
     for (int i = 0; i < kSegments; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % kSegments});
     const SDL_Color colour{200, 60, 30, 255};
-    auto t1 = Clock::now();
-    for (auto [x, y] : at) {
-        fan[0] = {{static_cast<float>(x), static_cast<float>(y)}, colour, {0, 0}};
-        for (int i = 0; i < kSegments; ++i) {
-            float a = 2 * engine::kPi * static_cast<float>(i) / kSegments;
-            fan[1 + i] = {{x + kRadius * std::cos(a), y + kRadius * std::sin(a)}, colour, {0, 0}};
-        }
-        SDL_RenderGeometry(renderer, nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-    }
-    SDL_RenderFlush(renderer);
-    double library = std::chrono::duration<double>(Clock::now() - t1).count();
-    SDL_DestroyRenderer(renderer);
-
     const Uint32 pixel = SDL_MapRGBA(surface->format, 200, 60, 30, 255);
-    auto t2 = Clock::now();
-    for (auto [x, y] : at)
-        for (int dy = -kRadius; dy < kRadius; ++dy) {
-            float fy = dy + 0.5f;
-            int half = static_cast<int>(std::sqrt(static_cast<float>(kRadius * kRadius) - fy * fy) + 0.5f);
-            SDL_Rect row{x - half, y + dy, 2 * half, 1};
-            SDL_FillRect(surface, &row, pixel);
-        }
-    double spans = std::chrono::duration<double>(Clock::now() - t2).count();
+    auto seconds = [](auto&& work) {
+        auto t = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - t).count();
+    };
+    double stamp = 1e9, library = 1e9, spans = 1e9;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        stamp = std::min(stamp, seconds([&] {
+            for (auto [x, y] : at) canvas.StampCircle(x, y);
+        }));
+        library = std::min(library, seconds([&] {
+            for (auto [x, y] : at) {
+                fan[0] = {{static_cast<float>(x), static_cast<float>(y)}, colour, {0, 0}};
+                for (int i = 0; i < kSegments; ++i) {
+                    float a = 2 * engine::kPi * static_cast<float>(i) / kSegments;
+                    fan[1 + i] = {{x + kRadius * std::cos(a), y + kRadius * std::sin(a)}, colour, {0, 0}};
+                }
+                SDL_RenderGeometry(renderer, nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                                   static_cast<int>(indices.size()));
+            }
+            SDL_RenderFlush(renderer);
+        }));
+        spans = std::min(spans, seconds([&] {
+            for (auto [x, y] : at)
+                for (int dy = -kRadius; dy < kRadius; ++dy) {
+                    float fy = dy + 0.5f;
+                    int half = static_cast<int>(std::sqrt(static_cast<float>(kRadius * kRadius) - fy * fy) + 0.5f);
+                    SDL_Rect row{x - half, y + dy, 2 * half, 1};
+                    SDL_FillRect(surface, &row, pixel);
+                }
+        }));
+    }
+    SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     if (stamp <= 0) return {-1, -1};
     return {library / stamp, spans / stamp};

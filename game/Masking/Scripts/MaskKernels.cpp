@@ -79,21 +79,22 @@ std::size_t CountZeroBytes(const uint8_t* data, std::size_t n) {
 
 
 std::ptrdiff_t WriteCountingZeros(uint8_t* dst, const uint8_t* src, uint8_t fill, std::size_t n) {
-    // Rows are written in whole blocks, the last one overlapping the one before: the bytes
-    // written twice already hold their new value, so their before and after flags cancel
-    // and the count stays exact without a byte-by-byte tail.
+    // Rows are written in whole blocks; a row's last bytes are one more block ending at its
+    // end, overlapping the one before. That block's old bytes are read before anything is
+    // written (reading bytes just written through an overlapping store would stall), and
+    // only its lanes past the other blocks are counted.
     std::ptrdiff_t delta = 0;
     std::size_t i = 0;
 #if defined(__SSE2__)
     if (n >= 16) {
+        alignas(16) static constexpr uint8_t kTailLanes[32] = {0,    0,    0,    0,    0,    0,    0,    0,
+                                                               0,    0,    0,    0,    0,    0,    0,    0,
+                                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
         const __m128i zero = _mm_setzero_si128(), filled = _mm_set1_epi8(static_cast<char>(fill));
-        auto block = [&](std::size_t at, __m128i& before, __m128i& after) {
-            const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + at));
-            const __m128i now = src ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at)) : filled;
-            before = _mm_sub_epi8(before, _mm_cmpeq_epi8(old, zero));
-            after = _mm_sub_epi8(after, _mm_cmpeq_epi8(now, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), now);
-        };
+        const std::size_t rest = n % 16, last = n - 16;
+        const __m128i tailOld = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + last));
+        const __m128i tailNew = src ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + last)) : filled;
         auto fold = [&](__m128i before, __m128i after) {
             const __m128i b = _mm_sad_epu8(before, zero), a = _mm_sad_epu8(after, zero);
             delta += static_cast<std::ptrdiff_t>(_mm_cvtsi128_si32(a)) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(a, a)) -
@@ -103,28 +104,48 @@ std::ptrdiff_t WriteCountingZeros(uint8_t* dst, const uint8_t* src, uint8_t fill
             // Byte lanes count up to 255 blocks before they are folded.
             std::size_t steps = std::min<std::size_t>((n - i) / 16, 255);
             __m128i before = zero, after = zero;
-            for (std::size_t k = 0; k < steps; ++k, i += 16) block(i, before, after);
+            for (std::size_t k = 0; k < steps; ++k, i += 16) {
+                const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+                const __m128i now = src ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)) : filled;
+                before = _mm_sub_epi8(before, _mm_cmpeq_epi8(old, zero));
+                after = _mm_sub_epi8(after, _mm_cmpeq_epi8(now, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), now);
+            }
             fold(before, after);
         }
-        if (i < n) {
-            __m128i before = zero, after = zero;
-            block(n - 16, before, after);
-            fold(before, after);
+        if (rest != 0) {
+            const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailLanes + rest));
+            fold(_mm_sub_epi8(zero, _mm_and_si128(_mm_cmpeq_epi8(tailOld, zero), lanes)),
+                 _mm_sub_epi8(zero, _mm_and_si128(_mm_cmpeq_epi8(tailNew, zero), lanes)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + last), tailNew);
         }
         return delta;
     }
 #endif
+    // Eight bytes at a time, the same way: the last word read first, its earlier bytes
+    // left out of the count.
     const uint64_t fillWord = 0x0101010101010101ULL * fill;
-    auto word = [&](std::size_t at) {
-        uint64_t old, now = fillWord;
-        std::memcpy(&old, dst + at, 8);
-        if (src) std::memcpy(&now, src + at, 8);
-        delta += ZerosOfWord(now) - ZerosOfWord(old);
-        std::memcpy(dst + at, &now, 8);
+    auto read = [](const uint8_t* p) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
     };
     if (n >= 8) {
-        for (; n - i >= 8; i += 8) word(i);
-        if (i < n) word(n - 8);
+        const std::size_t rest = n % 8, last = n - 8;
+        const uint64_t tailOld = read(dst + last), tailNew = src ? read(src + last) : fillWord;
+        for (; n - i >= 8; i += 8) {
+            const uint64_t old = read(dst + i), now = src ? read(src + i) : fillWord;
+            delta += ZerosOfWord(now) - ZerosOfWord(old);
+            std::memcpy(dst + i, &now, 8);
+        }
+        if (rest != 0) {
+            // Bytes are little-endian in the word: the earlier bytes are its low ones, so
+            // setting them to 1 leaves them out of the zero count.
+            const uint64_t earlier = ~uint64_t{0} >> (8 * rest);
+            const uint64_t ones = 0x0101010101010101ULL & earlier;
+            delta += ZerosOfWord(tailNew | ones) - ZerosOfWord(tailOld | ones);
+            std::memcpy(dst + last, &tailNew, 8);
+        }
         return delta;
     }
     for (; i < n; ++i) {
