@@ -306,11 +306,6 @@ void SdlBackend::Present(const DrawList& list) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    // An opaque clear colour is a plain fill; the software renderer blends many times slower.
-    SDL_SetRenderDrawBlendMode(renderer_, clear.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(renderer_, &vp);
-
     Vec2 scale{1, 1};
     if (list.screenSize.x > 0 && list.screenSize.y > 0) {
         scale = {viewport_.w / list.screenSize.x, viewport_.h / list.screenSize.y};
@@ -320,6 +315,13 @@ void SdlBackend::Present(const DrawList& list) {
                      list.screenSize.x, list.screenSize.y);
     }
     const Vec2 origin{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)};
+    // Opaque art over the whole picture (a backdrop) hides the clear: it is not drawn.
+    if (list.commands.empty() || !HidesViewport(list.commands.front(), origin, scale, vp)) {
+        // An opaque clear colour is a plain fill; the software renderer blends many times slower.
+        SDL_SetRenderDrawBlendMode(renderer_, clear.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(renderer_, &vp);
+    }
     for (const auto& c : list.commands) DrawOne(c, origin, scale, vp);
 
     if (frame_) {
@@ -407,6 +409,22 @@ void SdlBackend::DrawOne(const DrawCommand& c, Vec2 origin, Vec2 scale, const SD
     }
     SDL_RenderSetClipRect(renderer_, &clip);
     Draw(p, 0, 0);
+}
+
+bool SdlBackend::HidesViewport(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& vp) const {
+    if (!software_ || !c.texture || c.mask || c.clip || c.kind == DrawCommand::Kind::Text || c.flipX || c.flipY ||
+        ToSdl(c.color).a != 255 || std::fmod(c.rotation, 360.0f) != 0 || c.src.x != 0 || c.src.y != 0 ||
+        c.src.w != 1 || c.src.h != 1)
+        return false;
+    const float w = c.size.x * scale.x, h = c.size.y * scale.y;
+    if (!(w > 0 && h > 0) || std::fabs(w - std::lround(w)) >= 0.01f || std::fabs(h - std::lround(h)) >= 0.01f)
+        return false;
+    const float x = origin.x + c.center.x * scale.x - w * 0.5f, y = origin.y + c.center.y * scale.y - h * 0.5f;
+    const long sw = std::lround(w), sh = std::lround(h);
+    // The software renderer lands a copy on whole pixels from its corner's integer part.
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    return x0 <= vp.x && y0 <= vp.y && x0 + sw >= vp.x + vp.w && y0 + sh >= vp.y + vp.h &&
+           textures_->HasOpaqueSized(*c.texture, static_cast<int>(sw), static_cast<int>(sh));
 }
 
 bool SdlBackend::Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement& out) {

@@ -113,6 +113,8 @@ class SdlBackend final : public Backend {
     void EnsureFrameTexture();
     void DrawOne(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& viewport);
     bool Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement& out);
+    /// True when `c` will be drawn from an opaque sized copy covering all of `vp`.
+    bool HidesViewport(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& vp) const;
     void Draw(const Placement& p, float dx, float dy);
     bool TurnsAsTriangles(const Placement& p, SDL_Texture* tex, const SDL_FRect& dst) const;
     void DrawTurned(const Placement& p, SDL_Texture* tex, const SDL_FRect& dst);

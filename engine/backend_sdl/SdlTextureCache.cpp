@@ -55,8 +55,12 @@ SDL_Texture* SdlTextureCache::GetSized(const Texture& texture, int w, int h, uin
         e.askedH = h;
         return nullptr;
     }
-    if (e.sized) SDL_DestroyTexture(e.sized);
-    e.sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    // A picture repainted at the same size (a paint canvas) is scaled again into its copy.
+    if (e.sized && (e.sizedW != w || e.sizedH != h)) {
+        SDL_DestroyTexture(e.sized);
+        e.sized = nullptr;
+    }
+    if (!e.sized) e.sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!e.sized) return nullptr;
     // The copy is the very stretch a direct draw makes, done once: the same renderer copy
     // of the same texture, only without blending.
@@ -81,6 +85,14 @@ SDL_Texture* SdlTextureCache::GetSized(const Texture& texture, int w, int h, uin
 bool SdlTextureCache::SizedOpaque(const Texture& texture) const {
     auto it = entries_.find(texture.Id());
     return it != entries_.end() && it->second.opaque;
+}
+
+bool SdlTextureCache::HasOpaqueSized(const Texture& texture, int w, int h) const {
+    auto it = entries_.find(texture.Id());
+    if (it == entries_.end()) return false;
+    const Entry& e = it->second;
+    return e.sized && e.opaque && e.sizedW == w && e.sizedH == h && e.version == texture.Version() &&
+           e.sizedVersion == e.version;
 }
 
 void SdlTextureCache::Release(Entry& e) {

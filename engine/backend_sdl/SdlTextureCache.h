@@ -32,6 +32,9 @@ class SdlTextureCache {
     SDL_Texture* GetSized(const Texture& texture, int w, int h, uint64_t frame);
     /// True when the sized copy of `texture` has no pixel that lets anything through.
     bool SizedOpaque(const Texture& texture) const;
+    /// True when `texture`, as it is now, has a sized copy of w x h that lets nothing
+    /// through: drawing it at full alpha hides whatever was beneath.
+    bool HasOpaqueSized(const Texture& texture, int w, int h) const;
     /// Releases textures not used in the last `maxAge` frames.
     void Evict(uint64_t frame, uint64_t maxAge);
     void Clear();

@@ -158,6 +158,29 @@ TEST_F(SdlBackendDraw, APictureKeptAtOneSizeLooksTheSameOnEveryFrame) {
     EXPECT_PRED2(Near, At(270, 600), (Rgba{0, 200, 0}));
 }
 
+TEST_F(SdlBackendDraw, AnOpaqueBackdropHidesTheClearUntilItLetsItThrough) {
+    // A backdrop over the whole picture stands in for the clear while it is opaque; once
+    // its picture turns translucent the clear colour shows through it again.
+    auto backdrop = SolidTexture(54, 96, 0, 255, 0);
+    DrawList list = BlackList();
+    list.clearColor = kRedColor;
+    list.commands.push_back(Quad({270, 480}, {540, 960}, Color::White(), backdrop));
+    list.commands.push_back(Quad({20, 20}, {10, 10}, kBlueColor));  // moved each frame
+    for (int frame = 0; frame < 4; ++frame) {
+        list.commands.back().center.x = 20.0f + frame * 20;
+        Present(list);
+        EXPECT_PRED2(Near, At(270, 480), kGreen);
+        EXPECT_PRED2(Near, At(20 + frame * 20, 20), kBlue);
+        if (frame > 0) {
+            EXPECT_PRED2(Near, At(20 + (frame - 1) * 20, 20), kGreen) << "no trail left behind";
+        }
+    }
+    backdrop->Fill(0, 255, 0, 128);
+    list.commands.back().center.x = 200;
+    Present(list);
+    EXPECT_PRED2(Near, At(270, 480), (Rgba{127, 128, 0}));
+}
+
 TEST_F(SdlBackendDraw, RotatedSolidQuadSwapsItsExtents) {
     DrawList list = BlackList();
     DrawCommand c = Quad({270, 480}, {300, 20}, kRedColor);
