@@ -37,6 +37,8 @@ struct AppOptions {
     bool claimDailyReward = false;
     /// The game was opened by tapping the notification with this id; -1 when not.
     int openedFromNotification = -1;
+    /// `--renderer`: "auto", "accelerated" or "software" (what draws the window).
+    std::string renderer = "auto";
     /// `--set KEY=VALUE` values, in command-line order (a later one of a key wins).
     std::vector<StoreSetting> storeSettings;
 };

@@ -1,4 +1,5 @@
 // The frame loop of a run: the backend, pacing, the bot, screenshots, and saving at the end.
+#include <algorithm>
 #include <chrono>
 
 #include <spdlog/spdlog.h>
@@ -8,6 +9,7 @@
 #include "engine/backend_sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Bot/BotPlayer.h"
 #include "game/SceneData/LuckyWheelData.h"
@@ -26,6 +28,9 @@ std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o) {
     so.width = 540;
     so.height = 960;
     so.audio = !o.headless;
+    so.renderer = o.renderer == "accelerated" ? engine::WindowRenderer::Accelerated
+                  : o.renderer == "software"  ? engine::WindowRenderer::Software
+                                              : engine::WindowRenderer::Automatic;
     so.screenshotDir = o.screenshotDir.empty() ? o.dataDir : o.screenshotDir;
     return std::make_unique<engine::SdlBackend>(so);
 }
@@ -81,11 +86,12 @@ int RunGame(const AppOptions& o) {
     int frames = 0;
 
     constexpr float kFrame = 1.0f / 60;
-    constexpr float kIdleTick = 1.0f / 20;
+    constexpr double kIdleTick = 1.0 / 20;
     constexpr int kIdleAfterFrames = 60;
     int unchangedFrames = 0;
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    // As if a frame had just ended: the first one runs at once instead of a frame late.
+    auto last = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrame));
     for (int frame = 0; o.frames <= 0 || frame < o.frames; ++frame) {
         float dt = kFrame;
         if (!o.fast) {
@@ -94,7 +100,10 @@ int RunGame(const AppOptions& o) {
             // second of unchanged pictures the loop ticks at 20 Hz until something changes;
             // the wait ends early when input arrives, so a tap is handled at once.
             unchangedFrames = screen.LastPresentDrew() ? 0 : unchangedFrames + 1;
-            const float tick = unchangedFrames >= kIdleAfterFrames ? kIdleTick : kFrame;
+            // A routine's timer (the splash's wait, say) ends the wait when it is due, so
+            // what it starts is not a frame or an idle tick late.
+            const double wake = session.engine().routines().SecondsToNextTimedWake() + 0.001;
+            const float tick = static_cast<float>(std::min(wake, unchangedFrames >= kIdleAfterFrames ? kIdleTick : kFrame));
             auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(tick));
             if (!backend->PacesFrames() || !screen.LastPresentDrew()) {
                 double left = std::chrono::duration<double>(target - Clock::now()).count();

@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
                  "With --autoplay: the bot claims the daily reward when it is due, instead of closing its popup");
     cli.add_option("--opened-from-notification", o.openedFromNotification,
                    "Start as if the player tapped the notification with this id in the tray");
+    cli.add_option("--renderer", o.renderer,
+                   "What draws the window: auto (accelerated unless its only driver draws in software), "
+                   "accelerated or software")
+        ->check(CLI::IsMember({"auto", "accelerated", "software"}));
     std::vector<std::string> sets;
     cli.add_option("--set", sets,
                    "Store KEY=VALUE in the player's store before the game starts (repeatable; an integer, "

@@ -6,7 +6,9 @@
 // Start-up runs the game executable and times the process from its start to the main menu's
 // "Scene loaded: 0_MainMenu" line, less the 2 s the splash waits on purpose. The idle menu
 // figure runs the game in a real window (the display in $DISPLAY, else a private Xvfb when
-// one is installed) and reads the CPU time the process used while the menu sat untouched.
+// one is installed) and reads the CPU time the process used while the menu sat untouched,
+// and its resident memory there, with the renderer the game picks and with the accelerated
+// one asked for.
 // The paint canvas figure times circle stamps of radius 24 and, in the same run, SDL's
 // software renderer filling the same circles (a triangle fan) on a surface of the same size.
 // The summary repeats each measure and gives min / median / max of the runs.
@@ -206,30 +208,53 @@ std::string Display(pid_t& xvfb) {
     return display;
 }
 
-/// Share of one core the game uses in a window on the untouched main menu, or a negative number.
-double IdleMenuCpu(const std::filesystem::path& sizzle, const std::string& display) {
-    if (display.empty()) return -1;
+/// Resident memory of a process in MiB, or a negative number.
+double ResidentMiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return -1;
+}
+
+struct WindowFigures {
+    double cpu = -1;  // % of one core on the untouched main menu
+    double rss = -1;  // MiB resident once the menu sits idle
+};
+
+/// The game in a window on `display`, left on its main menu: the share of one core it
+/// uses there and its resident memory. `renderer` is passed as --renderer when not empty.
+WindowFigures IdleMenu(const std::filesystem::path& sizzle, const std::string& display, const std::string& renderer) {
+    WindowFigures out;
+    if (display.empty()) return out;
     auto dir = std::filesystem::temp_directory_path() / ("sizzle-idle-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    pid_t pid = Spawn({sizzle.string(), "--consent", "3", "--data-dir", dir.string()},
-                      {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}});
+    std::vector<std::string> args = {sizzle.string(), "--consent", "3", "--data-dir", dir.string()};
+    if (!renderer.empty()) args.insert(args.end(), {"--renderer", renderer});
+    // The offscreen measures above set SDL's dummy video driver for this process; the
+    // window must not inherit it, or it would open no window at all.
+    pid_t pid = Spawn(args, {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}, {"SDL_VIDEODRIVER", "x11"}});
     usleep(6000000);  // the 2 s splash, then the menu is built, plays its opening and sits idle
     double c0 = CpuSeconds(pid);
     auto t0 = Clock::now();
     usleep(4000000);
     double c1 = CpuSeconds(pid);
     double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    out.rss = ResidentMiB(pid);
     Stop(pid);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
-    return c0 < 0 || c1 < 0 ? -1 : (c1 - c0) / wall * 100;
+    if (c0 >= 0 && c1 >= 0) out.cpu = (c1 - c0) / wall * 100;
+    return out;
 }
 
 /// How many times faster circle stamps r = 24 on a 1024 x 1024 canvas are than SDL filling
 /// the same circles on a 1024 x 1024 surface: with its software renderer (a triangle fan),
-/// and with its plain rectangle fill, one rectangle a row. Negative: no SDL.
+/// and with its plain rectangle fill, one rectangle a row. Each of the three is timed five
+/// times, taking turns, and its fastest pass counts, so a busy machine's pauses fall on
+/// neither side. Negative: no SDL.
 std::pair<double, double> StampVsLibrary() {
-    constexpr int kSide = 1024, kCount = 20000, kRadius = 24, kSegments = 48;
+    constexpr int kSide = 1024, kCount = 20000, kRadius = 24, kSegments = 48, kPasses = 5;
     std::mt19937 rng(5);
     std::vector<std::pair<int, int>> at(kCount);
     for (auto& p : at) p = {static_cast<int>(rng() % kSide), static_cast<int>(rng() % kSide)};
@@ -241,9 +266,6 @@ std::pair<double, double> StampVsLibrary() {
     canvas.paintColor = {0, 0, 0, 255};
     canvas.brushSize = kRadius;
     canvas.InitializeEverything({1080, 1920}, source.get());
-    auto t0 = Clock::now();
-    for (auto [x, y] : at) canvas.StampCircle(x, y);
-    double stamp = std::chrono::duration<double>(Clock::now() - t0).count();
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -255,33 +277,68 @@ std::pair<double, double> StampVsLibrary() {
     std::vector<int> indices;
     for (int i = 0; i < kSegments; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % kSegments});
     const SDL_Color colour{200, 60, 30, 255};
-    auto t1 = Clock::now();
-    for (auto [x, y] : at) {
-        fan[0] = {{static_cast<float>(x), static_cast<float>(y)}, colour, {0, 0}};
-        for (int i = 0; i < kSegments; ++i) {
-            float a = 2 * engine::kPi * static_cast<float>(i) / kSegments;
-            fan[1 + i] = {{x + kRadius * std::cos(a), y + kRadius * std::sin(a)}, colour, {0, 0}};
-        }
-        SDL_RenderGeometry(renderer, nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-    }
-    SDL_RenderFlush(renderer);
-    double library = std::chrono::duration<double>(Clock::now() - t1).count();
-    SDL_DestroyRenderer(renderer);
-
     const Uint32 pixel = SDL_MapRGBA(surface->format, 200, 60, 30, 255);
-    auto t2 = Clock::now();
-    for (auto [x, y] : at)
-        for (int dy = -kRadius; dy < kRadius; ++dy) {
-            float fy = dy + 0.5f;
-            int half = static_cast<int>(std::sqrt(static_cast<float>(kRadius * kRadius) - fy * fy) + 0.5f);
-            SDL_Rect row{x - half, y + dy, 2 * half, 1};
-            SDL_FillRect(surface, &row, pixel);
-        }
-    double spans = std::chrono::duration<double>(Clock::now() - t2).count();
+    auto seconds = [](auto&& work) {
+        auto t = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - t).count();
+    };
+    double stamp = 1e9, library = 1e9, spans = 1e9;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        stamp = std::min(stamp, seconds([&] {
+            for (auto [x, y] : at) canvas.StampCircle(x, y);
+        }));
+        library = std::min(library, seconds([&] {
+            for (auto [x, y] : at) {
+                fan[0] = {{static_cast<float>(x), static_cast<float>(y)}, colour, {0, 0}};
+                for (int i = 0; i < kSegments; ++i) {
+                    float a = 2 * engine::kPi * static_cast<float>(i) / kSegments;
+                    fan[1 + i] = {{x + kRadius * std::cos(a), y + kRadius * std::sin(a)}, colour, {0, 0}};
+                }
+                SDL_RenderGeometry(renderer, nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                                   static_cast<int>(indices.size()));
+            }
+            SDL_RenderFlush(renderer);
+        }));
+        spans = std::min(spans, seconds([&] {
+            for (auto [x, y] : at)
+                for (int dy = -kRadius; dy < kRadius; ++dy) {
+                    float fy = dy + 0.5f;
+                    int half = static_cast<int>(std::sqrt(static_cast<float>(kRadius * kRadius) - fy * fy) + 0.5f);
+                    SDL_Rect row{x - half, y + dy, 2 * half, 1};
+                    SDL_FillRect(surface, &row, pixel);
+                }
+        }));
+    }
+    SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     if (stamp <= 0) return {-1, -1};
     return {library / stamp, spans / stamp};
+}
+
+/// Milliseconds per drawn frame of the food-ready scene (its rays turning, sparkles
+/// flying) on the offscreen software renderer at 540 x 960, over four seconds of frames
+/// after a second to settle; negative when SDL cannot draw.
+double FinalSceneFrameMs(const engine::SdlBackendOptions& so) {
+    engine::SdlBackend sdl(so);
+    if (!sdl.CanDraw()) return -1;
+    sizzle::SessionOptions options;
+    options.adsOverrides["consentStatus"] = "3";
+    sizzle::GameSession session(sdl, options);
+    session.Start();
+    session.engine().LoadScene("FinalScene");
+    constexpr float kFrame = 1.0f / 60;
+    for (int i = 0; i < 60; ++i) session.Frame(kFrame);
+    double total = 0;
+    int drawn = 0;
+    for (int i = 0; i < 240; ++i) {
+        auto t0 = Clock::now();
+        session.Frame(kFrame);
+        const double us = Micros(Clock::now() - t0);
+        if (sdl.LastPresentDrew()) total += us, ++drawn;
+    }
+    session.Shutdown();
+    return drawn == 0 ? -1 : total / drawn / 1000;
 }
 
 /// The busiest scene's mean frame cost in a play.
@@ -359,7 +416,7 @@ int main(int argc, char** argv) {
     }
 
     // The summary: each measure repeated, min / median / max of the runs.
-    Spread frame, botSpeed, startUp, startFast, idleCpu, stamps, stampSpans;
+    Spread frame, botSpeed, startUp, startFast, idleCpu, idleCpuGpu, rss, rssGpu, finalFrame, stamps, stampSpans;
     std::string busiestName;
     frame.Add(Busiest(headless).second);
     botSpeed.Add(headless.gameSeconds / headless.wallSeconds);
@@ -369,6 +426,7 @@ int main(int argc, char** argv) {
         frame.Add(Busiest(again).second);
         botSpeed.Add(again.gameSeconds / again.wallSeconds);
     }
+    for (int r = 0; r < repeats; ++r) finalFrame.Add(FinalSceneFrameMs(so));
     const bool haveGame = std::filesystem::exists(sizzle);
     pid_t xvfb = -1;
     std::string display = haveGame ? Display(xvfb) : std::string();
@@ -378,7 +436,12 @@ int main(int argc, char** argv) {
             if (paced >= 0) startUp.Add((paced - 2.0) * 1000);
             double fast = StartUpSeconds(sizzle, true);
             if (fast >= 0) startFast.Add(fast * 1000);
-            idleCpu.Add(IdleMenuCpu(sizzle, display));
+            WindowFigures chosen = IdleMenu(sizzle, display, "");
+            idleCpu.Add(chosen.cpu);
+            rss.Add(chosen.rss);
+            WindowFigures gpu = IdleMenu(sizzle, display, "accelerated");
+            idleCpuGpu.Add(gpu.cpu);
+            rssGpu.Add(gpu.rss);
         }
         auto [fan, rows] = StampVsLibrary();
         stamps.Add(fan);
@@ -393,8 +456,12 @@ int main(int argc, char** argv) {
     PrintSpread("headless bot, game seconds per wall second", "x", botSpeed, ">= 600");
     PrintSpread("process start to main menu, less the 2 s splash wait", "ms", startUp, "<= 40");
     PrintSpread("process start to main menu with --fast (no waits)", "ms", startFast, "");
-    PrintSpread(("window on the idle main menu, CPU" + std::string(display.empty() ? " (no display)" : "")).c_str(),
-                "% core", idleCpu, "<= 2");
+    const std::string noDisplay = display.empty() ? " (no display)" : "";
+    PrintSpread(("window on the idle main menu, CPU" + noDisplay).c_str(), "% core", idleCpu, "<= 2");
+    PrintSpread(("window: resident memory" + noDisplay).c_str(), "MiB", rss, "<= 60");
+    PrintSpread(("  the same, --renderer accelerated: CPU" + noDisplay).c_str(), "% core", idleCpuGpu, "");
+    PrintSpread(("  the same, --renderer accelerated: memory" + noDisplay).c_str(), "MiB", rssGpu, "");
+    PrintSpread("FinalScene frame drawn, software renderer 540x960", "ms", finalFrame, "<= 8");
     PrintSpread("paint canvas: circle stamp r24 vs SDL renderer fill", "x", stamps, ">= 12");
     PrintSpread("paint canvas: circle stamp r24 vs SDL row rect fills", "x", stampSpans, ">= 12");
     return headless.rounds == rounds ? 0 : 1;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/backend_sdl/PngFile.h"
 #include "engine/backend_sdl/SdlAudioOutput.h"
@@ -49,6 +51,17 @@ SDL_Rect Covering(float x, float y, float w, float h) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+/// True when the accelerated renderer could only be backed by a GL driver that draws in
+/// software: Mesa asked to, or no GPU render node to draw with.
+bool AcceleratedIsSoftwareOnly() {
+    if (const char* always = std::getenv("LIBGL_ALWAYS_SOFTWARE"); always && *always && std::string(always) != "0")
+        return true;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
@@ -66,6 +79,13 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
         spdlog::error("SdlBackend: SDL_ttf did not start ({}); text is not drawn", TTF_GetError());
 
     if (!options_.offscreen) {
+        // A driver the player named wins over our choice.
+        bool software = options_.renderer == WindowRenderer::Software;
+        if (options_.renderer == WindowRenderer::Automatic && !SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+            software = AcceleratedIsSoftwareOnly();
+        // Without this the software renderer backs the window with a GL texture, loading
+        // the very driver it was chosen to avoid.
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         videoSubsystem_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (videoSubsystem_) {
             window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -75,8 +95,8 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
         if (window_) {
             const Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
             // Prefer a renderer that can draw into textures: screenshots and masks need it.
-            renderer_ = SDL_CreateRenderer(window_, -1, vsync | SDL_RENDERER_TARGETTEXTURE);
-            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, vsync);
+            if (!software) renderer_ = SDL_CreateRenderer(window_, -1, vsync | SDL_RENDERER_TARGETTEXTURE);
+            if (!software && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, vsync);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             if (!renderer_) {
                 spdlog::error("SdlBackend: no renderer for the window ({})", SDL_GetError());
@@ -94,6 +114,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         pacesFrames_ = window_ && options_.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+        software_ = info.name && std::string(info.name) == "software";
         spdlog::info("SdlBackend: renderer {}{}{}", info.name ? info.name : "?",
                      window_ ? ", windowed" : ", offscreen", pacesFrames_ ? ", vsync" : "");
         white_ =
@@ -285,11 +306,6 @@ void SdlBackend::Present(const DrawList& list) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    // An opaque clear colour is a plain fill; the software renderer blends many times slower.
-    SDL_SetRenderDrawBlendMode(renderer_, clear.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(renderer_, &vp);
-
     Vec2 scale{1, 1};
     if (list.screenSize.x > 0 && list.screenSize.y > 0) {
         scale = {viewport_.w / list.screenSize.x, viewport_.h / list.screenSize.y};
@@ -299,6 +315,13 @@ void SdlBackend::Present(const DrawList& list) {
                      list.screenSize.x, list.screenSize.y);
     }
     const Vec2 origin{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)};
+    // Opaque art over the whole picture (a backdrop) hides the clear: it is not drawn.
+    if (list.commands.empty() || !HidesViewport(list.commands.front(), origin, scale, vp)) {
+        // An opaque clear colour is a plain fill; the software renderer blends many times slower.
+        SDL_SetRenderDrawBlendMode(renderer_, clear.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(renderer_, &vp);
+    }
     for (const auto& c : list.commands) DrawOne(c, origin, scale, vp);
 
     if (frame_) {
@@ -388,6 +411,22 @@ void SdlBackend::DrawOne(const DrawCommand& c, Vec2 origin, Vec2 scale, const SD
     Draw(p, 0, 0);
 }
 
+bool SdlBackend::HidesViewport(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& vp) const {
+    if (!software_ || !c.texture || c.mask || c.clip || c.kind == DrawCommand::Kind::Text || c.flipX || c.flipY ||
+        ToSdl(c.color).a != 255 || std::fmod(c.rotation, 360.0f) != 0 || c.src.x != 0 || c.src.y != 0 ||
+        c.src.w != 1 || c.src.h != 1)
+        return false;
+    const float w = c.size.x * scale.x, h = c.size.y * scale.y;
+    if (!(w > 0 && h > 0) || std::fabs(w - std::lround(w)) >= 0.01f || std::fabs(h - std::lround(h)) >= 0.01f)
+        return false;
+    const float x = origin.x + c.center.x * scale.x - w * 0.5f, y = origin.y + c.center.y * scale.y - h * 0.5f;
+    const long sw = std::lround(w), sh = std::lround(h);
+    // The software renderer lands a copy on whole pixels from its corner's integer part.
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    return x0 <= vp.x && y0 <= vp.y && x0 + sw >= vp.x + vp.w && y0 + sh >= vp.y + vp.h &&
+           textures_->HasOpaqueSized(*c.texture, static_cast<int>(sw), static_cast<int>(sh));
+}
+
 bool SdlBackend::Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement& out) {
     const Vec2 center{origin.x + c.center.x * scale.x, origin.y + c.center.y * scale.y};
     float w = c.size.x * scale.x, h = c.size.y * scale.y;
@@ -451,6 +490,15 @@ bool SdlBackend::Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement&
         const int y1 = std::clamp(static_cast<int>(std::lround((s.y + s.h) * th)), y0 + 1, th);
         out.wholeTexture = x0 == 0 && y0 == 0 && x1 == tw && y1 == th;
         out.src = {x0, y0, x1 - x0, y1 - y0};
+        // The software renderer stretches a picture again on every frame it is drawn at
+        // another size: a picture kept on screen at one size is scaled once and copied.
+        const long sw = std::lround(w), sh = std::lround(h);
+        if (software_ && out.wholeTexture && !flipX && !flipY && std::fmod(c.rotation, 360.0f) == 0 &&
+            (sw != tw || sh != th) && std::fabs(w - sw) < 0.01f && std::fabs(h - sh) < 0.01f) {
+            out.sized = textures_->GetSized(*c.texture, static_cast<int>(sw), static_cast<int>(sh), frameCount_);
+            out.opaque = out.sized && textures_->SizedOpaque(*c.texture);
+            if (out.sized) out.dst.w = static_cast<float>(sw), out.dst.h = static_cast<float>(sh);
+        }
     }
     out.flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) |
                                              (flipY ? SDL_FLIP_VERTICAL : 0));
@@ -471,10 +519,72 @@ void SdlBackend::Draw(const Placement& p, float dx, float dy) {
         tex = white_;
         if (!tex) return;
     }
+    if (p.sized) {
+        // Opaque art at full alpha covers what is beneath: a plain copy, no blending.
+        SDL_SetTextureBlendMode(p.sized, p.opaque && p.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(p.sized, p.color.r, p.color.g, p.color.b);
+        SDL_SetTextureAlphaMod(p.sized, p.color.a);
+        SDL_RenderCopyF(renderer_, p.sized, nullptr, &dst);
+        return;
+    }
+    if (turned && software_ && TurnsAsTriangles(p, tex, dst)) {
+        DrawTurned(p, tex, dst);
+        return;
+    }
     SDL_SetTextureColorMod(tex, p.color.r, p.color.g, p.color.b);
     SDL_SetTextureAlphaMod(tex, p.color.a);
     const SDL_Rect* src = p.texture && !p.wholeTexture ? &p.src : nullptr;
     SDL_RenderCopyExF(renderer_, tex, src, &dst, p.angle, &p.pivot, p.flip);
+}
+
+bool SdlBackend::TurnsAsTriangles(const Placement& p, SDL_Texture* tex, const SDL_FRect& dst) const {
+    // The software renderer turns a sprite by stretching and rotating a whole copy of it
+    // before blending it in; two triangles draw the turned quad in one pass. Quarter turns
+    // stay copies: SDL draws triangles that line up with the axes as an unturned
+    // rectangle, and turns those quickly anyway.
+    const double quarter = std::fmod(std::fabs(p.angle), 90.0);
+    if (quarter < 0.01 || quarter > 89.99) return false;
+    if (tex == white_) return true;  // a solid quad: drawn untextured
+    // Its triangles sample the picture up to a texel short of its far edges, which only a
+    // large picture hides; a small one is cheap to turn the slow way anyway.
+    constexpr int kLargeTexture = 64;
+    constexpr float kLargeOnScreen = 128;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const int sw = p.wholeTexture ? tw : p.src.w, sh = p.wholeTexture ? th : p.src.h;
+    return sw >= kLargeTexture && sh >= kLargeTexture && dst.w >= kLargeOnScreen && dst.h >= kLargeOnScreen;
+}
+
+void SdlBackend::DrawTurned(const Placement& p, SDL_Texture* tex, const SDL_FRect& dst) {
+    int tw = 1, th = 1;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const bool textured = tex != white_;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (textured && !p.wholeTexture) {
+        u0 = static_cast<float>(p.src.x) / tw;
+        v0 = static_cast<float>(p.src.y) / th;
+        u1 = static_cast<float>(p.src.x + p.src.w) / tw;
+        v1 = static_cast<float>(p.src.y + p.src.h) / th;
+    }
+    if (p.flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+    if (p.flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+    const float a = static_cast<float>(p.angle) * kDegToRad;
+    const float cs = std::cos(a), sn = std::sin(a);
+    const float px = dst.x + p.pivot.x, py = dst.y + p.pivot.y;
+    SDL_Vertex quad[4];
+    for (int corner = 0; corner < 4; ++corner) {
+        const bool right = corner & 1, bottom = corner & 2;
+        const float cx = dst.x + (right ? dst.w : 0) - px, cy = dst.y + (bottom ? dst.h : 0) - py;
+        quad[corner] = {{px + cx * cs - cy * sn, py + cx * sn + cy * cs}, p.color, {right ? u1 : u0, bottom ? v1 : v0}};
+    }
+    static const int kIndices[6] = {0, 1, 2, 1, 3, 2};
+    if (textured) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, textured ? tex : nullptr, quad, 4, kIndices, 6);
 }
 
 std::vector<uint8_t> SdlBackend::ReadPixels() {

@@ -20,6 +20,16 @@ namespace engine {
 class SdlTextureCache;
 class SdlMaskCompositor;
 
+/// Which renderer draws a window.
+enum class WindowRenderer {
+    /// The accelerated renderer, unless the only driver behind it draws in software (no
+    /// GPU render node, or Mesa told to draw in software): then SDL's own software renderer,
+    /// which draws as fast without loading a GL driver's tens of megabytes.
+    Automatic,
+    Accelerated,  ///< the accelerated renderer whatever drives it (software if none)
+    Software,     ///< SDL's software renderer straight into the window
+};
+
 struct SdlBackendOptions {
     /// No window: a software renderer draws into a surface of width x height pixels, which
     /// works with SDL's dummy video driver and without any display.
@@ -28,6 +38,7 @@ struct SdlBackendOptions {
     int height = 960;
     std::string title = "Sizzle";
     bool vsync = true;                    // windowed only
+    WindowRenderer renderer = WindowRenderer::Automatic;
     bool audio = true;                    // false: a silent output
     std::filesystem::path screenshotDir;  // F12 saves screenshot-<n>.png here; empty: only reported
     TextFonts fonts;
@@ -95,12 +106,18 @@ class SdlBackend final : public Backend {
         SDL_FPoint pivot{};  // relative to dst
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         SDL_Color color{255, 255, 255, 255};
+        SDL_Texture* sized = nullptr;  // the texture scaled to dst's size, when cached
+        bool opaque = false;           // `sized` lets nothing through
     };
 
     void EnsureFrameTexture();
     void DrawOne(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& viewport);
     bool Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement& out);
+    /// True when `c` will be drawn from an opaque sized copy covering all of `vp`.
+    bool HidesViewport(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& vp) const;
     void Draw(const Placement& p, float dx, float dy);
+    bool TurnsAsTriangles(const Placement& p, SDL_Texture* tex, const SDL_FRect& dst) const;
+    void DrawTurned(const Placement& p, SDL_Texture* tex, const SDL_FRect& dst);
     void MeasurePacing();
 
     SdlBackendOptions options_;
@@ -123,6 +140,7 @@ class SdlBackend final : public Backend {
     PixelRect presentedViewport_;
     bool warnedScreenSize_ = false;
     bool pacesFrames_ = false;
+    bool software_ = false;  // SDL's software renderer draws (offscreen, or a window)
     std::vector<uint64_t> presentTicks_;
     DrawListMemo memo_;
     bool lastDrew_ = true;

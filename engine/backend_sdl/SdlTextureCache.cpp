@@ -44,10 +44,67 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, uint64_t frame) {
     return e.texture;
 }
 
+SDL_Texture* SdlTextureCache::GetSized(const Texture& texture, int w, int h, uint64_t frame) {
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_Texture* base = Get(texture, frame);
+    if (!base) return nullptr;
+    Entry& e = entries_[texture.Id()];
+    if (e.sized && e.sizedW == w && e.sizedH == h && e.sizedVersion == e.version) return e.sized;
+    if (e.askedW != w || e.askedH != h) {
+        e.askedW = w;
+        e.askedH = h;
+        return nullptr;
+    }
+    // A picture repainted at the same size (a paint canvas) is scaled again into its copy.
+    if (e.sized && (e.sizedW != w || e.sizedH != h)) {
+        SDL_DestroyTexture(e.sized);
+        e.sized = nullptr;
+    }
+    if (!e.sized) e.sized = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!e.sized) return nullptr;
+    // The copy is the very stretch a direct draw makes, done once: the same renderer copy
+    // of the same texture, only without blending.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, e.sized);
+    SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(base, 255, 255, 255);
+    SDL_SetTextureAlphaMod(base, 255);
+    SDL_RenderCopy(renderer_, base, nullptr, nullptr);
+    SDL_SetTextureBlendMode(base, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    e.sizedW = w;
+    e.sizedH = h;
+    e.sizedVersion = e.version;
+    const auto& pixels = texture.Pixels();
+    e.opaque = true;
+    for (size_t i = 3; i < pixels.size() && e.opaque; i += 4) e.opaque = pixels[i] == 255;
+    SDL_SetTextureBlendMode(e.sized, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return e.sized;
+}
+
+bool SdlTextureCache::SizedOpaque(const Texture& texture) const {
+    auto it = entries_.find(texture.Id());
+    return it != entries_.end() && it->second.opaque;
+}
+
+bool SdlTextureCache::HasOpaqueSized(const Texture& texture, int w, int h) const {
+    auto it = entries_.find(texture.Id());
+    if (it == entries_.end()) return false;
+    const Entry& e = it->second;
+    return e.sized && e.opaque && e.sizedW == w && e.sizedH == h && e.version == texture.Version() &&
+           e.sizedVersion == e.version;
+}
+
+void SdlTextureCache::Release(Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.sized) SDL_DestroyTexture(e.sized);
+    e.texture = e.sized = nullptr;
+}
+
 void SdlTextureCache::Evict(uint64_t frame, uint64_t maxAge) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame - it->second.lastUsed > maxAge) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Release(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -56,9 +113,7 @@ void SdlTextureCache::Evict(uint64_t frame, uint64_t maxAge) {
 }
 
 void SdlTextureCache::Clear() {
-    for (auto& [id, e] : entries_) {
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    }
+    for (auto& [id, e] : entries_) Release(e);
     entries_.clear();
 }
 

@@ -54,6 +54,10 @@ public:
     /// Frees the frames of ended and stopped routines.
     void Collect();
     size_t Count() const;
+    /// Real seconds until the first timed wait (real, or game time at the current time
+    /// scale) is over, 0 when one is over already; a large number when none waits on time.
+    /// A loop that sleeps while nothing changes wakes by then.
+    double SecondsToNextTimedWake() const;
 
 private:
     void Resume(RoutineEntry& e);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <random>
 
 #include "engine/core/Math.h"
+#include "game/Art/SoundMix.h"
 
 namespace sizzle {
 
@@ -14,47 +14,11 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRate = 22050;
-
-/// A clip being written: `seconds` long, sounds added into it.
-struct Mix {
-    std::shared_ptr<AudioClip> clip;
-    std::mt19937 rng;
-    Mix(const std::string& name, float seconds, unsigned seed) : clip(std::make_shared<AudioClip>()), rng(seed) {
-        clip->name = name;
-        clip->sampleRate = kRate;
-        clip->samples.assign(static_cast<size_t>(seconds * kRate), 0.0f);
-    }
-    size_t Count() const { return clip->samples.size(); }
-    float Noise() { return std::uniform_real_distribution<float>(-1, 1)(rng); }
-    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
-    /// A decaying tone from `at`: frequency sliding f0 → f1 over `seconds`.
-    void Tone(float at, float seconds, float f0, float f1, float volume, float decay = 6, bool square = false) {
-        size_t start = static_cast<size_t>(at * kRate), n = static_cast<size_t>(seconds * kRate);
-        double phase = 0;
-        for (size_t i = 0; i < n && start + i < Count(); ++i) {
-            float t = static_cast<float>(i) / n;
-            phase += 2 * kPi * (f0 + (f1 - f0) * t) / kRate;
-            float s = static_cast<float>(std::sin(phase));
-            if (square) s = s > 0 ? 0.6f : -0.6f;
-            float env = std::min(1.0f, t * 60) * std::exp(-t * decay);
-            clip->samples[start + i] += s * env * volume;
-        }
-    }
-    /// Noise from `at`, smoothed by `smooth` (0..1, lower is darker), with `envelope(t)`.
-    void Hiss(float at, float seconds, float smooth, float volume, const std::function<float(float)>& envelope) {
-        size_t start = static_cast<size_t>(at * kRate), n = static_cast<size_t>(seconds * kRate);
-        float low = 0;
-        for (size_t i = 0; i < n && start + i < Count(); ++i) {
-            low += (Noise() - low) * smooth;
-            clip->samples[start + i] += low * envelope(static_cast<float>(i) / n) * volume;
-        }
-    }
-};
+constexpr int kRate = SoundMix::kRate;
 
 /// The pin rolling over dough: a soft, dark rumble swelling with each push.
 AudioClipPtr Dough(const std::string& name) {
-    Mix m(name, 0.9f, 11);
+    SoundMix m(name, 0.9f, 11);
     m.Hiss(0, 0.9f, 0.04f, 2.2f, [](float t) { return std::sin(kPi * t) * (0.6f + 0.4f * std::sin(2 * kPi * 3 * t)); });
     for (int i = 0; i < 3; ++i) m.Tone(0.05f + i * 0.28f, 0.2f, 95, 80, 0.18f, 8);
     return m.clip;
@@ -62,7 +26,7 @@ AudioClipPtr Dough(const std::string& name) {
 
 /// The spoon knocking on the ceramic bowl: two bright clinks and a small slurp.
 AudioClipPtr SpoonBowl(const std::string& name) {
-    Mix m(name, 0.7f, 12);
+    SoundMix m(name, 0.7f, 12);
     m.Tone(0, 0.25f, 2350, 2300, 0.25f, 14);
     m.Tone(0.16f, 0.3f, 3120, 3080, 0.18f, 14);
     m.Hiss(0.35f, 0.3f, 0.2f, 0.3f, [](float t) { return std::sin(kPi * t); });
@@ -72,7 +36,7 @@ AudioClipPtr SpoonBowl(const std::string& name) {
 
 /// Sauce spread with the back of the spoon: a wet, bubbly squish.
 AudioClipPtr Sauce(const std::string& name) {
-    Mix m(name, 0.8f, 13);
+    SoundMix m(name, 0.8f, 13);
     m.Hiss(0, 0.8f, 0.12f, 0.5f, [](float t) { return std::sin(kPi * t); });
     for (int i = 0; i < 7; ++i) {
         float at = m.Uniform(0.02f, 0.65f), f = m.Uniform(180, 420);
@@ -83,7 +47,7 @@ AudioClipPtr Sauce(const std::string& name) {
 
 /// Grated cheese falling: a long shower of tiny ticks.
 AudioClipPtr Cheese(const std::string& name) {
-    Mix m(name, 2.0f, 14);
+    SoundMix m(name, 2.0f, 14);
     for (int i = 0; i < 160; ++i) {
         float at = m.Uniform(0, 1.95f);
         m.Hiss(at, 0.012f, 0.7f, m.Uniform(0.15f, 0.4f), [](float t) { return 1 - t; });
@@ -94,7 +58,7 @@ AudioClipPtr Cheese(const std::string& name) {
 
 /// Fresh vegetables tossed on: a crisp, leafy rustle in three bursts.
 AudioClipPtr Salad(const std::string& name) {
-    Mix m(name, 0.6f, 15);
+    SoundMix m(name, 0.6f, 15);
     for (int i = 0; i < 3; ++i)
         m.Hiss(i * 0.17f, 0.16f, 0.6f, 0.45f, [](float t) { return std::min(1.0f, t * 8) * (1 - t); });
     m.Tone(0.02f, 0.08f, 1800, 1500, 0.08f, 20);
@@ -103,14 +67,14 @@ AudioClipPtr Salad(const std::string& name) {
 
 /// Olives and toppings dropped one by one: three soft plops.
 AudioClipPtr Olives(const std::string& name) {
-    Mix m(name, 0.5f, 16);
+    SoundMix m(name, 0.5f, 16);
     for (int i = 0; i < 3; ++i) m.Tone(i * 0.13f, 0.12f, 620 - i * 60, 210, 0.35f, 9);
     return m.clip;
 }
 
 /// The oven door swinging open: a metal creak and a low clunk as it drops.
 AudioClipPtr DoorOpen(const std::string& name) {
-    Mix m(name, 0.65f, 17);
+    SoundMix m(name, 0.65f, 17);
     m.Tone(0, 0.45f, 170, 260, 0.16f, 2, true);
     m.Hiss(0, 0.45f, 0.3f, 0.12f, [](float t) { return std::sin(kPi * t); });
     m.Tone(0.45f, 0.2f, 110, 70, 0.5f, 10);
@@ -119,7 +83,7 @@ AudioClipPtr DoorOpen(const std::string& name) {
 
 /// The door shut: a heavy thunk with a latch click.
 AudioClipPtr DoorClose(const std::string& name) {
-    Mix m(name, 0.5f, 18);
+    SoundMix m(name, 0.5f, 18);
     m.Tone(0, 0.35f, 95, 60, 0.6f, 9);
     m.Hiss(0, 0.05f, 0.8f, 0.4f, [](float t) { return 1 - t; });
     m.Tone(0.12f, 0.04f, 2600, 2400, 0.2f, 25);
@@ -128,7 +92,7 @@ AudioClipPtr DoorClose(const std::string& name) {
 
 /// The oven baking (looped): a fan's steady hum and the hiss of hot air.
 AudioClipPtr OvenHum(const std::string& name) {
-    Mix m(name, 2.0f, 19);
+    SoundMix m(name, 2.0f, 19);
     const float f = 110;
     for (size_t i = 0; i < m.Count(); ++i) {
         float t = static_cast<float>(i) / kRate;
@@ -142,14 +106,14 @@ AudioClipPtr OvenHum(const std::string& name) {
 
 /// The timer going off: three sharp electronic beeps.
 AudioClipPtr Beep(const std::string& name) {
-    Mix m(name, 0.9f, 20);
+    SoundMix m(name, 0.9f, 20);
     for (int i = 0; i < 3; ++i) m.Tone(i * 0.25f, 0.15f, 1760, 1760, 0.3f, 0.5f, true);
     return m.clip;
 }
 
 /// A vegetable landing in the basket: a bright rising pop.
 AudioClipPtr Pick(const std::string& name) {
-    Mix m(name, 0.3f, 21);
+    SoundMix m(name, 0.3f, 21);
     m.Tone(0, 0.12f, 700, 1400, 0.35f, 5);
     m.Tone(0.08f, 0.2f, 1760, 1760, 0.2f, 8);
     return m.clip;

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "game/Art/MalatangSounds.h"
 #include "game/Art/PizzaSounds.h"
+#include "game/Art/SoundMix.h"
 #include "game/Art/TanghuluSounds.h"
 #include "game/Art/VoiceLines.h"
 #include "game/Scripts/Utils/SoundManager.h"
@@ -22,23 +23,11 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = SoundMix::kRate;
 
-// While set, the makers below only measure: Empty gives a clip with its length and no
-// samples, so every synthesis loop runs zero times and a clip's length costs nothing.
-thread_local bool measuring = false;
-
-std::shared_ptr<AudioClip> Empty(const std::string& name, float seconds) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->sampleRate = kRate;
-    const size_t n = static_cast<size_t>(seconds * kRate);
-    if (measuring)
-        clip->length = static_cast<float>(n) / kRate;  // what Length() reads once the samples exist
-    else
-        clip->samples.assign(n, 0.0f);
-    return clip;
-}
+// A clip `seconds` long; while measuring it has its length and no samples, so the
+// synthesis loops below run zero times.
+std::shared_ptr<AudioClip> Empty(const std::string& name, float seconds) { return SoundMix::Blank(name, seconds); }
 
 /// A tone sweep with an attack/decay envelope: the base of the clicks, pops and jingles.
 std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, float f0, float f1,
@@ -385,9 +374,8 @@ namespace {
 AudioClipPtr MakeWhenNeeded(const std::string& name, const Maker& make) {
     std::shared_ptr<AudioClip> clip;
     {
-        measuring = true;
+        SoundMix::MeasureOnly measure;
         AudioClipPtr measured = make(name);
-        measuring = false;
         if (!measured) return nullptr;
         clip = std::const_pointer_cast<AudioClip>(measured);
     }

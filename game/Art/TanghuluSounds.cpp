@@ -9,6 +9,7 @@
 #include <random>
 
 #include "engine/core/Math.h"
+#include "game/Art/SoundMix.h"
 
 namespace sizzle {
 
@@ -16,69 +17,19 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = SoundMix::kRate;
 
-struct Synth {
-    std::shared_ptr<AudioClip> clip;
-    std::mt19937 rng;
-    std::uniform_real_distribution<float> noise{-1, 1};
+/// Noise over the whole clip through a one-pole low pass of `cutoff`, shaped by `env(seconds)`.
+void Hiss(SoundMix& s, float cutoff, const std::function<float(float)>& env) {
+    s.Filtered(0, s.Count(), [&](size_t i) { return std::pair{cutoff, env(static_cast<float>(i) / kRate)}; });
+}
 
-    Synth(const std::string& name, float seconds, unsigned seed) : clip(std::make_shared<AudioClip>()), rng(seed) {
-        clip->name = name;
-        clip->sampleRate = kRate;
-        clip->samples.assign(static_cast<size_t>(seconds * kRate), 0.0f);
-    }
-    size_t Size() const { return clip->samples.size(); }
-    float& At(size_t i) { return clip->samples[i]; }
-    /// A decaying sine (with a falling pitch) starting at `at` seconds.
-    void Knock(float at, float f0, float f1, float decay, float volume) {
-        size_t start = static_cast<size_t>(at * kRate);
-        double phase = 0;
-        for (size_t i = start; i < Size(); ++i) {
-            float t = static_cast<float>(i - start) / kRate;
-            float env = std::exp(-t * decay);
-            if (env < 1e-3f) break;
-            phase += 2 * kPi * (f1 + (f0 - f1) * std::exp(-t * 30)) / kRate;
-            At(i) += static_cast<float>(std::sin(phase)) * env * volume;
-        }
-    }
-    /// A short noise click at `at`.
-    void Click(float at, float length, float volume) {
-        size_t start = static_cast<size_t>(at * kRate), n = static_cast<size_t>(length * kRate);
-        for (size_t i = 0; i < n && start + i < Size(); ++i)
-            At(start + i) += noise(rng) * volume * (1 - static_cast<float>(i) / n);
-    }
-    /// Noise through a one-pole low pass of `cutoff` (0..1), shaped by `env(t)`.
-    void Hiss(float cutoff, const std::function<float(float)>& env) {
-        float low = 0;
-        for (size_t i = 0; i < Size(); ++i) {
-            low += (noise(rng) - low) * cutoff;
-            At(i) += low * env(static_cast<float>(i) / kRate);
-        }
-    }
-    /// Fades the first and last `seconds` so a one-shot starts and ends without a click.
-    void Edges(float seconds) {
-        size_t n = std::min(Size() / 2, static_cast<size_t>(seconds * kRate));
-        for (size_t i = 0; i < n; ++i) {
-            float k = static_cast<float>(i) / n;
-            At(i) *= k;
-            At(Size() - 1 - i) *= k;
-        }
-    }
-    /// Cross-fades the end into the start so the clip loops seamlessly.
-    void Seamless(float seconds) {
-        size_t n = std::min(Size() / 3, static_cast<size_t>(seconds * kRate));
-        for (size_t i = 0; i < n; ++i) {
-            float k = static_cast<float>(i) / n;
-            At(i) = At(i) * k + At(Size() - n + i) * (1 - k);
-        }
-        clip->samples.resize(Size() - n);
-    }
-};
+/// Fades the first and last `seconds` so a one-shot starts and ends without a click.
+void Edges(SoundMix& s, float seconds) { s.FadeEdges(static_cast<size_t>(seconds * kRate)); }
 
 /// A tap of the wooden stick on the table: a hollow knock.
 AudioClipPtr StickKnock(const std::string& name) {
-    Synth s(name, 0.3f, 11);
+    SoundMix s(name, 0.3f, 11);
     s.Click(0, 0.004f, 0.5f);
     s.Knock(0, 1400, 820, 28, 0.45f);
     s.Knock(0, 2300, 1650, 45, 0.15f);
@@ -87,40 +38,40 @@ AudioClipPtr StickKnock(const std::string& name) {
 
 /// The fruit slides onto the skewer: a quick rising swish.
 AudioClipPtr Swish(const std::string& name) {
-    Synth s(name, 0.3f, 12);
-    s.Hiss(0.35f, [](float t) { return std::sin(kPi * t / 0.3f) * 0.35f; });
+    SoundMix s(name, 0.3f, 12);
+    Hiss(s, 0.35f, [](float t) { return std::sin(kPi * t / 0.3f) * 0.35f; });
     s.Knock(0.22f, 500, 700, 40, 0.12f);
-    s.Edges(0.01f);
+    Edges(s, 0.01f);
     return s.clip;
 }
 
 /// The fruit lands on the one below: a soft, juicy thud.
 AudioClipPtr Thud(const std::string& name) {
-    Synth s(name, 0.25f, 13);
+    SoundMix s(name, 0.25f, 13);
     s.Knock(0, 260, 110, 22, 0.55f);
-    s.Hiss(0.08f, [](float t) { return std::exp(-t * 40) * 0.4f; });
-    s.Edges(0.005f);
+    Hiss(s, 0.08f, [](float t) { return std::exp(-t * 40) * 0.4f; });
+    Edges(s, 0.005f);
     return s.clip;
 }
 
 /// Sugar pouring: a dense rain of tiny crystal ticks that swells and thins out.
 AudioClipPtr SugarPour(const std::string& name) {
-    Synth s(name, 1.2f, 14);
+    SoundMix s(name, 1.2f, 14);
     std::uniform_real_distribution<float> when(0, 1.15f), pitch(2500, 5200);
     for (int i = 0; i < 900; ++i) {
         float t = when(s.rng);
         float swell = std::sin(kPi * t / 1.2f);
         s.Knock(t, pitch(s.rng), pitch(s.rng) * 0.9f, 600, 0.06f * swell);
     }
-    s.Hiss(0.9f, [](float t) { return std::sin(kPi * t / 1.2f) * 0.05f; });
-    s.Edges(0.02f);
+    Hiss(s, 0.9f, [](float t) { return std::sin(kPi * t / 1.2f) * 0.05f; });
+    Edges(s, 0.02f);
     return s.clip;
 }
 
 /// Water poured into the pot: a low rushing stream with gurgles.
 AudioClipPtr WaterPour(const std::string& name) {
-    Synth s(name, 1.8f, 15);
-    s.Hiss(0.12f, [](float t) {
+    SoundMix s(name, 1.8f, 15);
+    Hiss(s, 0.12f, [](float t) {
         float body = std::min(1.0f, t / 0.15f) * std::min(1.0f, (1.8f - t) / 0.4f);
         return body * (0.55f + 0.25f * std::sin(2 * kPi * 7 * t) * std::sin(2 * kPi * 1.3f * t));
     });
@@ -129,13 +80,13 @@ AudioClipPtr WaterPour(const std::string& name) {
         float f = pitch(s.rng);
         s.Knock(when(s.rng), f, f * 1.8f, 35, 0.1f);
     }
-    s.Edges(0.02f);
+    Edges(s, 0.02f);
     return s.clip;
 }
 
 /// The stove knob turned: a plastic click with its detent.
 AudioClipPtr KnobClick(const std::string& name) {
-    Synth s(name, 0.18f, 16);
+    SoundMix s(name, 0.18f, 16);
     s.Click(0, 0.003f, 0.6f);
     s.Knock(0, 3200, 2600, 90, 0.25f);
     s.Click(0.07f, 0.002f, 0.4f);
@@ -145,34 +96,34 @@ AudioClipPtr KnobClick(const std::string& name) {
 
 /// The igniter ticks three times and the gas catches with a soft whoomp.
 AudioClipPtr Ignite(const std::string& name) {
-    Synth s(name, 1.0f, 17);
+    SoundMix s(name, 1.0f, 17);
     for (float t : {0.0f, 0.12f, 0.24f}) {
         s.Click(t, 0.002f, 0.7f);
         s.Knock(t, 4200, 3800, 160, 0.2f);
     }
-    s.Hiss(0.2f, [](float t) {
+    Hiss(s, 0.2f, [](float t) {
         if (t < 0.3f) return 0.0f;
         float u = t - 0.3f;
         return std::min(1.0f, u / 0.05f) * std::exp(-u * 4) * 0.7f;
     });
     s.Knock(0.3f, 120, 70, 6, 0.3f);
-    s.Edges(0.01f);
+    Edges(s, 0.01f);
     return s.clip;
 }
 
 /// The gas flame: a steady, gently fluttering roar (a loop).
 AudioClipPtr FlameRoar(const std::string& name) {
-    Synth s(name, 2.3f, 18);
-    s.Hiss(0.06f, [](float t) { return 0.45f + 0.08f * std::sin(2 * kPi * 9 * t) + 0.05f * std::sin(2 * kPi * 2.5f * t); });
-    s.Hiss(0.5f, [](float) { return 0.04f; });
+    SoundMix s(name, 2.3f, 18);
+    Hiss(s, 0.06f, [](float t) { return 0.45f + 0.08f * std::sin(2 * kPi * 9 * t) + 0.05f * std::sin(2 * kPi * 2.5f * t); });
+    Hiss(s, 0.5f, [](float) { return 0.04f; });
     s.Seamless(0.3f);
     return s.clip;
 }
 
 /// Syrup boiling: bubbles popping at random pitches over a low simmer (a loop).
 AudioClipPtr Boiling(const std::string& name) {
-    Synth s(name, 2.3f, 19);
-    s.Hiss(0.04f, [](float) { return 0.18f; });
+    SoundMix s(name, 2.3f, 19);
+    Hiss(s, 0.04f, [](float) { return 0.18f; });
     std::uniform_real_distribution<float> when(0, 2.2f), pitch(280, 900), loud(0.08f, 0.22f);
     for (int i = 0; i < 70; ++i) {
         // A bubble's pitch rises as it bursts.
@@ -185,11 +136,11 @@ AudioClipPtr Boiling(const std::string& name) {
 
 /// The stick moved through thick syrup: a slow, heavy slosh.
 AudioClipPtr Slosh(const std::string& name) {
-    Synth s(name, 0.9f, 20);
-    s.Hiss(0.05f, [](float t) { return std::sin(kPi * t / 0.9f) * (0.6f + 0.3f * std::sin(2 * kPi * 3 * t)); });
+    SoundMix s(name, 0.9f, 20);
+    Hiss(s, 0.05f, [](float t) { return std::sin(kPi * t / 0.9f) * (0.6f + 0.3f * std::sin(2 * kPi * 3 * t)); });
     s.Knock(0.15f, 180, 320, 12, 0.15f);
     s.Knock(0.55f, 150, 260, 12, 0.12f);
-    s.Edges(0.03f);
+    Edges(s, 0.03f);
     return s.clip;
 }
 

@@ -130,6 +130,18 @@ void RoutineScheduler::Tick() {
     Collect();
 }
 
+double RoutineScheduler::SecondsToNextTimedWake() const {
+    double soonest = 1e9;
+    for (const auto& e : entries_) {
+        if (e->done || e->stopped) continue;
+        if (e->wait == RoutineEntry::Wait::Real)
+            soonest = std::min(soonest, e->due - time_.realNow);
+        else if (e->wait == RoutineEntry::Wait::Scaled && time_.timeScale > 0)
+            soonest = std::min(soonest, (e->due - time_.scaledNow) / time_.timeScale);
+    }
+    return std::max(0.0, soonest);
+}
+
 void RoutineScheduler::Collect() {
     auto dead = [](const std::unique_ptr<RoutineEntry>& e) { return (e->done || e->stopped) && !e->running; };
     std::vector<Routine::Handle> toFree;

@@ -8,10 +8,6 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "game/Masking/Scripts/MaskKernels.h"
 
 namespace sizzle {
@@ -231,47 +227,10 @@ void MaskCanvas::CountdownCoverage() {
 
 void MaskCanvas::CountTransparent() { transparent_ = CountZeroBytes(alpha_.data(), alpha_.size()); }
 
-namespace {
-
-/// Zero bytes in `a` and in `b` (n bytes each), in one pass: a stamp's rows are short, so
-/// the two counts of a row share their loads' loop and the call.
-std::pair<std::size_t, std::size_t> CountZeroPair(const uint8_t* a, const uint8_t* b, std::size_t n) {
-    std::size_t za = 0, zb = 0, i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    while (n - i >= 16) {
-        // Byte lanes count up to 255 steps before they are folded.
-        std::size_t steps = std::min<std::size_t>((n - i) / 16, 255);
-        __m128i accA = zero, accB = zero;
-        for (std::size_t s = 0; s < steps; ++s, i += 16) {
-            accA = _mm_sub_epi8(accA, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), zero));
-            accB = _mm_sub_epi8(accB, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), zero));
-        }
-        const __m128i sa = _mm_sad_epu8(accA, zero), sb = _mm_sad_epu8(accB, zero);
-        za += static_cast<std::size_t>(_mm_cvtsi128_si32(sa)) + static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sa, sa)));
-        zb += static_cast<std::size_t>(_mm_cvtsi128_si32(sb)) + static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sb, sb)));
-    }
-#endif
-    for (; i < n; ++i) {
-        za += a[i] == 0;
-        zb += b[i] == 0;
-    }
-    return {za, zb};
-}
-
-}  // namespace
 
 void MaskCanvas::WriteAlphaRun(std::size_t at, std::size_t n, const uint8_t* value) {
-    uint8_t* run = &alpha_[at];
-    if (value) {
-        const std::size_t before = CountZeroBytes(run, n);
-        std::memset(run, *value, n);
-        transparent_ = transparent_ + (*value == 0 ? n : 0) - before;
-    } else {
-        const auto [before, after] = CountZeroPair(run, &clearAlpha_[at], n);
-        std::memcpy(run, &clearAlpha_[at], n);
-        transparent_ = transparent_ + after - before;
-    }
+    const std::ptrdiff_t delta = WriteCountingZeros(&alpha_[at], value ? nullptr : &clearAlpha_[at], value ? *value : 0, n);
+    transparent_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(transparent_) + delta);
 }
 
 float MaskCanvas::CountCoverage() const {

@@ -1,6 +1,7 @@
 // The tight loops of the paint canvas: counting transparent pixels and packing bytes for upload.
 #include "game/Masking/Scripts/MaskKernels.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -12,6 +13,18 @@ namespace sizzle {
 
 static_assert(std::endian::native == std::endian::little,
               "colour words assume r is the first byte in memory");
+
+namespace {
+
+/// Zero bytes of an 8-byte word: a byte's high bit is set in z exactly when the byte is 0,
+/// and the multiply adds the eight flags up in the top byte.
+std::ptrdiff_t ZerosOfWord(uint64_t w) {
+    const uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    const uint64_t z = ~(((w & low7) + low7) | w | low7);
+    return static_cast<std::ptrdiff_t>(((z >> 7) * 0x0101010101010101ULL) >> 56);
+}
+
+}  // namespace
 
 std::size_t CountZeroBytes(const uint8_t* data, std::size_t n) {
     std::size_t zeros = 0;
@@ -55,17 +68,92 @@ std::size_t CountZeroBytes(const uint8_t* data, std::size_t n) {
                  static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sum, sum)));
     }
 #endif
-    // Eight bytes at a time: a byte's high bit is set in z exactly when the byte is 0, and
-    // the multiply adds the eight flags up in the top byte.
     for (; n - i >= 8; i += 8) {
         uint64_t w;
         std::memcpy(&w, data + i, 8);
-        const uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
-        const uint64_t z = ~(((w & low7) + low7) | w | low7);
-        zeros += static_cast<std::size_t>(((z >> 7) * 0x0101010101010101ULL) >> 56);
+        zeros += static_cast<std::size_t>(ZerosOfWord(w));
     }
     for (; i < n; ++i) zeros += data[i] == 0;
     return zeros;
+}
+
+
+std::ptrdiff_t WriteCountingZeros(uint8_t* dst, const uint8_t* src, uint8_t fill, std::size_t n) {
+    // Rows are written in whole blocks; a row's last bytes are one more block ending at its
+    // end, overlapping the one before. That block's old bytes are read before anything is
+    // written (reading bytes just written through an overlapping store would stall), and
+    // only its lanes past the other blocks are counted.
+    std::ptrdiff_t delta = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (n >= 16) {
+        alignas(16) static constexpr uint8_t kTailLanes[32] = {0,    0,    0,    0,    0,    0,    0,    0,
+                                                               0,    0,    0,    0,    0,    0,    0,    0,
+                                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        const __m128i zero = _mm_setzero_si128(), filled = _mm_set1_epi8(static_cast<char>(fill));
+        const std::size_t rest = n % 16, last = n - 16;
+        const __m128i tailOld = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + last));
+        const __m128i tailNew = src ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + last)) : filled;
+        auto fold = [&](__m128i before, __m128i after) {
+            const __m128i b = _mm_sad_epu8(before, zero), a = _mm_sad_epu8(after, zero);
+            delta += static_cast<std::ptrdiff_t>(_mm_cvtsi128_si32(a)) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(a, a)) -
+                     _mm_cvtsi128_si32(b) - _mm_cvtsi128_si32(_mm_unpackhi_epi64(b, b));
+        };
+        while (n - i >= 16) {
+            // Byte lanes count up to 255 blocks before they are folded.
+            std::size_t steps = std::min<std::size_t>((n - i) / 16, 255);
+            __m128i before = zero, after = zero;
+            for (std::size_t k = 0; k < steps; ++k, i += 16) {
+                const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+                const __m128i now = src ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)) : filled;
+                before = _mm_sub_epi8(before, _mm_cmpeq_epi8(old, zero));
+                after = _mm_sub_epi8(after, _mm_cmpeq_epi8(now, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), now);
+            }
+            fold(before, after);
+        }
+        if (rest != 0) {
+            const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailLanes + rest));
+            fold(_mm_sub_epi8(zero, _mm_and_si128(_mm_cmpeq_epi8(tailOld, zero), lanes)),
+                 _mm_sub_epi8(zero, _mm_and_si128(_mm_cmpeq_epi8(tailNew, zero), lanes)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + last), tailNew);
+        }
+        return delta;
+    }
+#endif
+    // Eight bytes at a time, the same way: the last word read first, its earlier bytes
+    // left out of the count.
+    const uint64_t fillWord = 0x0101010101010101ULL * fill;
+    auto read = [](const uint8_t* p) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    };
+    if (n >= 8) {
+        const std::size_t rest = n % 8, last = n - 8;
+        const uint64_t tailOld = read(dst + last), tailNew = src ? read(src + last) : fillWord;
+        for (; n - i >= 8; i += 8) {
+            const uint64_t old = read(dst + i), now = src ? read(src + i) : fillWord;
+            delta += ZerosOfWord(now) - ZerosOfWord(old);
+            std::memcpy(dst + i, &now, 8);
+        }
+        if (rest != 0) {
+            // Bytes are little-endian in the word: the earlier bytes are its low ones, so
+            // setting them to 1 leaves them out of the zero count.
+            const uint64_t earlier = ~uint64_t{0} >> (8 * rest);
+            const uint64_t ones = 0x0101010101010101ULL & earlier;
+            delta += ZerosOfWord(tailNew | ones) - ZerosOfWord(tailOld | ones);
+            std::memcpy(dst + last, &tailNew, 8);
+        }
+        return delta;
+    }
+    for (; i < n; ++i) {
+        const uint8_t now = src ? src[i] : fill;
+        delta += static_cast<std::ptrdiff_t>(now == 0) - static_cast<std::ptrdiff_t>(dst[i] == 0);
+        dst[i] = now;
+    }
+    return delta;
 }
 
 void PackRgba(const uint32_t* colour, const uint8_t* alpha, uint8_t* dst, std::size_t n) {

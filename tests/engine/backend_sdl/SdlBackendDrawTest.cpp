@@ -98,6 +98,89 @@ TEST_F(SdlBackendDraw, RotationAndFlipsTurnTheSpriteClockwise) {
     }
 }
 
+TEST_F(SdlBackendDraw, AnEighthTurnLaysTheSpriteAlongTheDiagonal) {
+    // Turned clockwise (y grows downwards): a point (x, y) of the sprite lands at
+    // (x - y, x + y) / sqrt 2 from its centre. Large pictures and solid quads both.
+    auto split = std::make_shared<Texture>(128, 128, "split");
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) px.insert(px.end(), {static_cast<uint8_t>(x < 64 ? 255 : 0), static_cast<uint8_t>(x < 64 ? 0 : 255), 0, 255});
+    split->Upload(px.data());
+    DrawList list = BlackList();
+    DrawCommand c = Quad({270, 480}, {240, 240}, Color::White(), split);
+    c.rotation = 45;
+    list.commands.push_back(c);
+    DrawCommand solid = Quad({270, 150}, {200, 40}, kBlueColor);
+    solid.rotation = -45;
+    list.commands.push_back(solid);
+    Present(list);
+    EXPECT_PRED2(Near, At(270 + 99, 480 + 14), kGreen);   // sprite (80, -60)
+    EXPECT_PRED2(Near, At(270 - 99, 480 - 14), kRed);     // sprite (-80, 60)
+    EXPECT_PRED2(Near, At(270 + 92, 480 + 92), kBlack);   // sprite (130, 0): past its edge
+    EXPECT_PRED2(Near, At(270 + 57, 150 - 57), kBlue);    // turned back: up to the right
+    EXPECT_PRED2(Near, At(270 + 57, 150 + 57), kBlack);
+}
+
+TEST_F(SdlBackendDraw, APictureKeptAtOneSizeLooksTheSameOnEveryFrame) {
+    // Stretched pictures are kept scaled once the same size comes back: later frames must
+    // show what the first one did, tints and translucency included.
+    auto checker = std::make_shared<Texture>(8, 6, "checker");
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool on = (x + y) % 2 == 0;
+            px.insert(px.end(), {static_cast<uint8_t>(on ? 255 : 20), static_cast<uint8_t>(x * 30),
+                                 static_cast<uint8_t>(y * 40), static_cast<uint8_t>(x == 7 ? 120 : 255)});
+        }
+    checker->Upload(px.data());
+    auto opaque = SolidTexture(4, 4, 0, 200, 0);
+    DrawList list = BlackList();
+    list.clearColor = kRedColor;
+    list.commands.push_back(Quad({150, 200}, {240, 180}, Color::White(), checker));
+    list.commands.push_back(Quad({400, 200}, {100, 100}, Color{1, 1, 1, 0.5f}, opaque));
+    list.commands.push_back(Quad({270, 600}, {300, 200}, Color{0.5f, 1, 1, 1}, SolidTexture(4, 4, 0, 200, 0)));
+    list.commands.push_back(Quad({20, 940}, {10, 10}, kBlueColor));  // moved each frame
+    std::vector<uint8_t> first;
+    for (int frame = 0; frame < 4; ++frame) {
+        list.commands.back().center.x = 20.0f + frame * 20;
+        Present(list);
+        if (frame == 0) {
+            first = pixels_;
+            continue;
+        }
+        SCOPED_TRACE(frame);
+        for (int y = 0; y < 900; y += 3)
+            for (int x = 0; x < 540; x += 3)
+                ASSERT_PRED2(Near, At(x, y), PixelAt(first, width_, x, y)) << x << "," << y;
+    }
+    // The translucent copy of an opaque picture still lets the red through.
+    EXPECT_PRED2(Near, At(400, 200), (Rgba{128, 100, 0}));
+    EXPECT_PRED2(Near, At(270, 600), (Rgba{0, 200, 0}));
+}
+
+TEST_F(SdlBackendDraw, AnOpaqueBackdropHidesTheClearUntilItLetsItThrough) {
+    // A backdrop over the whole picture stands in for the clear while it is opaque; once
+    // its picture turns translucent the clear colour shows through it again.
+    auto backdrop = SolidTexture(54, 96, 0, 255, 0);
+    DrawList list = BlackList();
+    list.clearColor = kRedColor;
+    list.commands.push_back(Quad({270, 480}, {540, 960}, Color::White(), backdrop));
+    list.commands.push_back(Quad({20, 20}, {10, 10}, kBlueColor));  // moved each frame
+    for (int frame = 0; frame < 4; ++frame) {
+        list.commands.back().center.x = 20.0f + frame * 20;
+        Present(list);
+        EXPECT_PRED2(Near, At(270, 480), kGreen);
+        EXPECT_PRED2(Near, At(20 + frame * 20, 20), kBlue);
+        if (frame > 0) {
+            EXPECT_PRED2(Near, At(20 + (frame - 1) * 20, 20), kGreen) << "no trail left behind";
+        }
+    }
+    backdrop->Fill(0, 255, 0, 128);
+    list.commands.back().center.x = 200;
+    Present(list);
+    EXPECT_PRED2(Near, At(270, 480), (Rgba{127, 128, 0}));
+}
+
 TEST_F(SdlBackendDraw, RotatedSolidQuadSwapsItsExtents) {
     DrawList list = BlackList();
     DrawCommand c = Quad({270, 480}, {300, 20}, kRedColor);

@@ -145,3 +145,22 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     rec->gameObject().SetActive(false);
     EXPECT_FALSE(rec->StartRoutine(WaitScaled(*rec, 0)));
 }
+
+TEST_F(RoutineTest, ASleepingLoopIsToldWhenTheFirstTimedWaitIsDue) {
+    auto& routines = engine->routines();
+    EXPECT_GT(routines.SecondsToNextTimedWake(), 100.0) << "nothing waits on time";
+    rec->StartRoutine(WaitReal(*rec, 2.0f));
+    rec->StartRoutine(WaitScaled(*rec, 0.5f));
+    EXPECT_NEAR(routines.SecondsToNextTimedWake(), 0.5, 1e-3);
+    // At half speed the game-time wait lasts twice as long in real time: the real one wins.
+    Time::SetTimeScale(0.2f);
+    EXPECT_NEAR(routines.SecondsToNextTimedWake(), 2.0, 1e-3);
+    // Frozen game time never wakes anyone.
+    Time::SetTimeScale(0);
+    Run(1.0f);
+    EXPECT_NEAR(routines.SecondsToNextTimedWake(), 1.0, 0.02);
+    Run(1.1f);
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"real"}));
+    EXPECT_GT(routines.SecondsToNextTimedWake(), 100.0);
+    Time::SetTimeScale(1);
+}

@@ -32,6 +32,36 @@ TEST(MaskKernels, CountZeroBytesMatchesAPlainCountAtAnyLengthAndAlignment) {
     EXPECT_EQ(CountZeroBytes(zeros.data(), zeros.size()), zeros.size());
 }
 
+TEST(MaskKernels, WritingARunCountsTheZerosItAddsAndRemovesAtAnyLength) {
+    std::mt19937 rng(7);
+    auto random = [&](std::size_t n) {
+        std::vector<uint8_t> v(n);
+        for (uint8_t& b : v) b = rng() % 3 == 0 ? 0 : static_cast<uint8_t>(rng());
+        return v;
+    };
+    auto zeros = [](const std::vector<uint8_t>& v) {
+        std::ptrdiff_t z = 0;
+        for (uint8_t b : v) z += b == 0;
+        return z;
+    };
+    // Lengths around every block size, a whole counting chunk and past it; copies and fills.
+    for (std::size_t n : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 32u, 33u, 47u, 48u, 4080u, 4081u, 4097u}) {
+        for (int fill = -1; fill <= 1; ++fill) {
+            SCOPED_TRACE(testing::Message() << n << " bytes, " << (fill < 0 ? "copied" : "filled with ") << fill);
+            std::vector<uint8_t> dst = random(n + 2), src = random(n);
+            const uint8_t guard = dst[n], guard2 = dst[n + 1];
+            std::vector<uint8_t> before(dst.begin(), dst.begin() + static_cast<std::ptrdiff_t>(n));
+            const uint8_t value = static_cast<uint8_t>(fill < 0 ? 0 : fill * 200);
+            const std::ptrdiff_t delta = WriteCountingZeros(dst.data(), fill < 0 ? src.data() : nullptr, value, n);
+            std::vector<uint8_t> after(dst.begin(), dst.begin() + static_cast<std::ptrdiff_t>(n));
+            ASSERT_EQ(after, fill < 0 ? src : std::vector<uint8_t>(n, value));
+            EXPECT_EQ(delta, zeros(after) - zeros(before));
+            EXPECT_EQ(dst[n], guard);
+            EXPECT_EQ(dst[n + 1], guard2);
+        }
+    }
+}
+
 TEST(MaskKernels, PackAndSplitRoundTripAndIgnoreTheColourWordsHighByte) {
     std::mt19937 rng(5);
     for (std::size_t n = 0; n <= 40; ++n) {

@@ -23,19 +23,19 @@ TEST(TanghuluSounds, EveryStationClipIsItsOwnAudibleSoundAndTheBurningAndBoiling
         EXPECT_EQ(clip->name, name);
         EXPECT_GT(clip->Length(), 0.1f);
         float peak = 0;
-        for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
+        for (float s : clip->Samples()) peak = std::max(peak, std::fabs(s));
         EXPECT_GT(peak, 0.05f) << "audible";
         EXPECT_LE(peak, 1.0f) << "not clipped";
         clips.push_back(clip);
     }
     for (size_t a = 0; a < clips.size(); ++a)
         for (size_t b = a + 1; b < clips.size(); ++b)
-            EXPECT_NE(clips[a]->samples, clips[b]->samples) << names[a] << " sounds as " << names[b];
+            EXPECT_NE(clips[a]->Samples(), clips[b]->Samples()) << names[a] << " sounds as " << names[b];
     // The loops run for as long as the stove burns and the syrup boils: no click where they wrap.
     for (const char* loop : {"StoveFireSound", "BoilingWaterSound"}) {
         SCOPED_TRACE(loop);
         AudioClipPtr clip = MakeClip(loop);
         EXPECT_GT(clip->Length(), 1.5f);
-        EXPECT_LT(std::fabs(clip->samples.back() - clip->samples.front()), 0.1f);
+        EXPECT_LT(std::fabs(clip->Samples().back() - clip->Samples().front()), 0.1f);
     }
 }
