@@ -6,14 +6,18 @@
 
 namespace sizzle {
 
-/// Sits on the streamer's root. Between reactions it swells the figure's height by up
-/// to `depth` (and narrows it by half as much) once every `period` seconds, about the
-/// root's own pivot; while a clip of `reactions` plays the clip owns the pose, and the
-/// breathing takes over again from the pose the clip ends in (the rest pose).
+/// Sits on the streamer's root. Between reactions it lifts the figure by up to `rise`
+/// world units and lets it sink back once every `period` seconds (the chest filling and
+/// emptying; the body reaches down behind the table, so no edge shows). While a clip of
+/// `reactions` plays the clip owns the pose, and the breathing takes over again from the
+/// pose the clip ends in. The lift moves in `levels` steps of about one screen pixel, and
+/// moves the figure rather than resizing it, so an idle screen changes a few times a
+/// second with every picture at its usual size, and is redrawn only then.
 class StreamerIdle : public engine::Behaviour {
 public:
     float period = 3.2f;
-    float depth = 0.018f;
+    float rise = 0.06f;
+    int levels = 3;
     /// The streamer's reaction clips (tap reactions); may be empty.
     engine::Ref<engine::Animation> reactions;
 
@@ -21,6 +25,7 @@ public:
 
 private:
     float phase_ = 0;
+    float lifted_ = 0;  // the lift applied to the root's position now
 };
 
 }  // namespace sizzle
