@@ -14,10 +14,12 @@
 #include "app/DesktopAdScreen.h"
 #include "engine/backend_sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Bot/BotPlayer.h"
 #include "game/GameSession.h"
+#include "platform/ads/AdsServices.h"
 #include "game/Scripts/StoredKeys.h"
 #include "web/WebStore.h"
 
@@ -34,6 +36,7 @@ EM_JS(int, PageHeight, (), { return window.innerHeight; });
 
 struct SceneFigures {
     int frames = 0;
+    double seconds = 0;  // real time spent in the scene
     double workMs = 0, maxMs = 0;
 };
 
@@ -73,6 +76,7 @@ void Frame() {
     const double work = emscripten_get_now() - now;
     SceneFigures& f = game->figures[game->session->engine().ActiveSceneName()];
     ++f.frames;
+    f.seconds += dt;
     f.workMs += work;
     f.maxMs = std::max(f.maxMs, work);
     game->store->AfterFrame();
@@ -116,6 +120,16 @@ EMSCRIPTEN_KEEPALIVE const char* SizzleWebScene() {
     return game->reply.c_str();
 }
 
+/// Whether an active object of this name is in the loaded scenes (a popup on screen).
+EMSCRIPTEN_KEEPALIVE int SizzleWebShowing(const char* name) {
+    return game && engine::GameObject::Find(name) != nullptr;
+}
+
+/// Whether a full-screen ad covers the game.
+EMSCRIPTEN_KEEPALIVE int SizzleWebAdShowing() {
+    return game && game->session->ads().screen.IsBusy();
+}
+
 /// The player's coins as the store holds them.
 EMSCRIPTEN_KEEPALIVE int SizzleWebCoins() {
     return game ? game->session->store().GetInt(sizzle::keys::PlayerCoins) : 0;
@@ -147,13 +161,14 @@ EMSCRIPTEN_KEEPALIVE int SizzleWebRounds() {
     return game && game->bot ? game->bot->RoundsPlayed() : 0;
 }
 
-/// Frame work per scene so far, as JSON: {"scene": {"frames", "meanMs", "maxMs"}, ...}.
+/// Frame work per scene so far, as JSON: {"scene": {"frames", "seconds", "meanMs", "maxMs"}, ...}.
 EMSCRIPTEN_KEEPALIVE const char* SizzleWebFigures() {
     if (!game) return "{}";
     std::string out = "{";
     for (const auto& [scene, f] : game->figures) {
         if (out.size() > 1) out += ',';
         out += "\"" + scene + "\":{\"frames\":" + std::to_string(f.frames) +
+               ",\"seconds\":" + std::to_string(f.seconds) +
                ",\"meanMs\":" + std::to_string(f.frames ? f.workMs / f.frames : 0.0) +
                ",\"maxMs\":" + std::to_string(f.maxMs) + "}";
     }
