@@ -75,15 +75,30 @@ try {
   const shots = { '2_BurgerScene': 'station.png', '7_LiveScreen': 'final-live.png' };
   const shotAt = {};
   let touches = 0, rounds = 0, sceneAtFirstTouch = '', sceneAfterFirstTap = '';
+  let soundBefore = '', soundAfter = '', framesSinceFirstTouch = 0;
+  // When the coins last changed, and how long until IndexedDB had the change.
+  let coinsSeen = startCoins, coinsChangedAt = 0, savesAtChange = 0, saveDelays = [];
   const roundStart = Date.now();
   while (rounds < 1 && Date.now() - roundStart < roundLimitMs) {
     const s = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve({
       touch: Module.UTF8ToString(Module._SizzleWebNextTouch()),
       ad: Module._SizzleWebAdShowing() === 1,
+      coins: Module._SizzleWebCoins(),
+      saves: Module.sizzleSaves,
+      sound: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none',
       scene: Module.UTF8ToString(Module._SizzleWebScene()),
       rounds: Module._SizzleWebRounds(),
     }))));
     rounds = s.rounds;
+    if (s.coins !== coinsSeen) {
+      coinsSeen = s.coins;
+      coinsChangedAt = Date.now();
+      savesAtChange = s.saves;
+    } else if (coinsChangedAt && s.saves > savesAtChange) {
+      saveDelays.push(Date.now() - coinsChangedAt);
+      coinsChangedAt = 0;
+    }
+    if (touches && ++framesSinceFirstTouch === 30) soundAfter = s.sound;
     if (s.scene !== scenes[scenes.length - 1]) {
       scenes.push(s.scene);
       if (shots[s.scene] && !shotAt[s.scene]) shotAt[s.scene] = Date.now() + (s.scene === '7_LiveScreen' ? 6000 : 4000);
@@ -99,7 +114,10 @@ try {
     const t = JSON.parse(s.touch);
     if (t.kind === 'move' && !held.has(t.id)) continue;  // a finger cannot hover
     if (t.kind === 'up') held.delete(t.id); else held.set(t.id, t);
-    if (!touches++) sceneAtFirstTouch = s.scene;
+    if (!touches++) {
+      sceneAtFirstTouch = s.scene;
+      soundBefore = s.sound;
+    }
     await cdp.send('Input.dispatchTouchEvent', {
       type: { down: 'touchStart', move: 'touchMove', up: 'touchEnd' }[t.kind],
       touchPoints: [...held.values()].map((p) => ({ x: p.x, y: p.y, id: p.id })),
@@ -109,6 +127,9 @@ try {
   console.log(`scenes: ${scenes.join(' > ')}`);
   check(rounds >= 1, `the bot finished the burger round with ${touches} real touches`);
   check(sceneAfterFirstTap === '1_LiveScreen', 'the first tap on the menu (GO LIVE) goes live');
+  // Headless Chromium may let sound start without a gesture; then only "after" says anything.
+  check(soundAfter === 'running' && ['suspended', 'running'].includes(soundBefore),
+    `sound runs after the first touch (${soundBefore} before it${soundBefore === 'running' ? ': this browser does not hold sound back' : ''})`);
   check(['2_BurgerScene', '7_LiveScreen'].every((n) => scenes.includes(n)), 'the round went through the burger station and the final live screen');
   const endCoins = (await state()).coins;
   check(endCoins > startCoins, `the round earned coins (${startCoins} to ${endCoins})`);
@@ -126,15 +147,11 @@ try {
   const keptCoins = (await state()).coins;
   check(keptCoins === endCoins, `a reload keeps the coins (${keptCoins})`);
 
-  // Sound starts at the first touch (here on the bar above the picture, which the game
-  // ignores); the same gesture lets the browser's back reach the game as Back.
+  // The first touch of the reloaded page (on the bar above the picture, which the game
+  // ignores) lets the browser's back reach the game as Back.
   await new Promise((r) => setTimeout(r, 1000));
-  const soundBefore = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   await page.touchscreen.tap(phone.width / 2, 8);
-  await new Promise((r) => setTimeout(r, 500));
-  const soundAfter = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
-  check(soundBefore !== 'running', `no sound before the first touch (${soundBefore})`);
-  check(soundAfter === 'running', 'sound runs after the first touch');
+  await new Promise((r) => setTimeout(r, 300));
   const exitShowing = () => page.evaluate(() => Module.ccall('SizzleWebShowing', 'number', ['string'], ['ExitPopBg']) === 1);
   check(!(await exitShowing()), 'no exit popup before Back');
   await page.evaluate(() => history.back());
@@ -146,6 +163,7 @@ try {
   const lines = [
     `first load to the menu: ${firstLoadMs} ms; reload to the menu: ${reloadMs} ms`,
     `burger round played with touches: ${(roundMs / 1000).toFixed(1)} s, ${touches} touch events`,
+    `coins in IndexedDB after they changed: ${saveDelays.length ? saveDelays.map((d) => `${d} ms`).join(', ') : 'not seen during the round'}`,
     `memory after the round: wasm heap ${(memory.wasm / 1048576).toFixed(1)} MiB, JS heap ${(memory.js / 1048576).toFixed(1)} MiB`,
     'frame work per scene (inside the game frame; drawing goes on in the GPU process):',
     ...Object.entries(figures).map(([scene, f]) =>
