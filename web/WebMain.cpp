@@ -80,6 +80,13 @@ void Frame() {
     f.workMs += work;
     f.maxMs = std::max(f.maxMs, work);
     game->store->AfterFrame();
+    if (game->session->engine().QuitRequested()) {
+        // A page cannot close its own tab: the game stops, saved, and says how to come back.
+        game->session->Shutdown();
+        game->store->SyncNow();
+        emscripten_cancel_main_loop();
+        EM_ASM({ Module.sizzleStopped(); });
+    }
 }
 
 void SetUpLogging() {

@@ -63,6 +63,8 @@ try {
   // First load, to the menu.
   const loadStart = Date.now();
   await page.goto(`${url}?bot`, { waitUntil: 'load' });
+  check(await waitForScene('SplashScene', 60_000), 'the game starts in the page');
+  const firstFrameMs = Date.now() - loadStart;
   check(await waitForScene('0_MainMenu', 60_000), 'the page reaches the menu');
   const firstLoadMs = Date.now() - loadStart;
   const startCoins = (await state()).coins;
@@ -161,7 +163,7 @@ try {
   check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
 
   const lines = [
-    `first load to the menu: ${firstLoadMs} ms; reload to the menu: ${reloadMs} ms`,
+    `first load: the game runs after ${firstFrameMs} ms, the menu (after the splash) shows after ${firstLoadMs} ms; reload to the menu: ${reloadMs} ms`,
     `burger round played with touches: ${(roundMs / 1000).toFixed(1)} s, ${touches} touch events`,
     `coins in IndexedDB after they changed: ${saveDelays.length ? saveDelays.map((d) => `${d} ms`).join(', ') : 'not seen during the round'}`,
     `memory after the round: wasm heap ${(memory.wasm / 1048576).toFixed(1)} MiB, JS heap ${(memory.js / 1048576).toFixed(1)} MiB`,

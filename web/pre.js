@@ -58,3 +58,13 @@ Module.preRun.push(function () {
   });
   window.addEventListener('pagehide', hidden);
 })();
+
+// The player left the game from its exit popup: the tab stays, with a way back in.
+Module.sizzleStopped = function () {
+  var note = document.createElement('div');
+  note.id = 'stopped';
+  note.textContent = 'Sizzle has closed. Reload the page to play again.';
+  note.style.cssText = 'position:fixed;left:0;right:0;top:45%;text-align:center;color:#fff;font:20px sans-serif';
+  Module.canvas.style.visibility = 'hidden';
+  document.body.appendChild(note);
+};
