@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,7 +28,19 @@ class Input {
 public:
     static constexpr int kMaxPointers = 20;
 
-    void Inject(const InputEvent& event) { queue_.push_back(event); }
+    /// An event from a player stand-in (the bot, a test). While a diversion is set it goes
+    /// there instead, for a driver that replays it on the real device (touches in a browser).
+    void Inject(const InputEvent& event) {
+        if (divert_) {
+            divert_(event);
+        } else {
+            queue_.push_back(event);
+        }
+    }
+    /// An event from the device, always queued.
+    void Receive(const InputEvent& event) { queue_.push_back(event); }
+    /// Sends later Inject calls to `to` (empty: back to the queue).
+    void DivertInjected(std::function<void(const InputEvent&)> to) { divert_ = std::move(to); }
     /// Applies the queued events and sends collider and UI pointer events.
     void Process(Engine& engine);
 
@@ -64,6 +77,7 @@ private:
     };
     static bool Valid(int id) { return id >= 0 && id < kMaxPointers; }
     std::vector<InputEvent> queue_;
+    std::function<void(const InputEvent&)> divert_;
     std::array<Pointer, kMaxPointers> p_{};
     bool back_ = false, screenshot_ = false, quit_ = false;
 };

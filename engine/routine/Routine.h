@@ -1,7 +1,7 @@
 // Timed routines: C++20 coroutines owned by a behaviour that wait on game or real time.
 #pragma once
 
-#include <coroutine>
+#include "engine/core/Compat.h"
 #include <cstdint>
 #include <functional>
 

@@ -266,11 +266,15 @@ void BotPlayer::HoldDish() {
         return;
     }
     // Keep the reaching part on the goal: move the finger by the distance between their
-    // centres (the bitten food shrinks as bites are taken).
+    // centres (the bitten food shrinks as bites are taken). The move starts from where the
+    // game last saw the finger, which is where the dish was put: when touches reach the game
+    // a few frames late (a browser's touch screen), a move not yet seen is not added twice.
     Collider* part = Reaching(*drag, bites);
     if (!part) return;
+    const engine::Input& input = engine_.input();
+    const Vec2 seen = input.GetPointer(0) ? input.PointerPosition(0) : finger_;
     Vec2 miss = bot::ColliderCenter(*goal) - bot::ColliderCenter(*part);
-    Vec2 target = bot::WorldToScreen(bot::ScreenToWorld(finger_) + Vec3(miss));
+    Vec2 target = bot::WorldToScreen(bot::ScreenToWorld(seen) + Vec3(miss));
     if (Vec2::Distance(target, finger_) > 0.5f) {
         finger_ = target;
         pending_.push_back({Kind::PointerMove, 0, finger_});

@@ -4,6 +4,9 @@
 #include <spawn.h>
 #include <spdlog/spdlog.h>
 #include <sys/wait.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -53,6 +56,11 @@ bool Browser::OpenUrl(const std::string& url) {
 }
 
 bool Browser::Launch(const std::string& url) {
+#if defined(__EMSCRIPTEN__)
+    // In a browser the page opens in a new tab; no program is started.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    return true;
+#else
     // The address is one argv entry of a directly executed program: no shell ever sees it.
     std::string program = settings_.opener;
     std::string argument = url;
@@ -65,6 +73,7 @@ bool Browser::Launch(const std::string& url) {
     }
     children_.push_back(pid);
     return true;
+#endif
 }
 
 void Browser::ReapFinished() {

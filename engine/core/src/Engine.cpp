@@ -354,7 +354,7 @@ void Engine::Frame(float realDelta) {
     // Input.
     std::vector<InputEvent> events;
     backend_.PollEvents(events);
-    for (auto& e : events) input_->Inject(e);
+    for (auto& e : events) input_->Receive(e);
     input_->Process(*this);
     if (input_->QuitRequested()) quitRequested_ = true;
 

@@ -5,8 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
+#include "engine/core/Compat.h"
 #include <chrono>
 #include <climits>
 #include <ctime>

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include "engine/core/Compat.h"
 #include <cerrno>
 #include <climits>
 #include <cmath>

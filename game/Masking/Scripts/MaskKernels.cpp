@@ -45,8 +45,9 @@ std::size_t CountZeroBytes(const uint8_t* data, std::size_t n) {
             a1 = _mm_sub_epi8(a1, _mm_cmpeq_epi8(_mm_loadu_si128(p + 1), zero));
             a2 = _mm_sub_epi8(a2, _mm_cmpeq_epi8(_mm_loadu_si128(p + 2), zero));
             a3 = _mm_sub_epi8(a3, _mm_cmpeq_epi8(_mm_loadu_si128(p + 3), zero));
-#if defined(__GNUC__)
-            // Pins the accumulators to their registers: without it GCC 12 copies all four
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+            // Pins the accumulators to their registers (x86 only: the SSE code also runs on
+            // WebAssembly's SIMD, which has no such constraint): without it GCC 12 copies all four
             // every step, which makes the loop front-end bound well below read speed.
             asm("" : "+x"(a0), "+x"(a1), "+x"(a2), "+x"(a3));
 #endif

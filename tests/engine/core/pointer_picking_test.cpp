@@ -113,3 +113,31 @@ TEST_F(PointerPickingTest, ReleaseOverAnotherPartOfTheSameDishIsStillATap) {
     Frames(1);
     EXPECT_EQ(stick->heard, (std::vector<std::string>{"down", "up", "tap"}));
 }
+
+// The browser test's bot: its touches are handed to a driver that replays them on the real
+// touch screen, so the game hears them only once they come back from the device.
+TEST_F(PointerPickingTest, ADivertedTouchReachesTheDishOnlyWhenTheDeviceSendsItBack) {
+    Hand* dish = nullptr;
+    LoadScene([&](Scene&) { dish = &Box("Dish", {100, 100}, {100, 100}, 1).AddComponent<Hand>(); });
+    Frames(1);
+    std::vector<InputEvent> handedOver;
+    engine->input().DivertInjected([&](const InputEvent& e) { handedOver.push_back(e); });
+
+    Touch({110, 110});
+    EXPECT_TRUE(dish->heard.empty());
+    ASSERT_EQ(handedOver.size(), 3u);
+    EXPECT_EQ(handedOver[0].kind, InputEvent::Kind::PointerDown);
+    EXPECT_EQ(handedOver[2].kind, InputEvent::Kind::PointerUp);
+
+    for (const InputEvent& e : handedOver) {
+        engine->input().Receive(e);
+        Frames(2);
+    }
+    EXPECT_EQ(dish->heard, whole);
+
+    // Without the diversion a stand-in's touch is the game's at once again.
+    engine->input().DivertInjected({});
+    dish->heard.clear();
+    Touch({110, 110});
+    EXPECT_EQ(dish->heard, whole);
+}
