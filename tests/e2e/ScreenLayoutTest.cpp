@@ -1,5 +1,6 @@
-// What no banner may cover: on every screen, at every size the window's letterbox gives, the
-// buttons and the labels a player reads stay inside the area between the banner strips.
+// Where what a player taps or reads stands: between the banner strips on every screen, at every size the
+// window's letterbox gives, and apart from the other parts of a menu popup's card.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,26 @@ bool BetweenTheStrips(const Rect& safe, Vec2 p) {
     return p.y >= safe.y - kSlack && p.y <= safe.y + safe.h + kSlack;
 }
 
-bool Overlaps(const Rect& a, const std::array<Vec2, 4>& corners) {
+/// The canvas box around `corners`, or around the circle they enclose when `round` (a
+/// wheel covers its circle whatever angle it was left at).
+Rect BoxOf(const std::array<Vec2, 4>& corners, bool round) {
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
     for (Vec2 c : corners) {
         x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
     }
-    return x0 < a.x + a.w && x1 > a.x && y0 < a.y + a.h && y1 > a.y;
+    if (round) {
+        Vec2 mid{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        float r = std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y) / 2;
+        return {mid.x - r, mid.y - r, 2 * r, 2 * r};
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
+
+bool BoxesOverlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Overlaps(const Rect& a, const std::array<Vec2, 4>& corners) { return BoxesOverlap(a, BoxOf(corners, false)); }
 
 /// Something a player taps or reads, as it stands on its canvas now.
 struct Shown {
@@ -60,25 +74,6 @@ std::vector<Shown> ControlsAndLabels(Engine& engine) {
         out.push_back({o->name + (text ? " \"" + text->text + "\"" : ""), rt->CanvasCorners()});
     }
     return out;
-}
-
-/// The canvas box around `corners`, or around the circle they enclose when `round` (a
-/// wheel covers its circle whatever angle it was left at).
-Rect BoxOf(const std::array<Vec2, 4>& corners, bool round) {
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (Vec2 c : corners) {
-        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    }
-    if (round) {
-        Vec2 mid{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        float r = std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y) / 2;
-        return {mid.x - r, mid.y - r, 2 * r, 2 * r};
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool BoxesOverlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 class ScreenLayoutTest : public testing_support::GameFixture {
