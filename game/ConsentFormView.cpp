@@ -38,8 +38,9 @@ void ConsentFormView::Keep(platform::ConsentSdk& sdk) {
             if (answering->FormWaitingForAnswer()) answering->AnswerForm(accepted);
         });
     };
-    answer(kAcceptButton, "Accept", {190, -260}, Color::Hex(0x3C9D4E), true);
-    answer(kRefuseButton, "Refuse", {-190, -260}, Color::Hex(0x9A8F86), false);
+    // Faces deep enough for their white words to read at 4.5 : 1.
+    answer(kAcceptButton, "Accept", {190, -260}, Color::Hex(0x2E7D3A), true);
+    answer(kRefuseButton, "Refuse", {-190, -260}, Color::Hex(0x6E645C), false);
     canvas_ = &canvas;
 }
 

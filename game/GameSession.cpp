@@ -2,6 +2,7 @@
 #include "game/GameSession.h"
 
 #include <set>
+#include <string>
 
 #include <spdlog/spdlog.h>
 
@@ -22,6 +23,28 @@
 namespace sizzle {
 
 namespace {
+
+/// `line` as the toast can draw it: without the signs beyond the basic plane (the reminders'
+/// gift and other pictographs, which the game's font has no picture for and would draw as
+/// empty boxes), without a joiner or emoji selector left behind, and without the space
+/// that stood after a leading sign.
+std::string DrawableLine(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        if (lead >= 0xF0) {
+            i += 4;
+            continue;
+        }
+        if (line.compare(i, 3, "\xEF\xB8\x8F") == 0 || line.compare(i, 3, "\xE2\x80\x8D") == 0) {
+            i += 3;
+            continue;
+        }
+        out += line[i++];
+    }
+    const size_t first = out.find_first_not_of(' ');
+    return first == std::string::npos ? std::string{} : out.substr(first);
+}
 
 platform::AdsSimSettings LoadAdsSettings(const SessionOptions& o) {
     platform::AdsSimSettings s = o.dataDir.empty() ? platform::AdsSimSettings{}
@@ -62,7 +85,7 @@ GameSession::GameSession(engine::Backend& backend, SessionOptions options) : opt
     // A reminder that fires while the game is in front is shown over it as a toast.
     notifications_->SetShownHandler([this](const platform::ScheduledNotification& s) {
         spdlog::info("Notification shown in the game: {} | {}", s.notification.title, s.notification.text);
-        toastText_ = s.notification.title + "<br>" + s.notification.text;
+        toastText_ = DrawableLine(s.notification.title) + "<br>" + DrawableLine(s.notification.text);
         toastUntil_ = engine_ ? engine_->time().realNow + kToastSeconds : kToastSeconds;
         if (auto* toast = toast_.Get()) toast->text = toastText_;
     });
@@ -83,6 +106,7 @@ GameSession::GameSession(engine::Backend& backend, SessionOptions options) : opt
     s.notifications = notifications_.get();
     s.browser = browser_.get();
     s.clock = options_.clock;
+    s.seed = options_.seed;
 
     RegisterScenes(*engine_);
 }

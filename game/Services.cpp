@@ -1,6 +1,8 @@
 // The phone services the game talks to, set up by the app (or a test) before the first scene.
 #include "game/Services.h"
 
+#include <random>
+
 #include "game/Scripts/LoadingScene.h"
 #include "game/Scripts/Utils/CameraPropertiesCheck.h"
 #include "game/Scripts/Utils/GameManager.h"
@@ -14,6 +16,10 @@ Services& Services::Get() {
 
 std::chrono::system_clock::time_point Services::Now() const {
     return clock ? clock() : platform::SystemWallClock()();
+}
+
+unsigned Services::RandomSeed() const {
+    return seed ? *seed : std::random_device{}();
 }
 
 void ResetGameStatics() {

@@ -1,6 +1,8 @@
 // The phone services the game talks to, set up by the app (or a test) before the first scene.
 #pragma once
 
+#include <optional>
+
 #include "platform/notifications/WallClock.h"
 
 namespace platform {
@@ -27,6 +29,12 @@ struct Services {
     /// Empty reads the system clock.
     platform::WallClock clock;
 
+    /// The run's seed for the game's own random choices that a repeated run must repeat
+    /// (the catch game's drops), so two runs with one `--seed` show the same pictures.
+    /// Empty (no session) draws a fresh seed from the system each time.
+    std::optional<unsigned> seed;
+    /// A seed for one random sequence: `seed` when the run has one, a fresh one otherwise.
+    unsigned RandomSeed() const;
     /// The phone's date and time now, from `clock`.
     std::chrono::system_clock::time_point Now() const;
 

@@ -33,11 +33,11 @@ struct GlassShape {
 };
 // Four glasses of one height, the fifth tall (it stands lower for its shake).
 const GlassShape kGlasses[] = {
-    {{2.2f, 3.0f}, {0, -3.2f, 0}, 2.3f, 0.72f},
-    {{2.3f, 2.9f}, {0, -3.2f, 0}, 2.2f, 0.72f},
-    {{2.1f, 3.0f}, {0, -3.2f, 0}, 2.3f, 0.72f},
-    {{2.4f, 2.8f}, {0, -3.2f, 0}, 2.1f, 0.72f},
-    {{2.0f, 4.2f}, {0, -3.6f, 0}, 3.4f, 0.8f},
+    {{2.2f, 3.0f}, {0, -3.2f, 0}, 2.3f, 0.63f},
+    {{2.3f, 2.9f}, {0, -3.2f, 0}, 2.2f, 0.63f},
+    {{2.1f, 3.0f}, {0, -3.2f, 0}, 2.3f, 0.63f},
+    {{2.4f, 2.8f}, {0, -3.2f, 0}, 2.1f, 0.63f},
+    {{2.0f, 4.2f}, {0, -3.6f, 0}, 3.4f, 0.71f},
 };
 /// Orange, strawberry, lime, grape, mango.
 const Color kJuices[] = {Color::Hex(0xFF9A1F99, true), Color::Hex(0xE8323F99, true), Color::Hex(0x8CCB2E99, true),

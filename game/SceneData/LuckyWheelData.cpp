@@ -19,14 +19,21 @@ WheelKind& LuckyWheelKind() {
 
 void BuildLuckyWheel(GameObject& card) {
     bool curve = LuckyWheelKind() == WheelKind::Curve;
+    // Top to bottom on the 1100-high card, under its title pill (which ends 330 above the
+    // middle): the pointer, its tip on the wheel's rim, the wheel, the spin button and the
+    // coin plate, none covering another.
+    constexpr Vec2 kWheelAt{0, -20};
+    constexpr float kWheelSize = 520;
     Image& wheel = kit::MakeImage(card, "Wheel", Resources::LoadSprite(curve ? "UI/Wheel/Curve" : "UI/Wheel/Eased"),
-                                  {0, 40}, {600, 600});
+                                  kWheelAt, {kWheelSize, kWheelSize});
     wheel.raycastTarget = false;
-    kit::MakeImage(card, "Pointer", Resources::LoadSprite("UI/Wheel/Pointer"), {0, 345}, {90, 110}).raycastTarget = false;
-    Button& spin = kit::PillButton(card, "SpinBtn", "SPIN", {0, -340}, {340, 120}, 1);
+    kit::MakeImage(card, "Pointer", Resources::LoadSprite("UI/Wheel/Pointer"),
+                   {0, kWheelAt.y + kWheelSize * 0.5f + 5}, {90, 110})
+        .raycastTarget = false;
+    Button& spin = kit::PillButton(card, "SpinBtn", "SPIN", {0, -350}, {340, 120}, 1);
 
-    Text& coins = MakeCoinPlate(card, "WheelCoinsPlate", "WheelCoinsText", {0, -470}, {300, 90});
-    ParticleSystem& burst = kit::MakeCoinBurst(card, "WheelCoins", {0, 40}, Resources::LoadSprite("UI/Menu/Icon/Coin"));
+    Text& coins = MakeCoinPlate(card, "WheelCoinsPlate", "WheelCoinsText", {0, -475}, {300, 90});
+    ParticleSystem& burst = kit::MakeCoinBurst(card, "WheelCoins", kWheelAt, Resources::LoadSprite("UI/Menu/Icon/Coin"));
 
     if (curve) {
         auto& w = wheel.gameObject().AddComponent<RealisticLucyWheel>();

@@ -108,7 +108,8 @@ PrivacyPolicy& BuildPrivacyPopup(GameObject& canvas) {
         card, "Notice",
         "We store your coins and choices on this device.<br>Ads may use a device identifier<br>"
         "as described in our privacy policy.",
-        {0, 90}, {780, 420}, 40, kInk);
+        // Sized so the first sentence keeps to one line in the card.
+        {0, 90}, {800, 420}, 37, kInk);
     Ref<PrivacyPolicy> ref = &privacy;
     kit::PillButton(card, "PrivacyAcceptBtn", "Accept", {0, -200}, {440, 130}, 1)
         .AddListener([ref] {

@@ -129,3 +129,31 @@ TEST_F(ReadabilityTest, ChatLettersAreAtLeastFourteenPixelsInTheDesktopWindow) {
         EXPECT_GE(pixels, 14.0f) << "\"" << t->text << "\"";
     }
 }
+
+namespace {
+class ConsentFormReadabilityTest : public ReadabilityTest {
+protected:
+    // Consent required and no answer given: the form comes up and waits for the player.
+    ConsentFormReadabilityTest() { adsSettings = {{"consentStatus", "2"}, {"consentForm", "ask"}}; }
+};
+}  // namespace
+
+TEST_F(ConsentFormReadabilityTest, TheConsentFormsQuestionAndBothAnswersStandOut) {
+    for (int i = 0; i < 10 * 60 && !GameObject::Find("ConsentFormCanvas"); ++i) session->Frame(1.0f / 60);
+    ASSERT_NE(GameObject::Find("ConsentFormCanvas"), nullptr) << "the form did not come up";
+    session->Run(0.5f);
+    Picture p = Drawn();
+    std::vector<const Text*> labels;
+    for (const char* name : {"ConsentTitle", "ConsentBody"})
+        for (const Text* t : Labels(name)) labels.push_back(t);
+    for (const char* button : {"ConsentAcceptBtn", "ConsentRefuseBtn"}) {
+        GameObject* b = GameObject::Find(button);
+        ASSERT_NE(b, nullptr) << button;
+        labels.push_back(b->FindChild("Label")->GetComponent<Text>());
+    }
+    for (const Text* t : labels) {
+        Measured m = Measure(p, *t);
+        EXPECT_GT(m.glyphPixels, 20u) << "\"" << t->text << "\" is not drawn in its colour";
+        EXPECT_GE(m.contrast, 4.5) << "\"" << t->text << "\" hardly stands out";
+    }
+}

@@ -1,11 +1,13 @@
-// What no banner may cover: on every screen, at every size the window's letterbox gives, the
-// buttons and the labels a player reads stay inside the area between the banner strips.
+// Where what a player taps or reads stands: between the banner strips on every screen, at every size the
+// window's letterbox gives, and apart from the other parts of a menu popup's card.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/backend_sdl/Letterbox.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "game/SceneData/LuckyWheelData.h"
 #include "game/SceneData/SafeArea.h"
 #include "game/Scripts/LoadingScene.h"
 #include "support/GameFixture.h"
@@ -32,13 +34,26 @@ bool BetweenTheStrips(const Rect& safe, Vec2 p) {
     return p.y >= safe.y - kSlack && p.y <= safe.y + safe.h + kSlack;
 }
 
-bool Overlaps(const Rect& a, const std::array<Vec2, 4>& corners) {
+/// The canvas box around `corners`, or around the circle they enclose when `round` (a
+/// wheel covers its circle whatever angle it was left at).
+Rect BoxOf(const std::array<Vec2, 4>& corners, bool round) {
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
     for (Vec2 c : corners) {
         x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
     }
-    return x0 < a.x + a.w && x1 > a.x && y0 < a.y + a.h && y1 > a.y;
+    if (round) {
+        Vec2 mid{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        float r = std::hypot(corners[1].x - corners[0].x, corners[1].y - corners[0].y) / 2;
+        return {mid.x - r, mid.y - r, 2 * r, 2 * r};
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
+
+bool BoxesOverlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Overlaps(const Rect& a, const std::array<Vec2, 4>& corners) { return BoxesOverlap(a, BoxOf(corners, false)); }
 
 /// Something a player taps or reads, as it stands on its canvas now.
 struct Shown {
@@ -61,7 +76,13 @@ std::vector<Shown> ControlsAndLabels(Engine& engine) {
     return out;
 }
 
-class ScreenLayoutTest : public testing_support::GameFixture {};
+class ScreenLayoutTest : public testing_support::GameFixture {
+  protected:
+    void TearDown() override {
+        GameFixture::TearDown();
+        LuckyWheelKind() = WheelKind::Eased;
+    }
+};
 
 }  // namespace
 
@@ -116,5 +137,67 @@ TEST_F(ScreenLayoutTest, NoPanelOrPopupOfTheMenuReachesUnderABanner) {
                         << s.what << " reaches under a banner at " << screen.x << "x" << screen.y;
                 }
         }
+    }
+}
+
+TEST_F(ScreenLayoutTest, NoTwoPartsOfAMenuPopupCoverEachOther) {
+    struct Case {
+        const char* what;
+        WheelKind wheel;
+        const char* opener;
+        const char* panel;
+        std::vector<const char*> parts;  // paths under the popup's card; a part may hold others
+        std::vector<std::pair<const char*, const char*>> meant;  // pairs that touch on purpose
+    };
+    const std::vector<Case> cases = {
+        // The pointer's tip rests on the wheel's rim, the close button on the card's corner by
+        // the title pill's end.
+        {"eased wheel", WheelKind::Eased, "SpinWheelBtn", "LuckyWheel",
+         {"Title", "Pointer", "Wheel", "SpinBtn", "WheelCoinsPlate", "SpinWheelCloseBtn"},
+         {{"Pointer", "Wheel"}, {"Title", "SpinWheelCloseBtn"}}},
+        {"curve wheel", WheelKind::Curve, "SpinWheelBtn", "LuckyWheel",
+         {"Title", "Pointer", "Wheel", "SpinBtn", "WheelCoinsPlate", "SpinWheelCloseBtn"},
+         {{"Pointer", "Wheel"}, {"Title", "SpinWheelCloseBtn"}}},
+        // A claimed day's tick is drawn over its box, never over its day or its amount.
+        {"daily reward", WheelKind::Eased, "DailyRewardBtn", "DailyRewardPanal",
+         {"Title", "RewardCoins", "RewardCoins/RewardCoinsText", "Day1", "Day1/Label", "Day1/Coin", "Day1/Amount",
+          "Day1/Tick", "Day2", "Day4", "Day7", "Day7/Label", "Day7/Coin", "Day7/Amount", "Day7/Tick", "ClaimBtn",
+          "DailyRewardCloseBtn"},
+         {{"Title", "DailyRewardCloseBtn"}}},
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntilScene("0_MainMenu"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LuckyWheelKind() = c.wheel;
+        engine().LoadScene("0_MainMenu");
+        Run(1.5f);
+        ASSERT_TRUE(Press(c.opener));
+        Run(1.0f);
+        GameObject* panel = nullptr;
+        for (GameObject* o : engine().AllObjects())
+            if (o->name == c.panel && o->activeInHierarchy()) panel = o;
+        ASSERT_NE(panel, nullptr) << "the popup did not open";
+        GameObject* card = panel->FindChild("Card");
+        ASSERT_NE(card, nullptr);
+        std::vector<std::pair<std::string, Rect>> parts;
+        for (const char* path : c.parts) {
+            GameObject* part = card->FindChild(path);
+            ASSERT_NE(part, nullptr) << path;
+            parts.emplace_back(path, BoxOf(part->GetComponent<RectTransform>()->CanvasCorners(),
+                                           std::string(path) == "Wheel"));
+        }
+        auto meant = [&](const std::string& a, const std::string& b) {
+            if (b.starts_with(a + "/") || a.starts_with(b + "/")) return true;  // one holds the other
+            for (auto [x, y] : c.meant)
+                if ((a == x && b == y) || (a == y && b == x)) return true;
+            return false;
+        };
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (meant(parts[i].first, parts[j].first)) continue;
+                EXPECT_FALSE(BoxesOverlap(parts[i].second, parts[j].second))
+                    << parts[i].first << " overlaps " << parts[j].first;
+            }
     }
 }

@@ -1,7 +1,9 @@
 // A whole game session drawn by the real renderer off screen, for tests that look at what a player sees.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,8 @@ protected:
     int width = 0, height = 0;  ///< the picture's size; 0: the backend's own
     /// As GameFixture's: unless set, the first daily reward counts as claimed at the start.
     bool dailyRewardWaiting = false;
+    /// Ad simulator settings applied over the fixture's own (consent obtained, no fill).
+    std::map<std::string, std::string> adsSettings;
 
     virtual void BeforeStart() {}
 
@@ -40,6 +44,7 @@ protected:
         so.adsOverrides["consentStatus"] = "3";
         so.adsOverrides["fillRate"] = "0";  // no ad covers the pictures
         so.adsOverrides["secondNetworkSupported"] = "false";
+        for (auto& [key, value] : adsSettings) so.adsOverrides[key] = value;
         session = std::make_unique<sizzle::GameSession>(*backend, so);
         if (!dailyRewardWaiting) MarkDailyRewardClaimed(session->store(), std::chrono::system_clock::now());
         BeforeStart();

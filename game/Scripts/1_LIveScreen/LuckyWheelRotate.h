@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/Services.h"
 
 namespace sizzle {
 
@@ -46,7 +47,8 @@ class LuckyWheelRotate : public engine::Behaviour {
     engine::Routine DelayCoins();
 
   private:
-    std::mt19937 rng_{std::random_device{}()};
+    /// The run's seed: two runs with one seed spin alike.
+    std::mt19937 rng_{Services::Get().RandomSeed()};
 };
 
 }  // namespace sizzle

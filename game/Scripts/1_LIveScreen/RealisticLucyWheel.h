@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/Services.h"
 #include "game/Scripts/Utils/SpeedCurve.h"
 
 namespace sizzle {
@@ -51,7 +52,8 @@ class RealisticLucyWheel : public engine::Behaviour {
 
   private:
     engine::Routine SpinThenReward(float totalAngle);
-    std::mt19937 rng_{std::random_device{}()};
+    /// The run's seed: two runs with one seed spin alike.
+    std::mt19937 rng_{Services::Get().RandomSeed()};
 };
 
 }  // namespace sizzle

@@ -85,10 +85,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>>& IndicationsUi = frame.stepHints;
     engine::Ref<engine::GameObject> Indication;
 
-    /// Where the juicer stands while pouring and where it rests, its speed, and the
-    /// tap's pouring and resting angles.
-    static constexpr engine::Vec3 kJuicerPouring{0, 4.6f, 0};
-    static constexpr engine::Vec3 kJuicerResting{0, 15.98f, 0};
+    /// Where the juicer stands while pouring (its top below the station's step label) and
+    /// where it rests, out of sight beside the screen at the same height, so it slides in
+    /// and out sideways, never across the header; its speed, and the tap's pouring and
+    /// resting angles.
+    static constexpr engine::Vec3 kJuicerPouring{0, 3.4f, 0};
+    static constexpr engine::Vec3 kJuicerResting{-8.5f, 3.4f, 0};
     static constexpr float kJuicerSpeed = 50;
     static constexpr float kTapOpen = 39.4f, kTapClosed = 103.233f;
     static constexpr float kFillSeconds = 1.5f, kStreamSeconds = 1.35f;

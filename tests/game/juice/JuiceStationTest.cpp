@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/6_JuiceScene/IceBtnPointer.h"
@@ -164,6 +168,35 @@ TEST_F(JuiceStationTest, OnePieceOfFruitLocksItsButtonsAndRemoveTakesOnlyTheFrui
     EXPECT_FALSE(Locked(juice->FruitsBtns));
 }
 
+TEST_F(JuiceStationTest, TheJuicerComesAndGoesWithoutCrossingTheHeader) {
+    ToJuice(1);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    std::vector<RectTransform*> plates;
+    for (GameObject* o : engine().AllObjects())
+        if (o->name == "TitlePlate" || o->name == "StepLabelPlate") plates.push_back(o->GetComponent<RectTransform>());
+    ASSERT_EQ(plates.size(), 2u) << "the title and the step label are shown";
+    auto* machine = juice->JucierMachine->FindChild("Machine")->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(PressVariant(0));
+    bool poured = false;
+    for (int i = 0; i < 4 * 60; ++i) {
+        Frames(1);
+        poured = poured || juice->juiceParticles->isPlaying();
+        // The machine's picture and each plate, in screen pixels (y down).
+        Rect m = machine->Bounds();
+        Vec3 a = camera->WorldToScreenPoint({m.x, m.y + m.h, 0}), b = camera->WorldToScreenPoint({m.x + m.w, m.y, 0});
+        for (RectTransform* plate : plates) {
+            std::array<Vec2, 4> c = plate->CanvasCorners();
+            Vec2 p0 = plate->canvas()->CanvasToScreen(c[0]), p1 = plate->canvas()->CanvasToScreen(c[2]);
+            bool apart = std::max(a.x, b.x) <= std::min(p0.x, p1.x) || std::min(a.x, b.x) >= std::max(p0.x, p1.x) ||
+                         std::max(a.y, b.y) <= std::min(p0.y, p1.y) || std::min(a.y, b.y) >= std::max(p0.y, p1.y);
+            ASSERT_TRUE(apart) << "the juicer crosses " << plate->gameObject().name << " " << i << " frames after the press";
+        }
+    }
+    EXPECT_TRUE(poured) << "the juicer came and poured";
+    EXPECT_TRUE(NextShown());
+}
+
 TEST_F(JuiceStationTest, ASecondJuiceEmptiesTheGlassAndFillsItAgainInItsColour) {
     ToJuice(1);
     SpriteRenderer& level = *juice->JuiceGlasses[1];
@@ -180,7 +213,8 @@ TEST_F(JuiceStationTest, ASecondJuiceEmptiesTheGlassAndFillsItAgainInItsColour) 
     Run(3);
     EXPECT_FLOAT_EQ(level.size.y, juice->MaxHeights[1]) << "full to the glass's height";
     EXPECT_FALSE(juice->juiceParticles->isPlaying());
-    EXPECT_NEAR(juicer.transform().position().y, JuiceScene::kJuicerResting.y, 1e-3f) << "and back up";
+    EXPECT_NEAR(juicer.transform().position().x, JuiceScene::kJuicerResting.x, 1e-3f) << "and back out of sight";
+    EXPECT_NEAR(juicer.transform().position().y, JuiceScene::kJuicerResting.y, 1e-3f);
     EXPECT_TRUE(NextShown());
 
     ASSERT_TRUE(PressVariant(3));

@@ -325,7 +325,9 @@ TEST_F(DailyRewardTest, AReminderFiringInTheGameIsToastedAndTappingOneOpensThePo
     wallNow += 11s;
     Frames(2);
     ASSERT_NE(session->NotificationToast(), nullptr) << "the game shows what fired while it runs";
-    EXPECT_NE(session->NotificationToast()->text.find("Test Notification"), std::string::npos);
+    // The gift sign has no picture in the game's font: the toast leaves it out rather than draw a box.
+    EXPECT_EQ(session->NotificationToast()->text,
+              "Test Notification<br>This is a test notification that appears after 10 seconds");
     EXPECT_TRUE(log.Contains("Notification shown in the game: \U0001F381 Test Notification"));
     Run(3.2f);
     EXPECT_EQ(session->NotificationToast(), nullptr) << "the toast goes after a few seconds";

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include <spdlog/spdlog.h>
 
@@ -272,6 +273,30 @@ TEST_F(VegetableCatchTest, ASecondOfTheSameKindCountsForNothingAndAMissedKindCom
     ASSERT_EQ(spawner->Vegitables.size(), 1u);
     EXPECT_EQ(spawner->Vegitables[0].Get(), templates[1].Get()) << "its kind comes again";
     EXPECT_FALSE(Has(pizza->MiniGameCompletePopup));
+}
+
+TEST_F(VegetableCatchTest, TheDropsFollowTheRunsSeedSoARunWithOneSeedRepeats) {
+    OpenGame();
+    // A spawner made later in the run starts from the same seed, as the next run's would.
+    auto& again = GameObject::Create("SpawnerAgain").AddComponent<VegitablesGenerate>();
+    auto drops = [&](VegitablesGenerate& from) {
+        std::vector<std::pair<std::string, float>> out;
+        std::set<GameObject*> seen;
+        for (GameObject* v : GameObject::FindGameObjectsWithTag("Vegitable")) seen.insert(v);
+        for (int i = 0; i < 8; ++i) {
+            from.Vegitables = templates;
+            from.Vegienerate();
+            for (GameObject* v : GameObject::FindGameObjectsWithTag("Vegitable"))
+                if (seen.insert(v).second) out.emplace_back(v->name, v->transform().position().x);
+        }
+        return out;
+    };
+    std::vector<std::pair<std::string, float>> first = drops(*spawner), second = drops(again);
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(first, second);
+    std::set<std::string> kinds;
+    for (auto& [name, x] : first) kinds.insert(name);
+    EXPECT_GT(kinds.size(), 1u) << "the kinds are still drawn at random";
 }
 
 TEST_F(VegetableCatchTest, TheGameCompletesOnceWhenEveryKindIsCaught) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+#include "game/Services.h"
 
 namespace sizzle {
 
@@ -34,8 +35,9 @@ public:
     /// Takes `prefab` off the list when it is there ("Removed: " and its name).
     void RemoveFromList(engine::GameObject* prefab);
 
-    /// Seeds the choice of template and place (tests).
-    std::mt19937 rng{std::random_device{}()};
+    /// The choice of template and place: the run's seed, so a run with one seed drops the
+    /// same vegetables at the same places (tests may reseed it).
+    std::mt19937 rng{Services::Get().RandomSeed()};
 
 private:
     engine::Routine Drops();
