@@ -17,6 +17,8 @@ struct AppOptions {
     std::filesystem::path screenshotDir;
     std::filesystem::path dataDir;
     unsigned seed = 1;
+    /// `--seed` was given: the game's own random choices repeat too, not only the services'.
+    bool seedGiven = false;
     bool offline = false;
     bool fast = false;
     bool printStore = false;

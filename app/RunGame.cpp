@@ -49,6 +49,9 @@ int RunGame(const AppOptions& o) {
     so.dataDir = o.dataDir;
     so.offline = o.offline;
     so.seed = o.seed;
+    // A person's game draws its catch-game drops and wheel spins afresh; the bot's runs
+    // (screenshots among them) and a run given a seed repeat them.
+    so.repeatableGame = o.autoplay || o.seedGiven;
     so.remoteConfigFile = o.remoteConfig;
     so.openedFromNotification = o.openedFromNotification;
     // A desktop has no runtime permissions and no power service to ask.

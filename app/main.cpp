@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
     cli.add_option("--rounds", o.rounds, "Rounds for the bot to play");
     cli.add_option("--screenshots", o.screenshotDir, "Write a picture of every scene into this folder");
     cli.add_option("--data-dir", o.dataDir, "Where the player's progress and the log (sizzle.log) live");
-    cli.add_option("--seed", o.seed, "Seed of the service simulators");
+    CLI::Option* seed = cli.add_option("--seed", o.seed,
+                                       "Seed of the service simulators, and of the game's own random choices "
+                                       "(a bot's run repeats with its seed even without one)");
     cli.add_flag("--offline", o.offline, "Start with no network connection");
     cli.add_flag("--fast", o.fast, "No real-time pacing: run as fast as the machine allows");
     cli.add_flag("--print-store", o.printStore, "Print every stored key with its type and value, then exit");
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
             return sizzle::StoreSetting::Parse(argument, error) ? std::string() : error;
         });
     CLI11_PARSE(cli, argc, argv);
+    o.seedGiven = seed->count() > 0;
     for (const std::string& argument : sets) {
         std::string error;
         if (auto setting = sizzle::StoreSetting::Parse(argument, error)) o.storeSettings.push_back(std::move(*setting));

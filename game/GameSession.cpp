@@ -106,7 +106,7 @@ GameSession::GameSession(engine::Backend& backend, SessionOptions options) : opt
     s.notifications = notifications_.get();
     s.browser = browser_.get();
     s.clock = options_.clock;
-    s.seed = options_.seed;
+    if (options_.repeatableGame) s.seed = options_.seed;
 
     RegisterScenes(*engine_);
 }

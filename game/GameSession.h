@@ -38,6 +38,10 @@ struct SessionOptions {
     std::filesystem::path remoteConfigFile;
     bool offline = false;
     unsigned seed = 1;
+    /// Whether the game's own random choices (the catch game's drops, the wheels) follow
+    /// `seed` too, so a repeated run shows the same pictures (tests, the bot's runs, a run
+    /// given a seed); false draws them afresh each time, as a player's game does.
+    bool repeatableGame = true;
     /// The phone's calendar clock, shared by the game, the notifications and analytics.
     /// Empty reads the system clock.
     platform::WallClock clock;
