@@ -52,14 +52,20 @@ SDL_Rect Covering(float x, float y, float w, float h) {
 }
 
 /// True when the accelerated renderer could only be backed by a GL driver that draws in
-/// software: Mesa asked to, or no GPU render node to draw with.
+/// software: Mesa asked to, or no GPU render node to draw with. A browser draws through
+/// its own graphics (no /dev/dri to look at), and only its accelerated path fills a
+/// high-density screen, so there the answer is always no.
 bool AcceleratedIsSoftwareOnly() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
     if (const char* always = std::getenv("LIBGL_ALWAYS_SOFTWARE"); always && *always && std::string(always) != "0")
         return true;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
         if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
     return true;
+#endif
 }
 
 }  // namespace
