@@ -168,6 +168,13 @@ EMSCRIPTEN_KEEPALIVE int SizzleWebRounds() {
     return game && game->bot ? game->bot->RoundsPlayed() : 0;
 }
 
+/// What the bot is doing now, in its own words (for the browser test's report).
+EMSCRIPTEN_KEEPALIVE const char* SizzleWebBotDoing() {
+    if (!game || !game->bot) return "";
+    game->reply = game->bot->Doing();
+    return game->reply.c_str();
+}
+
 /// Frame work per scene so far, as JSON: {"scene": {"frames", "seconds", "meanMs", "maxMs"}, ...}.
 EMSCRIPTEN_KEEPALIVE const char* SizzleWebFigures() {
     if (!game) return "{}";

@@ -17,7 +17,7 @@ const puppeteer = createRequire(join(process.env.SIZZLE_WEB_NODE || '.', 'x.js')
 const [url, out] = process.argv.slice(2);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const roundLimitMs = 400_000;
+const roundLimitMs = Number(process.env.SIZZLE_WEB_ROUND_LIMIT_MS || 400_000);
 
 function check(ok, what) {
   if (!ok) throw new Error(`FAILED: ${what}`);
@@ -127,6 +127,7 @@ try {
   }
   const roundMs = Date.now() - roundStart;
   console.log(`scenes: ${scenes.join(' > ')}`);
+  if (rounds < 1) console.log(`the bot was at: ${await page.evaluate(() => Module.UTF8ToString(Module._SizzleWebBotDoing()))}`);
   check(rounds >= 1, `the bot finished the burger round with ${touches} real touches`);
   check(sceneAfterFirstTap === '1_LiveScreen', 'the first tap on the menu (GO LIVE) goes live');
   // Headless Chromium may let sound start without a gesture; then only "after" says anything.
