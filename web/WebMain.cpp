@@ -71,7 +71,9 @@ void Frame() {
     const double now = emscripten_get_now();
     const double dt = std::clamp((now - game->lastMs) / 1000.0, 0.0, kLongestFrame);
     game->lastMs = now;
-    if (game->bot) game->bot->Step();
+    // The bot's touches reach the game only when the page replays them, some frames later;
+    // it looks again once they all have, so it never taps twice for one press.
+    if (game->bot && game->touches.empty()) game->bot->Step();
     game->session->Frame(static_cast<float>(dt));
     const double work = emscripten_get_now() - now;
     SceneFigures& f = game->figures[game->session->engine().ActiveSceneName()];

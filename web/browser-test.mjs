@@ -114,6 +114,7 @@ try {
     }
     if (!s.touch) continue;
     const t = JSON.parse(s.touch);
+    if (process.env.SIZZLE_WEB_TRACE) console.log(`touch ${s.touch} in ${s.scene}`);
     if (t.kind === 'move' && !held.has(t.id)) continue;  // a finger cannot hover
     if (t.kind === 'up') held.delete(t.id); else held.set(t.id, t);
     if (!touches++) {
@@ -127,7 +128,10 @@ try {
   }
   const roundMs = Date.now() - roundStart;
   console.log(`scenes: ${scenes.join(' > ')}`);
-  if (rounds < 1) console.log(`the bot was at: ${await page.evaluate(() => Module.UTF8ToString(Module._SizzleWebBotDoing()))}`);
+  if (rounds < 1) {
+    console.log(`the bot was at: ${await page.evaluate(() => Module.UTF8ToString(Module._SizzleWebBotDoing()))}`);
+    await page.screenshot({ path: join(out, 'stuck.png') });
+  }
   check(rounds >= 1, `the bot finished the burger round with ${touches} real touches`);
   check(sceneAfterFirstTap === '1_LiveScreen', 'the first tap on the menu (GO LIVE) goes live');
   // Headless Chromium may let sound start without a gesture; then only "after" says anything.

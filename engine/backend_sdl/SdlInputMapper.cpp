@@ -156,12 +156,17 @@ void SdlInputMapper::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
                 case SDL_WINDOWEVENT_CLOSE:
                     out.push_back(Plain(Kind::Quit));
                     return;
+#ifndef __EMSCRIPTEN__
+                // In a browser the canvas loses and gains the keyboard's focus as the page is
+                // touched or a tab's address bar is used, while the player stays in the game:
+                // there only the page being hidden or shown (below) takes the game away.
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     Focus(false, out);
                     return;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     Focus(true, out);
                     return;
+#endif
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     Minimised(true, out);
