@@ -121,6 +121,13 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
         SDL_GetRendererInfo(renderer_, &info);
         pacesFrames_ = window_ && options_.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         software_ = info.name && std::string(info.name) == "software";
+        if (software_ && window_ && (info.flags & SDL_RENDERER_PRESENTVSYNC)) {
+            // The software renderer only imitates vsync, with a sleep in every present that
+            // no input cuts short, and a frame that changed a little presents without it:
+            // the game loop paces the frames itself.
+            SDL_RenderSetVSync(renderer_, 0);
+            pacesFrames_ = false;
+        }
         spdlog::info("SdlBackend: renderer {}{}{}", info.name ? info.name : "?",
                      window_ ? ", windowed" : ", offscreen", pacesFrames_ ? ", vsync" : "");
         white_ =
@@ -278,40 +285,26 @@ void SdlBackend::EnsureFrameTexture() {
 
 void SdlBackend::Present(const DrawList& list) {
     lastDrew_ = true;
-    if (renderer_) {
-        UpdateGeometry();
-        // The same picture on the same viewport is on the target already: nothing to draw,
-        // nothing to present, and the texture caches do not age.
-        const bool same = memo_.Unchanged(list);
-        if (same && presented_ && viewport_ == presentedViewport_ && !exposed_) {
-            lastDrew_ = false;
-            ++skippedFrames_;
-            // Time still passes for the texture cache: what the picture shows stays, what
-            // the game dropped goes. Text keeps its entries until the next real frame.
-            if (++frameCount_ % kCacheSweepEvery == 0) {
-                for (const auto& c : list.commands)
-                    if (c.texture) textures_->Get(*c.texture, frameCount_);
-                textures_->Evict(frameCount_, kCacheMaxAge);
-            }
-            return;
-        }
-        exposed_ = false;
+    if (!renderer_) {
+        ++frameCount_;
+        return;
     }
+    UpdateGeometry();
+    const DrawListMemo::Change change = memo_.Compare(list, changed_);
+    // What the target shows is the last picture, whole, on this very viewport.
+    const bool onTarget = presented_ && viewport_ == presentedViewport_ && !exposed_;
+    if (change == DrawListMemo::Change::None && onTarget) {
+        // The same picture is on the target already: nothing to draw, nothing to present,
+        // and the texture caches do not age.
+        SkipFrame(list);
+        return;
+    }
+    exposed_ = false;
     ++frameCount_;
-    if (!renderer_) return;
     if (viewport_.w <= 0 || viewport_.h <= 0) return;
     EnsureFrameTexture();
 
-    SDL_SetRenderTarget(renderer_, frame_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
-    const SDL_Color clear = ToSdl(list.clearColor);
-    const bool bars = vp.w != drawableW_ || vp.h != drawableH_;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (bars || clear.a < 255) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
     Vec2 scale{1, 1};
     if (list.screenSize.x > 0 && list.screenSize.y > 0) {
         scale = {viewport_.w / list.screenSize.x, viewport_.h / list.screenSize.y};
@@ -321,21 +314,67 @@ void SdlBackend::Present(const DrawList& list) {
                      list.screenSize.x, list.screenSize.y);
     }
     const Vec2 origin{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)};
+    const bool masked = PlaceAll(list, origin, scale, vp);
+
+    // On the software path a frame where little changed redraws only the rectangle the
+    // changed commands covered before and cover now; everything else on the target stays.
+    SDL_Rect area = vp;
+    bool partial = software_ && options_.partialRedraw && onTarget && change == DrawListMemo::Change::Some &&
+                   !masked && lastBounds_.size() == placed_.size();
+    if (partial) {
+        const SDL_Rect dirty = DirtyArea(vp);
+        if (dirty.w <= 0 || dirty.h <= 0) {
+            // Only what cannot be seen changed (a sprite off the screen, one at no alpha).
+            SkipFrame(list);
+            SavePlacedBounds();
+            return;
+        }
+        // Past about half the picture a whole redraw costs no more.
+        partial = static_cast<int64_t>(dirty.w) * dirty.h * 2 < static_cast<int64_t>(vp.w) * vp.h;
+        if (partial) area = dirty;
+    }
+    if (partial) ++partialFrames_;
+
+    SDL_SetRenderTarget(renderer_, frame_);
+    SDL_RenderSetClipRect(renderer_, partial ? &area : nullptr);
+    const SDL_Color clear = ToSdl(list.clearColor);
+    const bool bars = vp.w != drawableW_ || vp.h != drawableH_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (bars || clear.a < 255) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        // The bars are on the target from the last whole frame.
+        if (partial) SDL_RenderFillRect(renderer_, &area);
+        else SDL_RenderClear(renderer_);
+    }
     // Opaque art over the whole picture (a backdrop) hides the clear: it is not drawn.
     if (list.commands.empty() || !HidesViewport(list.commands.front(), origin, scale, vp)) {
         // An opaque clear colour is a plain fill; the software renderer blends many times slower.
         SDL_SetRenderDrawBlendMode(renderer_, clear.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRect(renderer_, &vp);
+        SDL_RenderFillRect(renderer_, &area);
     }
-    for (const auto& c : list.commands) DrawOne(c, origin, scale, vp);
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const Placed& p = placed_[i];
+        if (!p.drawn) continue;
+        if (partial && !SDL_HasIntersection(&p.bounds, &area)) continue;
+        DrawOne(list.commands[i], p, partial ? Intersect(p.clip, area) : p.clip, origin, scale);
+    }
+    SavePlacedBounds();
 
     if (frame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        if (partial) SDL_RenderCopy(renderer_, frame_, &area, &area);
+        else SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
-    SDL_RenderPresent(renderer_);
+    if (partial && window_) {
+        // The software renderer draws into the window's own surface: only the rectangle
+        // that changed goes to the screen.
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
     presented_ = true;
     presentedViewport_ = viewport_;
 
@@ -344,6 +383,107 @@ void SdlBackend::Present(const DrawList& list) {
         if (text_) text_->Evict(frameCount_, kCacheMaxAge);
     }
     MeasurePacing();
+}
+
+void SdlBackend::SkipFrame(const DrawList& list) {
+    lastDrew_ = false;
+    ++skippedFrames_;
+    // Time still passes for the texture cache: what the picture shows stays, what the game
+    // dropped goes. Text keeps its entries until the next real frame.
+    if (++frameCount_ % kCacheSweepEvery == 0) {
+        for (const auto& c : list.commands)
+            if (c.texture) textures_->Get(*c.texture, frameCount_);
+        textures_->Evict(frameCount_, kCacheMaxAge);
+    }
+}
+
+bool SdlBackend::PlaceAll(const DrawList& list, Vec2 origin, Vec2 scale, const SDL_Rect& vp) {
+    bool masked = false;
+    placed_.resize(list.commands.size());
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        Placed& p = placed_[i];
+        p = Placed{};
+        masked = masked || c.mask.has_value();
+        p.clip = vp;
+        if (c.clip) {
+            p.clip = Intersect(p.clip, Covering(origin.x + c.clip->x * scale.x, origin.y + c.clip->y * scale.y,
+                                                c.clip->w * scale.x, c.clip->h * scale.y));
+        }
+        if (p.clip.w <= 0 || p.clip.h <= 0) continue;
+        if (!Place(c, origin, scale, p.at)) continue;
+        p.bounds = Intersect(p.clip, Reach(p.at));
+        p.drawn = p.bounds.w > 0 && p.bounds.h > 0;
+        p.sameWhenCut = SameWhenCut(p.at);
+    }
+    return masked;
+}
+
+void SdlBackend::SavePlacedBounds() {
+    lastBounds_.resize(placed_.size());
+    for (size_t i = 0; i < placed_.size(); ++i)
+        lastBounds_[i] = {placed_[i].drawn ? placed_[i].bounds : SDL_Rect{}, placed_[i].at.sized != nullptr};
+}
+
+SDL_Rect SdlBackend::DirtyArea(const SDL_Rect& vp) const {
+    SDL_Rect dirty{};
+    auto add = [&dirty](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (dirty.w <= 0 || dirty.h <= 0) dirty = r;
+        else SDL_UnionRect(&dirty, &r, &dirty);
+    };
+    for (size_t i : changed_) {
+        add(lastBounds_[i].bounds);
+        if (placed_[i].drawn) add(placed_[i].bounds);
+    }
+    // A picture that has just got its copy at its on-screen size is drawn from it from now
+    // on, which a clip through it samples otherwise than the stretch before.
+    for (size_t i = 0; i < placed_.size(); ++i)
+        if (placed_[i].drawn && (placed_[i].at.sized != nullptr) != lastBounds_[i].sized) add(placed_[i].bounds);
+    // A stretched or turned picture that the area only cuts would come out sampled
+    // otherwise than when drawn whole: the area grows to hold every such picture it
+    // touches, until none is left cut.
+    for (bool grew = true; grew && dirty.w > 0;) {
+        grew = false;
+        for (const Placed& p : placed_) {
+            if (!p.drawn || p.sameWhenCut || !SDL_HasIntersection(&p.bounds, &dirty)) continue;
+            SDL_Rect both{};
+            SDL_UnionRect(&dirty, &p.bounds, &both);
+            if (both.x != dirty.x || both.y != dirty.y || both.w != dirty.w || both.h != dirty.h) {
+                dirty = both;
+                grew = true;
+            }
+        }
+    }
+    return Intersect(dirty, vp);
+}
+
+SDL_Rect SdlBackend::Reach(const Placement& p) {
+    // Its rotated corners' bounds, a pixel wider all round for the renderer's rounding.
+    const float a = static_cast<float>(p.angle) * kDegToRad;
+    const float cs = std::cos(a), sn = std::sin(a);
+    const float px = p.dst.x + p.pivot.x, py = p.dst.y + p.pivot.y;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (int corner = 0; corner < 4; ++corner) {
+        const float cx = p.dst.x + (corner & 1 ? p.dst.w : 0) - px;
+        const float cy = p.dst.y + (corner & 2 ? p.dst.h : 0) - py;
+        const float x = px + cx * cs - cy * sn, y = py + cx * sn + cy * cs;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    constexpr float kMargin = 2;
+    return Covering(minX - kMargin, minY - kMargin, maxX - minX + 2 * kMargin, maxY - minY + 2 * kMargin);
+}
+
+bool SdlBackend::SameWhenCut(const Placement& p) const {
+    if (std::fmod(p.angle, 360.0) != 0 || p.flip != SDL_FLIP_NONE) return false;
+    if (!p.texture || p.sized) return true;  // a plain fill, or a copy pixel for pixel
+    int tw = 0, th = 0;
+    SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
+    const int sw = p.wholeTexture ? tw : p.src.w, sh = p.wholeTexture ? th : p.src.h;
+    return static_cast<int>(p.dst.w) == sw && static_cast<int>(p.dst.h) == sh;
 }
 
 void SdlBackend::MeasurePacing() {
@@ -372,33 +512,12 @@ void SdlBackend::MeasurePacing() {
     }
 }
 
-void SdlBackend::DrawOne(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& viewport) {
-    SDL_Rect clip = viewport;
-    if (c.clip) {
-        clip =
-            Intersect(clip, Covering(origin.x + c.clip->x * scale.x, origin.y + c.clip->y * scale.y,
-                                     c.clip->w * scale.x, c.clip->h * scale.y));
-    }
+void SdlBackend::DrawOne(const DrawCommand& c, const Placed& placed, const SDL_Rect& clip, Vec2 origin, Vec2 scale) {
     if (clip.w <= 0 || clip.h <= 0) return;
-    Placement p;
-    if (!Place(c, origin, scale, p)) return;
-
+    const Placement& p = placed.at;
     if (c.mask) {
-        // The region the sprite can touch: its rotated corners' bounds, inside the clip.
-        const float a = static_cast<float>(p.angle) * kDegToRad;
-        const float cs = std::cos(a), sn = std::sin(a);
-        const float px = p.dst.x + p.pivot.x, py = p.dst.y + p.pivot.y;
-        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-        for (int corner = 0; corner < 4; ++corner) {
-            const float cx = p.dst.x + (corner & 1 ? p.dst.w : 0) - px;
-            const float cy = p.dst.y + (corner & 2 ? p.dst.h : 0) - py;
-            const float x = px + cx * cs - cy * sn, y = py + cx * sn + cy * cs;
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
-        }
-        const SDL_Rect r = Intersect(clip, Covering(minX, minY, maxX - minX, maxY - minY));
+        // The region the sprite can touch, inside the clip.
+        const SDL_Rect r = Intersect(clip, placed.bounds);
         if (r.w <= 0 || r.h <= 0) return;
         const DrawMask& m = *c.mask;
         const MaskShape shape{
@@ -423,11 +542,11 @@ bool SdlBackend::HidesViewport(const DrawCommand& c, Vec2 origin, Vec2 scale, co
         c.src.w != 1 || c.src.h != 1)
         return false;
     const float w = c.size.x * scale.x, h = c.size.y * scale.y;
-    if (!(w > 0 && h > 0) || std::fabs(w - std::lround(w)) >= 0.01f || std::fabs(h - std::lround(h)) >= 0.01f)
-        return false;
+    if (!(w >= 1 && h >= 1)) return false;
     const float x = origin.x + c.center.x * scale.x - w * 0.5f, y = origin.y + c.center.y * scale.y - h * 0.5f;
-    const long sw = std::lround(w), sh = std::lround(h);
-    // The software renderer lands a copy on whole pixels from its corner's integer part.
+    // The software renderer lands a copy on whole pixels: its corner's and its size's
+    // integer parts.
+    const long sw = static_cast<long>(w), sh = static_cast<long>(h);
     const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
     return x0 <= vp.x && y0 <= vp.y && x0 + sw >= vp.x + vp.w && y0 + sh >= vp.y + vp.h &&
            textures_->HasOpaqueSized(*c.texture, static_cast<int>(sw), static_cast<int>(sh));
@@ -497,10 +616,13 @@ bool SdlBackend::Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement&
         out.wholeTexture = x0 == 0 && y0 == 0 && x1 == tw && y1 == th;
         out.src = {x0, y0, x1 - x0, y1 - y0};
         // The software renderer stretches a picture again on every frame it is drawn at
-        // another size: a picture kept on screen at one size is scaled once and copied.
-        const long sw = std::lround(w), sh = std::lround(h);
+        // another size (through a scratch copy of its own when it sticks out of the
+        // target): a picture kept on screen at one size is scaled once and copied. It
+        // draws the integer part of a size, so the copy made at that size is the very
+        // picture a direct draw gives.
+        const long sw = static_cast<long>(w), sh = static_cast<long>(h);
         if (software_ && out.wholeTexture && !flipX && !flipY && std::fmod(c.rotation, 360.0f) == 0 &&
-            (sw != tw || sh != th) && std::fabs(w - sw) < 0.01f && std::fabs(h - sh) < 0.01f) {
+            (sw != tw || sh != th) && sw >= 1 && sh >= 1) {
             out.sized = textures_->GetSized(*c.texture, static_cast<int>(sw), static_cast<int>(sh), frameCount_);
             out.opaque = out.sized && textures_->SizedOpaque(*c.texture);
             if (out.sized) out.dst.w = static_cast<float>(sw), out.dst.h = static_cast<float>(sh);

@@ -41,6 +41,8 @@ struct SdlBackendOptions {
     WindowRenderer renderer = WindowRenderer::Automatic;
     bool audio = true;                    // false: a silent output
     std::filesystem::path screenshotDir;  // F12 saves screenshot-<n>.png here; empty: only reported
+    /// Software renderer: a frame where little changed redraws just that part.
+    bool partialRedraw = true;
     TextFonts fonts;
 };
 
@@ -75,6 +77,8 @@ class SdlBackend final : public Backend {
     void WaitForInput(double seconds) override;
     /// Presents skipped because the picture had not changed.
     uint64_t SkippedFrames() const { return skippedFrames_; }
+    /// Frames that redrew only the part of the picture that changed.
+    uint64_t PartialFrames() const { return partialFrames_; }
 
     bool HasWindow() const { return window_ != nullptr; }
     /// The window, null offscreen. Owned by the backend.
@@ -110,8 +114,25 @@ class SdlBackend final : public Backend {
         bool opaque = false;           // `sized` lets nothing through
     };
 
+    /// A command of this frame, placed once: where it lands and what it can touch.
+    struct Placed {
+        Placement at;
+        SDL_Rect clip{};    // the viewport, inside the command's own clip
+        SDL_Rect bounds{};  // every pixel it can change, inside `clip`
+        bool drawn = false;
+        bool sameWhenCut = false;  // a clip through it leaves the rest pixel for pixel as drawn whole
+    };
+
     void EnsureFrameTexture();
-    void DrawOne(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& viewport);
+    /// Places every command of `list` into placed_; true when any is masked.
+    bool PlaceAll(const DrawList& list, Vec2 origin, Vec2 scale, const SDL_Rect& vp);
+    void SavePlacedBounds();
+    /// What a partial redraw must draw again: where the changed commands were and are.
+    SDL_Rect DirtyArea(const SDL_Rect& vp) const;
+    static SDL_Rect Reach(const Placement& p);
+    bool SameWhenCut(const Placement& p) const;
+    void SkipFrame(const DrawList& list);
+    void DrawOne(const DrawCommand& c, const Placed& placed, const SDL_Rect& clip, Vec2 origin, Vec2 scale);
     bool Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement& out);
     /// True when `c` will be drawn from an opaque sized copy covering all of `vp`.
     bool HidesViewport(const DrawCommand& c, Vec2 origin, Vec2 scale, const SDL_Rect& vp) const;
@@ -143,6 +164,14 @@ class SdlBackend final : public Backend {
     bool software_ = false;  // SDL's software renderer draws (offscreen, or a window)
     std::vector<uint64_t> presentTicks_;
     DrawListMemo memo_;
+    std::vector<size_t> changed_;
+    std::vector<Placed> placed_;
+    struct Drawn {
+        SDL_Rect bounds{};
+        bool sized = false;  // drawn from its copy at its on-screen size
+    };
+    std::vector<Drawn> lastBounds_;  // each command as the last drawn frame had it
+    uint64_t partialFrames_ = 0;
     bool lastDrew_ = true;
     bool exposed_ = false;
     uint64_t skippedFrames_ = 0;

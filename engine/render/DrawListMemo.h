@@ -16,17 +16,29 @@ class DrawListMemo {
 public:
     /// True when `list` shows what the remembered list showed; otherwise remembers `list`.
     bool Unchanged(const DrawList& list);
+
+    enum class Change { None, Some, All };
+    /// As Unchanged, and says how much changed: Some when the list has as many commands as
+    /// the remembered one, the same clear colour and screen size, and only the commands
+    /// whose indices land in `changed` differ (their fields or their textures' pixels);
+    /// All when there is nothing to compare with or the list's shape changed.
+    Change Compare(const DrawList& list, std::vector<size_t>& changed);
     /// Forgets the last list: the next one counts as changed (after a resize, an exposure).
     void Forget() { has_ = false; }
 
 private:
     static bool SameCommand(const DrawCommand& a, const DrawCommand& b);
-    /// Every texture version of `list`, in command order (mask textures after their command's).
-    static void Versions(const DrawList& list, std::vector<uint64_t>& out);
+    struct Versions {
+        uint64_t texture = 0, mask = 0;
+        bool operator==(const Versions&) const = default;
+    };
+    /// Each command's texture and mask texture versions, in command order.
+    static void VersionsOf(const DrawList& list, std::vector<Versions>& out);
 
     bool has_ = false;
     DrawList last_;
-    std::vector<uint64_t> versions_, scratch_;
+    std::vector<Versions> versions_, scratch_;
+    std::vector<size_t> ignored_;
 };
 
 }  // namespace engine

@@ -33,24 +33,31 @@ bool DrawListMemo::SameCommand(const DrawCommand& a, const DrawCommand& b) {
            SameMask(a.mask, b.mask) && SameLines(a.lines, b.lines);
 }
 
-void DrawListMemo::Versions(const DrawList& list, std::vector<uint64_t>& out) {
+void DrawListMemo::VersionsOf(const DrawList& list, std::vector<Versions>& out) {
     out.clear();
-    for (const auto& c : list.commands) {
-        out.push_back(c.texture ? c.texture->Version() : 0);
-        if (c.mask) out.push_back(c.mask->texture ? c.mask->texture->Version() : 0);
-    }
+    for (const auto& c : list.commands)
+        out.push_back({c.texture ? c.texture->Version() : 0, c.mask && c.mask->texture ? c.mask->texture->Version() : 0});
 }
 
 bool DrawListMemo::Unchanged(const DrawList& list) {
-    Versions(list, scratch_);
-    bool same = has_ && list.clearColor == last_.clearColor && list.screenSize == last_.screenSize &&
-                list.commands.size() == last_.commands.size() && scratch_ == versions_;
-    for (size_t i = 0; same && i < list.commands.size(); ++i) same = SameCommand(list.commands[i], last_.commands[i]);
-    if (same) return true;
+    return Compare(list, ignored_) == Change::None;
+}
+
+DrawListMemo::Change DrawListMemo::Compare(const DrawList& list, std::vector<size_t>& changed) {
+    changed.clear();
+    VersionsOf(list, scratch_);
+    Change change = Change::All;
+    if (has_ && list.clearColor == last_.clearColor && list.screenSize == last_.screenSize &&
+        list.commands.size() == last_.commands.size()) {
+        for (size_t i = 0; i < list.commands.size(); ++i)
+            if (scratch_[i] != versions_[i] || !SameCommand(list.commands[i], last_.commands[i])) changed.push_back(i);
+        if (changed.empty()) return Change::None;
+        change = Change::Some;
+    }
     last_ = list;
     versions_.swap(scratch_);
     has_ = true;
-    return false;
+    return change;
 }
 
 }  // namespace engine
