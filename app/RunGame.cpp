@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Bot/BotPlayer.h"
 #include "game/SceneData/LuckyWheelData.h"
@@ -90,7 +91,7 @@ int RunGame(const AppOptions& o) {
 
     constexpr float kFrame = 1.0f / 60;
     constexpr double kIdleTick = 1.0 / 20;
-    constexpr int kIdleAfterFrames = 60;
+    constexpr int kIdleAfterFrames = 6;
     int unchangedFrames = 0;
     using Clock = std::chrono::steady_clock;
     // As if a frame had just ended: the first one runs at once instead of a frame late.
@@ -100,13 +101,16 @@ int RunGame(const AppOptions& o) {
         if (!o.fast) {
             // Real-time pacing: sleep out the rest of the frame unless the display does.
             // A frame that drew nothing new did not wait for the display either. After a
-            // second of unchanged pictures the loop ticks at 20 Hz until something changes;
-            // the wait ends early when input arrives, so a tap is handled at once.
+            // tenth of a second of unchanged pictures with no tween running (an idle menu
+            // between its streamer's blinks and breaths) the loop ticks at 20 Hz until
+            // something changes; the wait ends early when input arrives, so a tap is handled
+            // at once.
             unchangedFrames = screen.LastPresentDrew() ? 0 : unchangedFrames + 1;
-            // A routine's timer (the splash's wait, say) ends the wait when it is due, so
-            // what it starts is not a frame or an idle tick late.
+            const bool idle = unchangedFrames >= kIdleAfterFrames && session.engine().tweens().ActiveCount() == 0;
+            // A routine's timer (the splash's wait, a blink's pause) ends the wait when it is
+            // due, so what it starts is not a frame or an idle tick late.
             const double wake = session.engine().routines().SecondsToNextTimedWake() + 0.001;
-            const float tick = static_cast<float>(std::min(wake, unchangedFrames >= kIdleAfterFrames ? kIdleTick : kFrame));
+            const float tick = static_cast<float>(std::min(wake, idle ? kIdleTick : kFrame));
             auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(tick));
             if (!backend->PacesFrames() || !screen.LastPresentDrew()) {
                 double left = std::chrono::duration<double>(target - Clock::now()).count();
@@ -154,6 +158,8 @@ int RunGame(const AppOptions& o) {
         }
     }
     session.Shutdown();
+    if (const auto* sdl = dynamic_cast<const engine::SdlBackend*>(backend.get()))
+        spdlog::info("Drawing: {} frames left as they were, {} redrawn in part", sdl->SkippedFrames(), sdl->PartialFrames());
     spdlog::info("Sizzle stopped after {:.1f} s of play; frame work {:.2f} ms on average, {:.2f} ms at most, over {} frames",
                  session.engine().time().realNow, frames ? workTotal / frames : 0.0, workMax, frames);
     return status;

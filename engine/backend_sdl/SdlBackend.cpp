@@ -273,7 +273,10 @@ void SdlBackend::EnsureFrameTexture() {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
     if (!SDL_RenderTargetSupported(renderer_) || drawableW_ <= 0 || drawableH_ <= 0) return;
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+    // The software renderer blends and copies its own pixel order fastest (an opaque copy
+    // is a plain memory copy), the order an offscreen frame has too.
+    frame_ = SDL_CreateTexture(renderer_, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                               SDL_TEXTUREACCESS_TARGET,
                                drawableW_, drawableH_);
     if (!frame_) {
         spdlog::warn("SdlBackend: no frame texture ({}); screenshots may come out blank",
