@@ -6,9 +6,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/DesktopAdScreen.h"
@@ -21,6 +21,7 @@
 #include "game/GameSession.h"
 #include "platform/ads/AdsServices.h"
 #include "game/Scripts/StoredKeys.h"
+#include "web/TouchReplay.h"
 #include "web/WebStore.h"
 
 namespace {
@@ -42,13 +43,14 @@ struct SceneFigures {
 
 struct WebGame {
     std::unique_ptr<engine::SdlBackend> backend;
+    // Between the window and the ad screen, so it sees every touch the browser delivers.
+    std::unique_ptr<sizzle::TouchReplay> replay;
     std::unique_ptr<sizzle::DesktopAdScreen> screen;
     std::unique_ptr<sizzle::GameSession> session;
     std::unique_ptr<sizzle::WebStore> store;
-    // Test driving: the bot's pointer events wait here for the page's driver, which replays
-    // each as a real touch; the bot never reaches the game by itself.
+    // Test driving: the bot's pointer events wait in `replay` for the page's driver, which
+    // replays each as a real touch; the bot never reaches the game by itself.
     std::unique_ptr<sizzle::BotPlayer> bot;
-    std::deque<engine::InputEvent> touches;
     std::map<std::string, SceneFigures> figures;
     double lastMs = 0;
     std::string reply;  // the text the last query returned, kept alive for the page
@@ -71,9 +73,10 @@ void Frame() {
     const double now = emscripten_get_now();
     const double dt = std::clamp((now - game->lastMs) / 1000.0, 0.0, kLongestFrame);
     game->lastMs = now;
-    // The bot's touches reach the game only when the page replays them, some frames later;
-    // it looks again once they all have, so it never taps twice for one press.
-    if (game->bot && game->touches.empty()) game->bot->Step();
+    // The bot's touches reach the game only when the page has replayed them and the browser
+    // has delivered them, some frames later; it looks again once the game has seen them all,
+    // so it never sees the scene from before its own tap and taps twice for one press.
+    if (game->bot && game->replay->Settled(now / 1000.0)) game->bot->Step();
     game->session->Frame(static_cast<float>(dt));
     const double work = emscripten_get_now() - now;
     SceneFigures& f = game->figures[game->session->engine().ActiveSceneName()];
@@ -144,24 +147,24 @@ EMSCRIPTEN_KEEPALIVE int SizzleWebCoins() {
     return game ? game->session->store().GetInt(sizzle::keys::PlayerCoins) : 0;
 }
 
-/// The next touch the test bot wants, in page (CSS) pixels, as JSON ({"kind": "down" | "move"
-/// | "up", "id", "x", "y"}), taken off its queue; "" when there is none.
+/// The next touch the test bot wants, in whole page (CSS) pixels, as JSON ({"kind": "down" |
+/// "move" | "up", "id", "x", "y"}), taken off its queue; "" when there is none.
 EMSCRIPTEN_KEEPALIVE const char* SizzleWebNextTouch() {
-    if (!game || game->touches.empty()) return "";
-    const engine::InputEvent e = game->touches.front();
-    game->touches.pop_front();
+    if (!game) return "";
     int windowW = 0, windowH = 0, canvasW = 0, canvasH = 0;
     SDL_GetWindowSize(game->backend->Window(), &windowW, &windowH);
     emscripten_get_canvas_element_size("#canvas", &canvasW, &canvasH);
     const engine::PixelRect vp = game->backend->Viewport();
-    const double sx = canvasW > 0 ? static_cast<double>(windowW) / canvasW : 1;
-    const double sy = canvasH > 0 ? static_cast<double>(windowH) / canvasH : 1;
-    const char* kind = e.kind == engine::InputEvent::Kind::PointerDown ? "down"
-                       : e.kind == engine::InputEvent::Kind::PointerUp ? "up"
-                                                                        : "move";
-    game->reply = "{\"kind\":\"" + std::string(kind) + "\",\"id\":" + std::to_string(e.pointerId) +
-                  ",\"x\":" + std::to_string((vp.x + e.position.x) * sx) +
-                  ",\"y\":" + std::to_string((vp.y + e.position.y) * sy) + "}";
+    const float sx = canvasW > 0 ? static_cast<float>(windowW) / canvasW : 1;
+    const float sy = canvasH > 0 ? static_cast<float>(windowH) / canvasH : 1;
+    const auto toPage = [&](engine::Vec2 p) { return engine::Vec2{(vp.x + p.x) * sx, (vp.y + p.y) * sy}; };
+    const std::optional<sizzle::PageTouch> t = game->replay->Take(emscripten_get_now() / 1000.0, toPage);
+    if (!t) return "";
+    const char* kind = t->kind == engine::InputEvent::Kind::PointerDown ? "down"
+                       : t->kind == engine::InputEvent::Kind::PointerUp ? "up"
+                                                                         : "move";
+    game->reply = "{\"kind\":\"" + std::string(kind) + "\",\"id\":" + std::to_string(t->id) +
+                  ",\"x\":" + std::to_string(t->x) + ",\"y\":" + std::to_string(t->y) + "}";
     return game->reply.c_str();
 }
 
@@ -203,7 +206,8 @@ int main(int argc, char** argv) {
     options.width = std::max(1, PageWidth());
     options.height = std::max(1, PageHeight());
     game->backend = std::make_unique<engine::SdlBackend>(options);
-    game->screen = std::make_unique<sizzle::DesktopAdScreen>(*game->backend);
+    game->replay = std::make_unique<sizzle::TouchReplay>(*game->backend);
+    game->screen = std::make_unique<sizzle::DesktopAdScreen>(*game->replay);
     sizzle::SessionOptions session;
     session.dataDir = kDataDir;
     game->session = std::make_unique<sizzle::GameSession>(*game->screen, session);
@@ -214,7 +218,7 @@ int main(int argc, char** argv) {
         spdlog::info("The bot plays through the page's touches");
         game->bot = std::make_unique<sizzle::BotPlayer>(game->session->engine());
         game->session->engine().input().DivertInjected(
-            [](const engine::InputEvent& e) { game->touches.push_back(e); });
+            [](const engine::InputEvent& e) { game->replay->Push(e); });
     }
     game->lastMs = emscripten_get_now();
     // The browser calls Frame before each repaint; main returns to it at once.

@@ -1,0 +1,65 @@
+// The test bot's touches on their way through the page and back into the game as real ones.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/core/Backend.h"
+
+namespace sizzle {
+
+/// A touch as the page replays it, at a whole pixel of the page (CSS pixels): the browser's
+/// touch events reach the game in whole page pixels, and a move within the pixel the finger
+/// is on is no move to the browser, which drops it.
+struct PageTouch {
+    engine::InputEvent::Kind kind = engine::InputEvent::Kind::PointerDown;
+    int id = 0;
+    int x = 0, y = 0;
+};
+
+/// The bot's pointer events wait here (`Push`) until the page's driver takes them (`Take`,
+/// one a frame) and replays each as a real touch; the browser then delivers it to the window
+/// a frame or more later. Wrapping the window's backend, this counts the pointer events that
+/// come back from it, so `Settled` says when the game has seen every touch the page took:
+/// only then may the bot look at the game again, or it would see the scene from before its
+/// own tap and tap a second time. Not handed out, since the browser would deliver nothing:
+/// a move or a lift of a finger that is not down (a finger cannot hover) and a move that
+/// stays on the page pixel the finger is on. Touches that do not come back within `kLostAfterSeconds` of
+/// the last one taken (a press the window dropped as outside the picture) are given up on
+/// with one log line, so the bot is never held for good.
+class TouchReplay final : public engine::Backend {
+public:
+    static constexpr double kLostAfterSeconds = 1.0;
+    /// Screen pixels of the game's viewport to page pixels.
+    using ToPage = std::function<engine::Vec2(engine::Vec2)>;
+
+    explicit TouchReplay(engine::Backend& inner) : inner_(inner) {}
+
+    /// A touch the bot wants.
+    void Push(const engine::InputEvent& e) { waiting_.push_back(e); }
+    /// The next touch for the page to replay, taken off the queue at `now` (seconds).
+    std::optional<PageTouch> Take(double now, const ToPage& toPage);
+    /// True when no touch waits for the page and every one it took has reached the game.
+    bool Settled(double now);
+
+    void PollEvents(std::vector<engine::InputEvent>& out) override;
+    engine::Vec2 ScreenSize() const override { return inner_.ScreenSize(); }
+    void Present(const engine::DrawList& list) override { inner_.Present(list); }
+    bool SaveScreenshot(const std::filesystem::path& file) override { return inner_.SaveScreenshot(file); }
+    engine::AudioOutput& Audio() override { return inner_.Audio(); }
+    bool PacesFrames() const override { return inner_.PacesFrames(); }
+    bool Draws() const override { return inner_.Draws(); }
+    bool LastPresentDrew() const override { return inner_.LastPresentDrew(); }
+    void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
+
+private:
+    engine::Backend& inner_;
+    std::deque<engine::InputEvent> waiting_;
+    std::map<int, PageTouch> down_;  // fingers handed out as down and not yet up, where they are
+    int onTheWay_ = 0;
+    double lastTakenAt_ = 0;
+};
+
+}  // namespace sizzle
