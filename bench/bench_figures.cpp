@@ -237,7 +237,8 @@ WindowFigures IdleMenu(const std::filesystem::path& sizzle, const std::string& d
     usleep(6000000);  // the 2 s splash, then the menu is built, plays its opening and sits idle
     double c0 = CpuSeconds(pid);
     auto t0 = Clock::now();
-    usleep(4000000);
+    // Long enough to hold a few of the streamer's blinks, which come at random pauses.
+    usleep(10000000);
     double c1 = CpuSeconds(pid);
     double wall = std::chrono::duration<double>(Clock::now() - t0).count();
     out.rss = ResidentMiB(pid);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
+#include "game/Services.h"
 
 namespace sizzle {
 
@@ -27,7 +28,7 @@ public:
     float minInterval = 3;
     float maxInterval = 8;
     /// Draws the pauses and sparkle sizes; tests seed it.
-    std::mt19937 rng{std::random_device{}()};
+    std::mt19937 rng{Services::Get().RandomSeed()};
 
     void Start() override;
     /// The next pause between flashes.

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
+#include "game/Services.h"
 
 namespace sizzle {
 
@@ -27,7 +28,7 @@ public:
     /// A reaction is playing.
     bool isPlaying = false;
     /// Picks the clip; tests seed it.
-    std::mt19937 rng{std::random_device{}()};
+    std::mt19937 rng{Services::Get().RandomSeed()};
 
     void Start() override;
     void Update() override;

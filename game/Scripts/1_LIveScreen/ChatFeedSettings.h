@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Scripts/1_LIveScreen/ChatTexts.h"
+#include "game/Services.h"
 
 namespace sizzle {
 
@@ -51,7 +52,7 @@ struct ChatFeedSettings {
     /// draw picks among the other texts of its list, so a line never shows twice in a row.
     std::string lastDrawn;
     /// Draws texts, colours and avatars; tests seed it.
-    std::mt19937 rng{std::random_device{}()};
+    std::mt19937 rng{Services::Get().RandomSeed()};
 };
 
 }  // namespace sizzle

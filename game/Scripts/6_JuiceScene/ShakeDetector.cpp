@@ -87,13 +87,12 @@ void ShakeDetector::ShakeBasedOnDirection(Vec2 swipeDelta) {
     // weaker towards the end so the glass settles back where it stood.
     std::vector<Vec3> points;
     std::uniform_real_distribution<float> jitter(-kRandomness, kRandomness);
-    std::mt19937 rng(std::random_device{}());
-    float direction = std::uniform_real_distribution<float>(0, 360)(rng);
+    float direction = std::uniform_real_distribution<float>(0, 360)(rng_);
     for (int i = 0; i < kOscillations; ++i) {
         const float fade = 1.0f - static_cast<float>(i) / kOscillations;
         const float a = direction * kPi / 180;
         points.push_back({std::cos(a) * strength.x * fade, std::sin(a) * strength.y * fade, 0});
-        direction += 180 + jitter(rng);
+        direction += 180 + jitter(rng_);
     }
     points.push_back({});
     Ref<ShakeDetector> self(this);

@@ -1,12 +1,14 @@
 // The juice's shake step: a swipe across the screen shakes the glass in the swipe's direction.
 #pragma once
 
+#include <random>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Physics.h"
+#include "game/Services.h"
 
 namespace sizzle {
 
@@ -46,6 +48,7 @@ public:
 private:
     void OnSwipe(engine::Vec2 delta);
     bool pressed_ = false;
+    std::mt19937 rng_{Services::Get().RandomSeed()};  // the swings' directions
 };
 
 /// Locks (all movement and rotation) or releases every body of `bodies` still alive.

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
+#include "game/Services.h"
 
 namespace sizzle {
 
@@ -22,7 +23,7 @@ public:
     /// The local scale while open; taken from the object when the scene starts.
     engine::Vec3 originalScale{1, 1, 1};
     /// Draws the pauses; tests seed it.
-    std::mt19937 rng{std::random_device{}()};
+    std::mt19937 rng{Services::Get().RandomSeed()};
 
     void Start() override;
     engine::Routine BlinkRoutine();

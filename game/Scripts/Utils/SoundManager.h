@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "game/Services.h"
 
 namespace sizzle {
 
@@ -88,7 +89,7 @@ public:
 
 private:
     void PlayFromPool(const std::vector<engine::AudioClipPtr>& pool);
-    std::mt19937 rng_{std::random_device{}()};
+    std::mt19937 rng_{Services::Get().RandomSeed()};
 };
 
 /// The light-impact haptic pulse, played when the stored "Vibration" switch is 1.
