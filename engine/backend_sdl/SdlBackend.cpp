@@ -215,6 +215,8 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                           e.window.event == SDL_WINDOWEVENT_RESIZED)) {
             UpdateGeometry();
+            // A resized window has a new surface to draw into, with nothing on it yet.
+            exposed_ = true;
         }
         // A window uncovered or shown again may have lost its pixels: draw the next frame.
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -265,14 +267,14 @@ std::filesystem::path SdlBackend::NextScreenshotPath() const {
     }
 }
 
-void SdlBackend::EnsureFrameTexture() {
-    if (!window_) return;
+bool SdlBackend::EnsureFrameTexture() {
+    if (!window_) return false;
     int w = 0, h = 0;
     if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
-    if (frame_ && w == drawableW_ && h == drawableH_) return;
+    if (frame_ && w == drawableW_ && h == drawableH_) return false;
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
-    if (!SDL_RenderTargetSupported(renderer_) || drawableW_ <= 0 || drawableH_ <= 0) return;
+    if (!SDL_RenderTargetSupported(renderer_) || drawableW_ <= 0 || drawableH_ <= 0) return true;
     // The software renderer blends and copies its own pixel order fastest (an opaque copy
     // is a plain memory copy), the order an offscreen frame has too.
     frame_ = SDL_CreateTexture(renderer_, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
@@ -281,9 +283,10 @@ void SdlBackend::EnsureFrameTexture() {
     if (!frame_) {
         spdlog::warn("SdlBackend: no frame texture ({}); screenshots may come out blank",
                      SDL_GetError());
-        return;
+        return true;
     }
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    return true;
 }
 
 void SdlBackend::Present(const DrawList& list) {
@@ -305,7 +308,7 @@ void SdlBackend::Present(const DrawList& list) {
     exposed_ = false;
     ++frameCount_;
     if (viewport_.w <= 0 || viewport_.h <= 0) return;
-    EnsureFrameTexture();
+    const bool freshFrame = EnsureFrameTexture();
 
     const SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     Vec2 scale{1, 1};
@@ -322,8 +325,8 @@ void SdlBackend::Present(const DrawList& list) {
     // On the software path a frame where little changed redraws only the rectangle the
     // changed commands covered before and cover now; everything else on the target stays.
     SDL_Rect area = vp;
-    bool partial = software_ && options_.partialRedraw && onTarget && change == DrawListMemo::Change::Some &&
-                   !masked && lastBounds_.size() == placed_.size();
+    bool partial = software_ && options_.partialRedraw && onTarget && !freshFrame &&
+                   change == DrawListMemo::Change::Some && !masked && lastBounds_.size() == placed_.size();
     if (partial) {
         const SDL_Rect dirty = DirtyArea(vp);
         if (dirty.w <= 0 || dirty.h <= 0) {

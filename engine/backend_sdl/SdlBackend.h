@@ -123,7 +123,8 @@ class SdlBackend final : public Backend {
         bool sameWhenCut = false;  // a clip through it leaves the rest pixel for pixel as drawn whole
     };
 
-    void EnsureFrameTexture();
+    /// Makes the frame texture for the drawable's size; true when it is new (and blank).
+    bool EnsureFrameTexture();
     /// Places every command of `list` into placed_; true when any is masked.
     bool PlaceAll(const DrawList& list, Vec2 origin, Vec2 scale, const SDL_Rect& vp);
     void SavePlacedBounds();
