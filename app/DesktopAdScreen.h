@@ -12,20 +12,13 @@ namespace sizzle {
 /// Wraps the real backend. While a full-screen ad is on the simulated ad screen it draws a
 /// placeholder with the countdown and a close button over the game, and the pointer goes
 /// to the placeholder only; visible banners are drawn as strips at their anchors.
-class DesktopAdScreen final : public engine::Backend {
+class DesktopAdScreen final : public engine::BackendLayer {
 public:
-    explicit DesktopAdScreen(engine::Backend& inner) : inner_(inner) {}
+    explicit DesktopAdScreen(engine::Backend& inner) : BackendLayer(inner) {}
     void SetAds(platform::AdsServices* ads) { ads_ = ads; }
 
     void PollEvents(std::vector<engine::InputEvent>& out) override;
-    engine::Vec2 ScreenSize() const override { return inner_.ScreenSize(); }
     void Present(const engine::DrawList& list) override;
-    bool SaveScreenshot(const std::filesystem::path& file) override { return inner_.SaveScreenshot(file); }
-    engine::AudioOutput& Audio() override { return inner_.Audio(); }
-    bool PacesFrames() const override { return inner_.PacesFrames(); }
-    bool Draws() const override { return inner_.Draws(); }
-    bool LastPresentDrew() const override { return inner_.LastPresentDrew(); }
-    void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
 
     /// The close button's rectangle in screen pixels.
     engine::Rect CloseButton() const;
@@ -34,7 +27,6 @@ public:
     void Touch(const engine::InputEvent& e) { touches_.push_back(e); }
 
 private:
-    engine::Backend& inner_;
     platform::AdsServices* ads_ = nullptr;
     std::vector<engine::InputEvent> touches_;
 };

@@ -29,13 +29,13 @@ struct PageTouch {
 /// stays on the page pixel the finger is on. Touches that do not come back within `kLostAfterSeconds` of
 /// the last one taken (a press the window dropped as outside the picture) are given up on
 /// with one log line, so the bot is never held for good.
-class TouchReplay final : public engine::Backend {
+class TouchReplay final : public engine::BackendLayer {
 public:
     static constexpr double kLostAfterSeconds = 1.0;
     /// Screen pixels of the game's viewport to page pixels.
     using ToPage = std::function<engine::Vec2(engine::Vec2)>;
 
-    explicit TouchReplay(engine::Backend& inner) : inner_(inner) {}
+    explicit TouchReplay(engine::Backend& inner) : BackendLayer(inner) {}
 
     /// A touch the bot wants.
     void Push(const engine::InputEvent& e) { waiting_.push_back(e); }
@@ -45,17 +45,8 @@ public:
     bool Settled(double now);
 
     void PollEvents(std::vector<engine::InputEvent>& out) override;
-    engine::Vec2 ScreenSize() const override { return inner_.ScreenSize(); }
-    void Present(const engine::DrawList& list) override { inner_.Present(list); }
-    bool SaveScreenshot(const std::filesystem::path& file) override { return inner_.SaveScreenshot(file); }
-    engine::AudioOutput& Audio() override { return inner_.Audio(); }
-    bool PacesFrames() const override { return inner_.PacesFrames(); }
-    bool Draws() const override { return inner_.Draws(); }
-    bool LastPresentDrew() const override { return inner_.LastPresentDrew(); }
-    void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
 
 private:
-    engine::Backend& inner_;
     std::deque<engine::InputEvent> waiting_;
     std::map<int, PageTouch> down_;  // fingers handed out as down and not yet up, where they are
     int onTheWay_ = 0;

@@ -39,6 +39,25 @@ public:
     }
 };
 
+/// A backend in front of another (an ad screen over the game's window, a touch replay):
+/// everything goes through to `inner`; a layer overrides only what it changes.
+class BackendLayer : public Backend {
+public:
+    explicit BackendLayer(Backend& inner) : inner_(inner) {}
+    void PollEvents(std::vector<InputEvent>& out) override { inner_.PollEvents(out); }
+    Vec2 ScreenSize() const override { return inner_.ScreenSize(); }
+    void Present(const DrawList& list) override { inner_.Present(list); }
+    bool SaveScreenshot(const std::filesystem::path& file) override { return inner_.SaveScreenshot(file); }
+    AudioOutput& Audio() override { return inner_.Audio(); }
+    bool PacesFrames() const override { return inner_.PacesFrames(); }
+    bool Draws() const override { return inner_.Draws(); }
+    bool LastPresentDrew() const override { return inner_.LastPresentDrew(); }
+    void WaitForInput(double seconds) override { inner_.WaitForInput(seconds); }
+
+protected:
+    Backend& inner_;
+};
+
 /// Headless: no window, no sound, a fixed screen size.
 class NullBackend final : public Backend {
 public:
