@@ -6,6 +6,9 @@
 // reloads the page and checks the coins were kept, that the first touch starts the sound and
 // that the browser's back opens the exit popup. Writes menu.png, station.png, final-live.png
 // and figures.txt into OUT_DIR; exits non-zero on the first failed check.
+// SIZZLE_WEB_PROFILE=1 also takes a few seconds of the page's CPU profile in each scene of
+// the round (profile-SCENE.cpuprofile, for Chromium's DevTools) and lists each one's busiest
+// functions in profile.txt; a build made with SIZZLE_WEB_PROFILING=ON names the game's own.
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
@@ -18,6 +21,39 @@ const [url, out] = process.argv.slice(2);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const roundLimitMs = Number(process.env.SIZZLE_WEB_ROUND_LIMIT_MS || 400_000);
+const profiling = Boolean(process.env.SIZZLE_WEB_PROFILE);
+// Seconds of profile per scene, from a second after the scene starts.
+const profileSeconds = Number(process.env.SIZZLE_WEB_PROFILE_SECONDS || 4);
+
+/// The profile's busiest functions: time in the function itself and with what it calls.
+function summarise(profile, top = 25) {
+  const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+  const parent = new Map();
+  for (const n of profile.nodes) for (const c of n.children || []) parent.set(c, n.id);
+  const name = (n) => {
+    const f = n.callFrame;
+    const file = f.url ? f.url.split('/').pop() : '';
+    return `${f.functionName || '(anonymous)'}${file ? ' ' + file : ''}`;
+  };
+  const self = new Map(), total = new Map();
+  let all = 0;
+  profile.samples.forEach((id, i) => {
+    const dt = (profile.timeDeltas[i + 1] ?? profile.timeDeltas[i] ?? 0) / 1000;
+    all += dt;
+    const leaf = byId.get(id);
+    self.set(name(leaf), (self.get(name(leaf)) || 0) + dt);
+    const seen = new Set();
+    for (let at = id; at !== undefined; at = parent.get(at)) {
+      const key = name(byId.get(at));
+      if (seen.has(key)) continue;
+      seen.add(key);
+      total.set(key, (total.get(key) || 0) + dt);
+    }
+  });
+  const list = (m) => [...m.entries()].sort((a, b) => b[1] - a[1]).slice(0, top)
+    .map(([k, v]) => `    ${v.toFixed(0).padStart(6)} ms ${(100 * v / all).toFixed(1).padStart(5)}%  ${k}`);
+  return [`  ${all.toFixed(0)} ms sampled; by own time:`, ...list(self), '  with what they call:', ...list(total)];
+}
 
 function check(ok, what) {
   if (!ok) throw new Error(`FAILED: ${what}`);
@@ -46,6 +82,13 @@ try {
     if (m.type() === 'error') console.log(`page: ${m.text()}`);
   });
   const cdp = await page.createCDPSession();
+  // The scene being profiled and when its profile ends, and the scenes done.
+  let profilingScene = '', profileEnds = 0, profileStarts = 0;
+  const profiled = new Set(), profileLines = [];
+  if (profiling) {
+    await cdp.send('Profiler.enable');
+    await cdp.send('Profiler.setSamplingInterval', { interval: 200 });
+  }
 
   const state = () => page.evaluate(() => ({
     scene: window.Module && Module.calledRun ? Module.UTF8ToString(Module._SizzleWebScene()) : '',
@@ -106,6 +149,25 @@ try {
       if (shots[s.scene] && !shotAt[s.scene]) shotAt[s.scene] = Date.now() + (s.scene === '7_LiveScreen' ? 6000 : 4000);
       if (!sceneAfterFirstTap && sceneAtFirstTouch === '0_MainMenu' && s.scene !== 'LoadingScene') sceneAfterFirstTap = s.scene;
     }
+    if (profiling) {
+      if (!profilingScene && !profiled.has(s.scene) && s.scene !== 'LoadingScene') {
+        profilingScene = s.scene;
+        profiled.add(s.scene);
+        profileStarts = Date.now() + 1000;
+        profileEnds = 0;
+      }
+      if (profilingScene && !profileEnds && Date.now() >= profileStarts) {
+        await cdp.send('Profiler.start');
+        profileEnds = Date.now() + profileSeconds * 1000;
+      }
+      if (profilingScene && profileEnds && (Date.now() >= profileEnds || s.scene !== profilingScene)) {
+        const { profile } = await cdp.send('Profiler.stop');
+        writeFileSync(join(out, `profile-${profilingScene}.cpuprofile`), JSON.stringify(profile));
+        profileLines.push(`${profilingScene}:`, ...summarise(profile));
+        profilingScene = '';
+        profileEnds = 0;
+      }
+    }
     for (const [scene, at] of Object.entries(shotAt)) {
       if (at && Date.now() >= at && s.scene === scene && !s.ad) {
         await page.screenshot({ path: join(out, shots[scene]) });
@@ -127,6 +189,15 @@ try {
     });
   }
   const roundMs = Date.now() - roundStart;
+  if (profiling) {
+    if (profilingScene && profileEnds) {
+      const { profile } = await cdp.send('Profiler.stop');
+      writeFileSync(join(out, `profile-${profilingScene}.cpuprofile`), JSON.stringify(profile));
+      profileLines.push(`${profilingScene}:`, ...summarise(profile));
+    }
+    writeFileSync(join(out, 'profile.txt'), profileLines.join('\n') + '\n');
+    console.log(`profiles: ${[...profiled].join(', ')} (profile.txt)`);
+  }
   console.log(`scenes: ${scenes.join(' > ')}`);
   if (rounds < 1) {
     console.log(`the bot was at: ${await page.evaluate(() => Module.UTF8ToString(Module._SizzleWebBotDoing()))}`);

@@ -268,7 +268,10 @@ std::filesystem::path SdlBackend::NextScreenshotPath() const {
 }
 
 bool SdlBackend::EnsureFrameTexture() {
-    if (!window_) return false;
+    // A GPU renderer draws straight into the window: making a texture the target costs it a
+    // wait for the GPU to finish what it was given (SDL checks the target each time), which
+    // in a browser is most of the frame. A screenshot there draws the picture again.
+    if (!window_ || !software_) return false;
     int w = 0, h = 0;
     if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
     if (frame_ && w == drawableW_ && h == drawableH_) return false;
@@ -277,8 +280,7 @@ bool SdlBackend::EnsureFrameTexture() {
     if (!SDL_RenderTargetSupported(renderer_) || drawableW_ <= 0 || drawableH_ <= 0) return true;
     // The software renderer blends and copies its own pixel order fastest (an opaque copy
     // is a plain memory copy), the order an offscreen frame has too.
-    frame_ = SDL_CreateTexture(renderer_, software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
-                               SDL_TEXTUREACCESS_TARGET,
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                drawableW_, drawableH_);
     if (!frame_) {
         spdlog::warn("SdlBackend: no frame texture ({}); screenshots may come out blank",
@@ -341,30 +343,7 @@ void SdlBackend::Present(const DrawList& list) {
     }
     if (partial) ++partialFrames_;
 
-    SDL_SetRenderTarget(renderer_, frame_);
-    SDL_RenderSetClipRect(renderer_, partial ? &area : nullptr);
-    const SDL_Color clear = ToSdl(list.clearColor);
-    const bool bars = vp.w != drawableW_ || vp.h != drawableH_;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (bars || clear.a < 255) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        // The bars are on the target from the last whole frame.
-        if (partial) SDL_RenderFillRect(renderer_, &area);
-        else SDL_RenderClear(renderer_);
-    }
-    // Opaque art over the whole picture (a backdrop) hides the clear: it is not drawn.
-    if (list.commands.empty() || !HidesViewport(list.commands.front(), origin, scale, vp)) {
-        // An opaque clear colour is a plain fill; the software renderer blends many times slower.
-        SDL_SetRenderDrawBlendMode(renderer_, clear.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRect(renderer_, &area);
-    }
-    for (size_t i = 0; i < list.commands.size(); ++i) {
-        const Placed& p = placed_[i];
-        if (!p.drawn) continue;
-        if (partial && !SDL_HasIntersection(&p.bounds, &area)) continue;
-        DrawOne(list.commands[i], p, partial ? Intersect(p.clip, area) : p.clip, origin, scale);
-    }
+    DrawPicture(list, frame_, origin, scale, vp, partial ? &area : nullptr);
     SavePlacedBounds();
 
     if (frame_) {
@@ -389,6 +368,38 @@ void SdlBackend::Present(const DrawList& list) {
         if (text_) text_->Evict(frameCount_, kCacheMaxAge);
     }
     MeasurePacing();
+}
+
+void SdlBackend::DrawPicture(const DrawList& list, SDL_Texture* target, Vec2 origin, Vec2 scale, const SDL_Rect& vp,
+                             const SDL_Rect* partial) {
+    target_ = target;
+    const SDL_Rect area = partial ? *partial : vp;
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, partial);
+    const SDL_Color clear = ToSdl(list.clearColor);
+    int targetW = drawableW_, targetH = drawableH_;
+    if (target) SDL_QueryTexture(target, nullptr, nullptr, &targetW, &targetH);
+    const bool bars = vp.w != targetW || vp.h != targetH;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (bars || clear.a < 255) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        // The bars are on the target from the last whole frame.
+        if (partial) SDL_RenderFillRect(renderer_, &area);
+        else SDL_RenderClear(renderer_);
+    }
+    // Opaque art over the whole picture (a backdrop) hides the clear: it is not drawn.
+    if (list.commands.empty() || !HidesViewport(list.commands.front(), origin, scale, vp)) {
+        // An opaque clear colour is a plain fill; the software renderer blends many times slower.
+        SDL_SetRenderDrawBlendMode(renderer_, clear.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(renderer_, &area);
+    }
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const Placed& p = placed_[i];
+        if (!p.drawn) continue;
+        if (partial && !SDL_HasIntersection(&p.bounds, &area)) continue;
+        DrawOne(list.commands[i], p, partial ? Intersect(p.clip, area) : p.clip, origin, scale);
+    }
 }
 
 void SdlBackend::SkipFrame(const DrawList& list) {
@@ -533,7 +544,7 @@ void SdlBackend::DrawOne(const DrawCommand& c, const Placed& placed, const SDL_R
             .size = {m.size.x * scale.x, m.size.y * scale.y},
             .rotation = m.rotation,
             .inside = m.inside};
-        const bool done = masks_->Draw(frame_, {r.x, r.y, r.w, r.h}, shape,
+        const bool done = masks_->Draw(target_, {r.x, r.y, r.w, r.h}, shape,
                                        [&](float dx, float dy) { Draw(p, dx, dy); });
         if (done) return;
         // The renderer cannot mask: showing the sprite beats losing it.
@@ -721,15 +732,41 @@ void SdlBackend::DrawTurned(const Placement& p, SDL_Texture* tex, const SDL_FRec
     SDL_RenderGeometry(renderer_, textured ? tex : nullptr, quad, 4, kIndices, 6);
 }
 
+SDL_Texture* SdlBackend::RedrawLastPicture() {
+    const DrawList* list = memo_.Last();
+    const PixelRect v = presentedViewport_;
+    if (!list || !SDL_RenderTargetSupported(renderer_)) return nullptr;
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                            v.x + v.w, v.y + v.h);
+    if (!target) return nullptr;
+    const SDL_Rect vp{v.x, v.y, v.w, v.h};
+    Vec2 scale{1, 1};
+    if (list->screenSize.x > 0 && list->screenSize.y > 0)
+        scale = {v.w / list->screenSize.x, v.h / list->screenSize.y};
+    const Vec2 origin{static_cast<float>(v.x), static_cast<float>(v.y)};
+    // The next frame places its commands afresh, so this one may use the same room.
+    PlaceAll(*list, origin, scale, vp);
+    DrawPicture(*list, target, origin, scale, vp, nullptr);
+    return target;
+}
+
 std::vector<uint8_t> SdlBackend::ReadPixels() {
     const PixelRect v = presentedViewport_;
     if (!renderer_ || !presented_ || v.w <= 0 || v.h <= 0) return {};
+    // Straight after a present a window's back buffer holds nothing certain: without a frame
+    // texture (a GPU renderer) the last picture is drawn again to be read.
+    SDL_Texture* redrawn = window_ && !frame_ ? RedrawLastPicture() : nullptr;
+    if (window_ && !frame_ && !redrawn) {
+        spdlog::error("SdlBackend: cannot draw the frame again to read it ({})", SDL_GetError());
+        return {};
+    }
     std::vector<uint8_t> pixels(static_cast<size_t>(v.w) * v.h * 4);
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     const SDL_Rect r{v.x, v.y, v.w, v.h};
     const int rc =
         SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, pixels.data(), v.w * 4);
-    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (frame_ || redrawn) SDL_SetRenderTarget(renderer_, nullptr);
+    if (redrawn) SDL_DestroyTexture(redrawn);
     if (rc != 0) {
         spdlog::error("SdlBackend: cannot read the frame back ({})", SDL_GetError());
         return {};

@@ -123,8 +123,16 @@ class SdlBackend final : public Backend {
         bool sameWhenCut = false;  // a clip through it leaves the rest pixel for pixel as drawn whole
     };
 
-    /// Makes the frame texture for the drawable's size; true when it is new (and blank).
+    /// Makes the frame texture for the drawable's size (a software renderer in a window
+    /// only); true when it is new (and blank).
     bool EnsureFrameTexture();
+    /// Clears `target` (null: the window) and draws the placed commands of `list` on it, all
+    /// of the viewport `vp` or only the `partial` rectangle of it.
+    void DrawPicture(const DrawList& list, SDL_Texture* target, Vec2 origin, Vec2 scale, const SDL_Rect& vp,
+                     const SDL_Rect* partial);
+    /// Draws the last presented list again into a new texture (the caller's to destroy),
+    /// left as the render target; null when it cannot.
+    SDL_Texture* RedrawLastPicture();
     /// Places every command of `list` into placed_; true when any is masked.
     bool PlaceAll(const DrawList& list, Vec2 origin, Vec2 scale, const SDL_Rect& vp);
     void SavePlacedBounds();
@@ -147,8 +155,10 @@ class SdlBackend final : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ =
-        nullptr;  // windowed: the frame is drawn here so it can be read back later
+    // The software renderer in a window draws the frame here, to redraw only what changed
+    // and to read it back later.
+    SDL_Texture* frame_ = nullptr;
+    SDL_Texture* target_ = nullptr;  // what the commands are being drawn on (null: the window)
     SDL_Texture* white_ = nullptr;  // 1x1 white for rotated solid quads
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<SdlTextCache> text_;

@@ -25,6 +25,8 @@ public:
     Change Compare(const DrawList& list, std::vector<size_t>& changed);
     /// Forgets the last list: the next one counts as changed (after a resize, an exposure).
     void Forget() { has_ = false; }
+    /// The remembered list (the last one compared), null when there is none.
+    const DrawList* Last() const { return has_ ? &last_ : nullptr; }
 
 private:
     static bool SameCommand(const DrawCommand& a, const DrawCommand& b);
