@@ -732,13 +732,10 @@ void SdlBackend::DrawTurned(const Placement& p, SDL_Texture* tex, const SDL_FRec
     SDL_RenderGeometry(renderer_, textured ? tex : nullptr, quad, 4, kIndices, 6);
 }
 
-SDL_Texture* SdlBackend::RedrawLastPicture() {
+bool SdlBackend::RedrawLastPicture() {
     const DrawList* list = memo_.Last();
     const PixelRect v = presentedViewport_;
-    if (!list || !SDL_RenderTargetSupported(renderer_)) return nullptr;
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                            v.x + v.w, v.y + v.h);
-    if (!target) return nullptr;
+    if (!list) return false;
     const SDL_Rect vp{v.x, v.y, v.w, v.h};
     Vec2 scale{1, 1};
     if (list->screenSize.x > 0 && list->screenSize.y > 0)
@@ -746,18 +743,18 @@ SDL_Texture* SdlBackend::RedrawLastPicture() {
     const Vec2 origin{static_cast<float>(v.x), static_cast<float>(v.y)};
     // The next frame places its commands afresh, so this one may use the same room.
     PlaceAll(*list, origin, scale, vp);
-    DrawPicture(*list, target, origin, scale, vp, nullptr);
-    return target;
+    DrawPicture(*list, nullptr, origin, scale, vp, nullptr);
+    return true;
 }
 
 std::vector<uint8_t> SdlBackend::ReadPixels() {
     const PixelRect v = presentedViewport_;
     if (!renderer_ || !presented_ || v.w <= 0 || v.h <= 0) return {};
     // Straight after a present a window's back buffer holds nothing certain: without a frame
-    // texture (a GPU renderer) the last picture is drawn again to be read.
-    SDL_Texture* redrawn = window_ && !frame_ ? RedrawLastPicture() : nullptr;
-    if (window_ && !frame_ && !redrawn) {
-        spdlog::error("SdlBackend: cannot draw the frame again to read it ({})", SDL_GetError());
+    // texture (a GPU renderer) the last picture is drawn into it again, the very way it was
+    // drawn for the screen, and read from there. It is not presented: the screen shows it.
+    if (window_ && !frame_ && !RedrawLastPicture()) {
+        spdlog::error("SdlBackend: no picture to draw again and read");
         return {};
     }
     std::vector<uint8_t> pixels(static_cast<size_t>(v.w) * v.h * 4);
@@ -765,8 +762,7 @@ std::vector<uint8_t> SdlBackend::ReadPixels() {
     const SDL_Rect r{v.x, v.y, v.w, v.h};
     const int rc =
         SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, pixels.data(), v.w * 4);
-    if (frame_ || redrawn) SDL_SetRenderTarget(renderer_, nullptr);
-    if (redrawn) SDL_DestroyTexture(redrawn);
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
     if (rc != 0) {
         spdlog::error("SdlBackend: cannot read the frame back ({})", SDL_GetError());
         return {};

@@ -130,9 +130,9 @@ class SdlBackend final : public Backend {
     /// of the viewport `vp` or only the `partial` rectangle of it.
     void DrawPicture(const DrawList& list, SDL_Texture* target, Vec2 origin, Vec2 scale, const SDL_Rect& vp,
                      const SDL_Rect* partial);
-    /// Draws the last presented list again into a new texture (the caller's to destroy),
-    /// left as the render target; null when it cannot.
-    SDL_Texture* RedrawLastPicture();
+    /// Draws the last presented list again into the window's back buffer, without
+    /// presenting it; false when there is no list.
+    bool RedrawLastPicture();
     /// Places every command of `list` into placed_; true when any is masked.
     bool PlaceAll(const DrawList& list, Vec2 origin, Vec2 scale, const SDL_Rect& vp);
     void SavePlacedBounds();
