@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/backend_sdl/PngFile.h"
 #include "engine/backend_sdl/SdlAudioOutput.h"
@@ -313,15 +314,12 @@ void SdlBackend::Present(const DrawList& list) {
     const bool freshFrame = EnsureFrameTexture();
 
     const SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
-    Vec2 scale{1, 1};
-    if (list.screenSize.x > 0 && list.screenSize.y > 0) {
-        scale = {viewport_.w / list.screenSize.x, viewport_.h / list.screenSize.y};
-    } else if (!warnedScreenSize_) {
+    if (!(list.screenSize.x > 0 && list.screenSize.y > 0) && !warnedScreenSize_) {
         warnedScreenSize_ = true;
         spdlog::warn("SdlBackend: draw list screen size {}x{} is not usable; drawing unscaled",
                      list.screenSize.x, list.screenSize.y);
     }
-    const Vec2 origin{static_cast<float>(viewport_.x), static_cast<float>(viewport_.y)};
+    const auto [origin, scale] = Framing(list, viewport_);
     const bool masked = PlaceAll(list, origin, scale, vp);
 
     // On the software path a frame where little changed redraws only the rectangle the
@@ -332,8 +330,10 @@ void SdlBackend::Present(const DrawList& list) {
     if (partial) {
         const SDL_Rect dirty = DirtyArea(vp);
         if (dirty.w <= 0 || dirty.h <= 0) {
-            // Only what cannot be seen changed (a sprite off the screen, one at no alpha).
-            SkipFrame(list);
+            // Only what cannot be seen changed (a sprite off the screen, one at no alpha):
+            // the picture on the target is this one already.
+            lastDrew_ = false;
+            ++skippedFrames_;
             SavePlacedBounds();
             return;
         }
@@ -400,6 +400,13 @@ void SdlBackend::DrawPicture(const DrawList& list, SDL_Texture* target, Vec2 ori
         if (partial && !SDL_HasIntersection(&p.bounds, &area)) continue;
         DrawOne(list.commands[i], p, partial ? Intersect(p.clip, area) : p.clip, origin, scale);
     }
+}
+
+std::pair<Vec2, Vec2> SdlBackend::Framing(const DrawList& list, const PixelRect& viewport) {
+    Vec2 scale{1, 1};
+    if (list.screenSize.x > 0 && list.screenSize.y > 0)
+        scale = {viewport.w / list.screenSize.x, viewport.h / list.screenSize.y};
+    return {{static_cast<float>(viewport.x), static_cast<float>(viewport.y)}, scale};
 }
 
 void SdlBackend::SkipFrame(const DrawList& list) {
@@ -737,10 +744,7 @@ bool SdlBackend::RedrawLastPicture() {
     const PixelRect v = presentedViewport_;
     if (!list) return false;
     const SDL_Rect vp{v.x, v.y, v.w, v.h};
-    Vec2 scale{1, 1};
-    if (list->screenSize.x > 0 && list->screenSize.y > 0)
-        scale = {v.w / list->screenSize.x, v.h / list->screenSize.y};
-    const Vec2 origin{static_cast<float>(v.x), static_cast<float>(v.y)};
+    const auto [origin, scale] = Framing(*list, v);
     // The next frame places its commands afresh, so this one may use the same room.
     PlaceAll(*list, origin, scale, vp);
     DrawPicture(*list, nullptr, origin, scale, vp, nullptr);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend_sdl/Letterbox.h"
@@ -141,6 +142,8 @@ class SdlBackend final : public Backend {
     static SDL_Rect Reach(const Placement& p);
     bool SameWhenCut(const Placement& p) const;
     void SkipFrame(const DrawList& list);
+    /// Where `list` lands on `viewport`: its origin and the scale from list to target pixels.
+    static std::pair<Vec2, Vec2> Framing(const DrawList& list, const PixelRect& viewport);
     void DrawOne(const DrawCommand& c, const Placed& placed, const SDL_Rect& clip, Vec2 origin, Vec2 scale);
     bool Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement& out);
     /// True when `c` will be drawn from an opaque sized copy covering all of `vp`.

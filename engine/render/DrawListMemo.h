@@ -14,14 +14,12 @@ namespace engine {
 /// texture seen again is never a new one at a reused address.
 class DrawListMemo {
 public:
-    /// True when `list` shows what the remembered list showed; otherwise remembers `list`.
-    bool Unchanged(const DrawList& list);
-
     enum class Change { None, Some, All };
-    /// As Unchanged, and says how much changed: Some when the list has as many commands as
-    /// the remembered one, the same clear colour and screen size, and only the commands
-    /// whose indices land in `changed` differ (their fields or their textures' pixels);
-    /// All when there is nothing to compare with or the list's shape changed.
+    /// None when `list` shows what the remembered list showed; otherwise remembers `list`
+    /// and says how much changed: Some when it has as many commands as the remembered one,
+    /// the same clear colour and screen size, and only the commands whose indices land in
+    /// `changed` differ (their fields or their textures' pixels); All when there is nothing
+    /// to compare with or the list's shape changed.
     Change Compare(const DrawList& list, std::vector<size_t>& changed);
     /// Forgets the last list: the next one counts as changed (after a resize, an exposure).
     void Forget() { has_ = false; }
@@ -40,7 +38,6 @@ private:
     bool has_ = false;
     DrawList last_;
     std::vector<Versions> versions_, scratch_;
-    std::vector<size_t> ignored_;
 };
 
 }  // namespace engine

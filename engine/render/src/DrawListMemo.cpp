@@ -39,10 +39,6 @@ void DrawListMemo::VersionsOf(const DrawList& list, std::vector<Versions>& out) 
         out.push_back({c.texture ? c.texture->Version() : 0, c.mask && c.mask->texture ? c.mask->texture->Version() : 0});
 }
 
-bool DrawListMemo::Unchanged(const DrawList& list) {
-    return Compare(list, ignored_) == Change::None;
-}
-
 DrawListMemo::Change DrawListMemo::Compare(const DrawList& list, std::vector<size_t>& changed) {
     changed.clear();
     VersionsOf(list, scratch_);

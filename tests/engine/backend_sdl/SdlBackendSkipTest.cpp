@@ -23,7 +23,7 @@ DrawCommand Label(const std::string& text, Color colour) {
     return c;
 }
 
-TEST(DrawListMemo, TellsTheSamePictureFromEveryKindOfChange) {
+TEST(DrawListMemo, TellsTheSamePictureFromEveryKindOfChangeAndWhichCommandsChanged) {
     auto texture = SolidTexture(2, 2, 255, 0, 0);
     auto base = [&] {
         DrawList l = BlackList();
@@ -31,35 +31,43 @@ TEST(DrawListMemo, TellsTheSamePictureFromEveryKindOfChange) {
         l.commands.push_back(Label("Hi", Color::White()));
         return l;
     };
+    using Change = DrawListMemo::Change;
     struct Case {
         const char* change;
         std::function<void(DrawList&)> apply;
+        Change expected;
+        std::vector<size_t> changed;  // with Some: the commands a partial redraw must cover
     };
     const std::vector<Case> cases = {
-        {"a quad moved by a tenth of a pixel", [](DrawList& l) { l.commands[0].center.x += 0.1f; }},
-        {"a tint", [](DrawList& l) { l.commands[0].color.a = 0.5f; }},
-        {"another texture", [](DrawList& l) { l.commands[0].texture = SolidTexture(2, 2, 255, 0, 0); }},
-        {"the texture's pixels written in place", [&](DrawList&) { texture->MarkDirty(); }},
-        {"a text run's colour", [](DrawList& l) { l.commands[1].lines[0].runs[0].color = Color::Black(); }},
-        {"a text run's words", [](DrawList& l) { l.commands[1].lines[0].runs[0].text = "Ho"; }},
-        {"a clip", [](DrawList& l) { l.commands[1].clip = Rect{0, 0, 10, 10}; }},
-        {"a command more", [](DrawList& l) { l.commands.push_back(Quad({1, 1}, {1, 1}, Color::White())); }},
-        {"the clear colour", [](DrawList& l) { l.clearColor.r = 0.5f; }},
-        {"the screen size", [](DrawList& l) { l.screenSize.x = 541; }},
+        {"a quad moved by a tenth of a pixel", [](DrawList& l) { l.commands[0].center.x += 0.1f; }, Change::Some, {0}},
+        {"a tint", [](DrawList& l) { l.commands[0].color.a = 0.5f; }, Change::Some, {0}},
+        {"another texture", [](DrawList& l) { l.commands[0].texture = SolidTexture(2, 2, 255, 0, 0); }, Change::Some, {0}},
+        {"the texture's pixels written in place", [&](DrawList&) { texture->MarkDirty(); }, Change::Some, {0}},
+        {"a text run's colour", [](DrawList& l) { l.commands[1].lines[0].runs[0].color = Color::Black(); }, Change::Some, {1}},
+        {"a text run's words", [](DrawList& l) { l.commands[1].lines[0].runs[0].text = "Ho"; }, Change::Some, {1}},
+        {"a clip", [](DrawList& l) { l.commands[1].clip = Rect{0, 0, 10, 10}; }, Change::Some, {1}},
+        {"both moved", [](DrawList& l) { l.commands[0].center.y += 1, l.commands[1].center.y += 1; }, Change::Some, {0, 1}},
+        {"a command more", [](DrawList& l) { l.commands.push_back(Quad({1, 1}, {1, 1}, Color::White())); }, Change::All, {}},
+        {"the clear colour", [](DrawList& l) { l.clearColor.r = 0.5f; }, Change::All, {}},
+        {"the screen size", [](DrawList& l) { l.screenSize.x = 541; }, Change::All, {}},
     };
+    std::vector<size_t> changed;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
         DrawListMemo memo;
-        EXPECT_FALSE(memo.Unchanged(base())) << "the first list is always new";
-        EXPECT_TRUE(memo.Unchanged(base())) << "an equal list";
-        DrawList changed = base();
-        c.apply(changed);
-        EXPECT_FALSE(memo.Unchanged(changed)) << c.change;
-        EXPECT_TRUE(memo.Unchanged(changed)) << c.change << ", shown once, is then the same picture";
+        EXPECT_EQ(memo.Compare(base(), changed), Change::All) << "the first list is always new";
+        EXPECT_EQ(memo.Compare(base(), changed), Change::None) << "an equal list";
+        EXPECT_TRUE(changed.empty());
+        DrawList next = base();
+        c.apply(next);
+        EXPECT_EQ(memo.Compare(next, changed), c.expected);
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(memo.Compare(next, changed), Change::None) << "shown once, it is then the same picture";
     }
     DrawListMemo memo;
-    memo.Unchanged(base());
+    memo.Compare(base(), changed);
     memo.Forget();
-    EXPECT_FALSE(memo.Unchanged(base())) << "a forgotten picture is drawn again";
+    EXPECT_EQ(memo.Compare(base(), changed), Change::All) << "a forgotten picture is drawn again";
 }
 
 TEST(SdlBackendSkip, AnUnchangedFrameDrawsNothingAndAChangedTextureStillShows) {
