@@ -1,6 +1,7 @@
 // Frames where little changed redraw only that part: the picture must be the one a whole redraw gives.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -94,6 +95,66 @@ TEST(SdlBackendPartial, EveryPartlyRedrawnFrameIsTheWholeRedrawsPicture) {
     }
     EXPECT_GT(partial.PartialFrames(), 60u) << "most frames should have been partial redraws";
     EXPECT_EQ(reference.PartialFrames(), 0u);
+}
+
+
+/// The same pixels in a texture of their own: what a picture shown once looks like.
+TexturePtr CopyOf(const Texture& t) {
+    auto copy = std::make_shared<Texture>(t.Width(), t.Height(), t.Name() + " copy");
+    copy->Upload(t.Pixels().data());
+    return copy;
+}
+
+// One picture shown at two sizes in the same frame (the sauce on the pizza and on the
+// spoon, a button and its smaller twin) keeps a scaled copy for each size: drawing one
+// must never pull the other's copy out from under it.
+TEST(SdlBackendPartial, APictureShownAtTwoSizesDrawsAsTwoPicturesWould) {
+    SdlBackend shared(Offscreen(540, 960)), apart(Offscreen(540, 960));
+    const TexturePtr sauce = NoiseTexture(96, 96, 21, true);
+    const TexturePtr button = NoiseTexture(60, 30, 22, false);
+    struct Case {
+        const char* what;
+        std::vector<Vec2> sizes;  // the shared picture's sizes, in list order
+    };
+    const Case cases[] = {
+        {"a large and a small copy", {{380.6f, 380.2f}, {90.4f, 90.7f}}},
+        {"a small and a large copy", {{70, 70}, {300, 300}}},
+        {"three sizes", {{200, 200}, {120, 120}, {250.5f, 250.5f}}},
+    };
+    for (const Case& c : cases) {
+        DrawList withShared = BlackList({540, 960}), withCopies = BlackList({540, 960});
+        withShared.commands.push_back(Quad({270, 880}, {180, 90}, Color::White(), button));
+        withCopies.commands.push_back(Quad({270, 880}, {180, 90}, Color::White(), CopyOf(*button)));
+        float y = 200;
+        for (Vec2 size : c.sizes) {
+            withShared.commands.push_back(Quad({270, y}, size, Color::White(), sauce));
+            withCopies.commands.push_back(Quad({270, y}, size, Color::White(), CopyOf(*sauce)));
+            y += size.y * 0.5f + 40;
+        }
+        for (int frame = 0; frame < 16; ++frame) {
+            // Something small moves each frame, as a spoon or a finger does; the first
+            // size shows alone for a few frames before the others come in (the spoon
+            // dipped in the sauce).
+            withShared.commands[0].center.x = withCopies.commands[0].center.x = 260.0f + static_cast<float>(frame % 3);
+            for (size_t i = 2; i < withShared.commands.size(); ++i)
+                withShared.commands[i].color.a = withCopies.commands[i].color.a = frame < 4 ? 0.0f : 1.0f;
+            shared.Present(withShared);
+            apart.Present(withCopies);
+            const std::vector<uint8_t> got = shared.ReadPixels(), want = apart.ReadPixels();
+            ASSERT_EQ(got.size(), want.size());
+            size_t differing = 0;
+            // A scaled copy blends its soft edges a count or two otherwise than a stretch
+            // does; a wrong or missing picture is far off.
+            size_t first = 0;
+            auto off = [&](size_t i) { return std::abs(int(got[i]) - int(want[i])) > 8; };
+            for (size_t i = 0; i < got.size(); i += 4)
+                if (off(i) || off(i + 1) || off(i + 2)) {
+                    if (differing++ == 0) first = i;
+                }
+            ASSERT_EQ(differing, 0u) << c.what << ", frame " << frame << " first at (" << first / 4 % 540 << ","
+                                     << first / 4 / 540 << ") " << int(got[first]) << " vs " << int(want[first]);
+        }
+    }
 }
 
 }  // namespace
