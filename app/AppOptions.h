@@ -41,6 +41,10 @@ struct AppOptions {
     int openedFromNotification = -1;
     /// `--renderer`: "auto", "accelerated" or "software" (what draws the window).
     std::string renderer = "auto";
+    /// `--check-window DIR`: compare what the window shows with the drawn picture after every
+    /// frame; differing frames' pictures go into DIR.
+    std::filesystem::path checkWindowDir;
+    bool checkWindow = false;
     /// `--set KEY=VALUE` values, in command-line order (a later one of a key wins).
     std::vector<StoreSetting> storeSettings;
 };

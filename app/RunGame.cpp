@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DesktopAdScreen.h"
+#include "app/WindowCheck.h"
 #include "engine/backend_sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -82,6 +83,9 @@ int RunGame(const AppOptions& o) {
         bo.adCloseButton = [&screen] { return screen.CloseButton().Center(); };
         bot = std::make_unique<BotPlayer>(session.engine(), bo);
     }
+    auto* sdl = dynamic_cast<engine::SdlBackend*>(backend.get());
+    std::unique_ptr<WindowCheck> check;
+    if (o.checkWindow) check = std::make_unique<WindowCheck>(o.checkWindowDir);
     bool sentAway = false, broughtBack = false;
     // A round takes under two minutes of game time; a bot that needs far longer is stuck.
     const double autoplayLimit = 300.0 * std::max(1, o.rounds);
@@ -140,6 +144,7 @@ int RunGame(const AppOptions& o) {
         workMax = std::max(workMax, work);
         ++frames;
         camera.AfterFrame(screen, AdCovers(session));
+        if (check && sdl) check->AfterFrame(*sdl, session.engine().ActiveSceneName());
         if (session.engine().QuitRequested()) break;
         if (bot && bot->RoundsPlayed() >= o.rounds) {
             spdlog::info("Autoplay finished {} round(s)", bot->RoundsPlayed());
@@ -158,7 +163,8 @@ int RunGame(const AppOptions& o) {
         }
     }
     session.Shutdown();
-    if (const auto* sdl = dynamic_cast<const engine::SdlBackend*>(backend.get()))
+    if (check && !check->Report(sdl) && status == 0) status = 4;
+    if (sdl)
         spdlog::info("Drawing: {} frames left as they were, {} redrawn in part", sdl->SkippedFrames(), sdl->PartialFrames());
     spdlog::info("Sizzle stopped after {:.1f} s of play; frame work {:.2f} ms on average, {:.2f} ms at most, over {} frames",
                  session.engine().time().realNow, frames ? workTotal / frames : 0.0, workMax, frames);

@@ -107,6 +107,11 @@ int main(int argc, char** argv) {
                    "What draws the window: auto (accelerated unless its only driver draws in software), "
                    "accelerated or software")
         ->check(CLI::IsMember({"auto", "accelerated", "software"}));
+    CLI::Option* checkWindow = cli.add_option(
+        "--check-window", o.checkWindowDir,
+        "Read the window back from the display after every frame and compare it with a whole redraw of "
+        "the same picture; frames that differ are logged and their pictures saved here (exit status 4 "
+        "when any differ)");
     std::vector<std::string> sets;
     cli.add_option("--set", sets,
                    "Store KEY=VALUE in the player's store before the game starts (repeatable; an integer, "
@@ -118,6 +123,7 @@ int main(int argc, char** argv) {
         });
     CLI11_PARSE(cli, argc, argv);
     o.seedGiven = seed->count() > 0;
+    o.checkWindow = checkWindow->count() > 0;
     for (const std::string& argument : sets) {
         std::string error;
         if (auto setting = sizzle::StoreSetting::Parse(argument, error)) o.storeSettings.push_back(std::move(*setting));

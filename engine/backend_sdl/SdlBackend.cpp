@@ -13,6 +13,7 @@
 #include "engine/backend_sdl/SdlAudioOutput.h"
 #include "engine/backend_sdl/SdlMaskCompositor.h"
 #include "engine/backend_sdl/SdlTextureCache.h"
+#include "engine/backend_sdl/ShownPixels.h"
 
 namespace engine {
 
@@ -645,7 +646,7 @@ bool SdlBackend::Place(const DrawCommand& c, Vec2 origin, Vec2 scale, Placement&
         // draws the integer part of a size, so the copy made at that size is the very
         // picture a direct draw gives.
         const long sw = static_cast<long>(w), sh = static_cast<long>(h);
-        if (software_ && out.wholeTexture && !flipX && !flipY && std::fmod(c.rotation, 360.0f) == 0 &&
+        if (software_ && options_.scaledCopies && out.wholeTexture && !flipX && !flipY && std::fmod(c.rotation, 360.0f) == 0 &&
             (sw != tw || sh != th) && sw >= 1 && sh >= 1) {
             out.sized = textures_->GetSized(*c.texture, static_cast<int>(sw), static_cast<int>(sh), frameCount_);
             out.opaque = out.sized && textures_->SizedOpaque(*c.texture);
@@ -772,6 +773,17 @@ std::vector<uint8_t> SdlBackend::ReadPixels() {
         return {};
     }
     return pixels;
+}
+
+std::vector<uint8_t> SdlBackend::ReadShownPixels() const {
+    if (!window_ || !presented_) return {};
+    if (!software_ && SDL_GL_GetCurrentContext()) {
+        // A GL driver may still be putting the last present on the window when the call
+        // returns: the read waits for what the GPU was given.
+        using Finish = void (*)();
+        if (auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+    }
+    return engine::ReadShownPixels(window_, presentedViewport_);
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {

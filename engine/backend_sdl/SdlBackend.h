@@ -44,6 +44,9 @@ struct SdlBackendOptions {
     std::filesystem::path screenshotDir;  // F12 saves screenshot-<n>.png here; empty: only reported
     /// Software renderer: a frame where little changed redraws just that part.
     bool partialRedraw = true;
+    /// Software renderer: a picture kept on screen at one size is scaled once and copied.
+    /// Off, every picture is stretched as it is drawn (a reference picture for checks).
+    bool scaledCopies = true;
     TextFonts fonts;
 };
 
@@ -90,6 +93,14 @@ class SdlBackend final : public Backend {
     /// RGBA rows (top first) of the viewport as last presented: Viewport().w * h * 4 bytes,
     /// empty when nothing can be read.
     std::vector<uint8_t> ReadPixels();
+    /// The viewport as the window system shows it now, read back from the display (RGBA
+    /// rows, top first, Viewport().w * h * 4 bytes); empty offscreen or where the display
+    /// cannot be read back.
+    std::vector<uint8_t> ReadShownPixels() const;
+    /// The draw list of the picture on the target (the last one drawn), null before any.
+    const DrawList* LastPicture() const { return memo_.Last(); }
+    /// True when SDL's software renderer draws (offscreen, or the window's).
+    bool Software() const { return software_; }
     /// The path the next F12 screenshot goes to (screenshot-<n>.png, first free n).
     std::filesystem::path NextScreenshotPath() const;
 
