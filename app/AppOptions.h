@@ -37,6 +37,8 @@ struct AppOptions {
     std::string wheel;
     /// With autoplay: the bot claims the daily reward whenever its popup offers one.
     bool claimDailyReward = false;
+    /// With autoplay: other variants the bot tries on a step before it settles on one.
+    int botChangesOfMind = 0;
     /// The game was opened by tapping the notification with this id; -1 when not.
     int openedFromNotification = -1;
     /// `--renderer`: "auto", "accelerated" or "software" (what draws the window).

@@ -78,7 +78,8 @@ int RunGame(const AppOptions& o) {
         // for its close button is closed by it.
         BotPlayer::Options bo{.seed = o.seed,
                               .menuErrands = {.spinWheel = o.botSpinWheel, .buyItems = o.botBuy},
-                              .claimDailyReward = o.claimDailyReward};
+                              .claimDailyReward = o.claimDailyReward,
+                              .changesOfMind = o.botChangesOfMind};
         bo.touch = [&screen](const engine::InputEvent& e) { screen.Touch(e); };
         bo.adCloseButton = [&screen] { return screen.CloseButton().Center(); };
         bot = std::make_unique<BotPlayer>(session.engine(), bo);

@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"eased", "curve"}));
     cli.add_flag("--claim-daily-reward", o.claimDailyReward,
                  "With --autoplay: the bot claims the daily reward when it is due, instead of closing its popup");
+    cli.add_option("--bot-changes-of-mind", o.botChangesOfMind,
+                   "With --autoplay: on a step whose variants change the dish, try this many others before "
+                   "settling (a sauce is painted again after each new one)")
+        ->check(CLI::Range(0, 10));
     cli.add_option("--opened-from-notification", o.openedFromNotification,
                    "Start as if the player tapped the notification with this id in the tray");
     cli.add_option("--renderer", o.renderer,

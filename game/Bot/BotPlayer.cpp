@@ -108,7 +108,7 @@ void BotPlayer::OnSceneChanged(const std::string& scene) {
     scenes_.push_back(scene);
     pending_.clear();
     holding_ = false;
-    placedStep_ = chosenVariant_ = -1;
+    placedStep_ = chosenVariant_ = mindStep_ = -1;
     dailyClaimedAt_ = -1;
     hands_.Begin(options_.planFor ? options_.planFor(scene) : nullptr);
     errands_.Begin();
@@ -174,22 +174,29 @@ void BotPlayer::PlayStation(StationFrame& frame) {
     if (frame.PlacementWaitRunning()) return;
     int step = frame.step();
     int panel = frame.Step().panel;
-    // The chosen variant is on the dish, or the station showed Next after the hands-on
-    // work of a step whose Next it gives itself: confirm it.
-    const bool stationsNext = frame.Step().placement == Placement::ByStation;
-    if ((placedStep_ == step || stationsNext) && frame.nextButton)
-        if (auto* next = frame.nextButton->GetComponent<Button>(); next && bot::TapPoint(*next)) {
-            Tap(*bot::TapPoint(*next), "Next after step " + std::to_string(step));
-            placedStep_ = -1;
-            chosenVariant_ = -1;
-            return;
-        }
-    if (placedStep_ == step) return;  // Next is on its way
+    if (mindStep_ != step) {
+        mindStep_ = step;
+        changesLeft_ = options_.changesOfMind;
+        quickChange_ = false;
+    }
     RectTransform* strip = panel >= 0 && panel < static_cast<int>(frame.strips.size()) ? frame.strips[panel].Get() : nullptr;
     std::vector<Button*> buttons;
     if (strip)
         for (auto& child : strip->gameObject().children())
             if (auto* b = child->GetComponent<Button>()) buttons.push_back(b);
+    // The chosen variant is on the dish, or the station showed Next after the hands-on
+    // work of a step whose Next it gives itself: confirm it.
+    const bool stationsNext = frame.Step().placement == Placement::ByStation;
+    if ((placedStep_ == step || stationsNext) && frame.nextButton)
+        if (auto* next = frame.nextButton->GetComponent<Button>(); next && bot::TapPoint(*next)) {
+            if (ChangeMind(frame, buttons, true)) return;
+            Tap(*bot::TapPoint(*next), "Next after step " + std::to_string(step));
+            placedStep_ = -1;
+            chosenVariant_ = -1;
+            return;
+        }
+    if (quickChange_ && ChangeMind(frame, buttons, false)) return;
+    if (placedStep_ == step) return;  // Next is on its way
     // A step worked by hand (no panel, or every variant locked once the work is done)
     // is confirmed as soon as the station offers Next.
     bool anyPressable = false;
@@ -207,6 +214,8 @@ void BotPlayer::PlayStation(StationFrame& frame) {
     if (auto point = bot::TapPoint(choice)) {
         Tap(*point, "variant " + choice.gameObject().name);
         placedStep_ = step;
+        planAtChoice_ = hands_.StepsDone();
+        quickChange_ = changesLeft_ > 0;
         return;
     }
     // The choice is on the strip's other page: slide there with the arrow that leads to it.
@@ -221,6 +230,30 @@ void BotPlayer::PlayStation(StationFrame& frame) {
         }
     // Neither reachable (an arrow is still sliding): look again shortly.
     Think();
+}
+
+bool BotPlayer::ChangeMind(StationFrame& frame, const std::vector<Button*>& buttons, bool ready) {
+    if (!ready) quickChange_ = false;
+    if (changesLeft_ <= 0 || buttons.size() < 2 || chosenVariant_ < 0 || !*frame.Step().variantPath ||
+        frame.Step().popupWhenPlaced)
+        return false;
+    // Only a choice that undoes nothing but paint can be made again: a station whose
+    // hands-on work was dragging pieces in is confirmed as it is.
+    const bool stationsWork = frame.Step().placement == Placement::ByStation;
+    if (stationsWork && ready && !hands_.OnlyPaintedSince(planAtChoice_)) return false;
+    // Another variant, on the strip's page in view.
+    std::vector<int> others;
+    for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
+        if (i != chosenVariant_ && buttons[i]->interactable && bot::TapPoint(*buttons[i])) others.push_back(i);
+    if (others.empty()) return false;
+    chosenVariant_ = others[std::uniform_int_distribution<size_t>(0, others.size() - 1)(rng_)];
+    --changesLeft_;
+    Button& choice = *buttons[chosenVariant_];
+    Tap(*bot::TapPoint(choice), std::string(ready ? "another variant after all: " : "a change of mind: ") +
+                                    choice.gameObject().name);
+    placedStep_ = frame.step();
+    if (stationsWork) hands_.RewindTo(planAtChoice_);
+    return true;
 }
 
 void BotPlayer::PlayFinalLiveScreen() {

@@ -15,9 +15,14 @@
 #include "game/Bot/HandsOnPlayer.h"
 #include "game/Bot/MenuErrands.h"
 
+namespace engine {
+class Button;
+}
+
 namespace sizzle {
 
 class StationFrame;
+
 
 /// Reads the active scene (buttons, panels, the dish and the mouth) and injects pointer
 /// events at their screen positions; it never calls the game's handlers. Call Step()
@@ -54,6 +59,11 @@ public:
         /// button and let the popup close itself. Unset, the bot keeps to the rounds and
         /// closes the popup through its close button.
         bool claimDailyReward = false;
+        /// Changes its mind as a person trying the game does: on a step whose variants
+        /// change the dish, it picks this many other variants before it confirms one, once
+        /// straight after the first press and then each time the step is ready (a sauce is
+        /// painted again after each new choice). 0: one choice a step.
+        int changesOfMind = 0;
     };
 
     explicit BotPlayer(engine::Engine& engine) : BotPlayer(engine, Options{}) {}
@@ -81,6 +91,8 @@ private:
     void Tap(engine::Vec2 screen, const std::string& what);
     bool PressNamed(const std::vector<std::string>& names, const std::string& fallbackPart, const std::string& what);
     void PlayStation(StationFrame& frame);
+    /// Presses another variant of the step instead of confirming; true when it did.
+    bool ChangeMind(StationFrame& frame, const std::vector<engine::Button*>& buttons, bool ready);
     void PlayFinalLiveScreen();
     /// True when the daily reward popup is open and took this look.
     bool PlayDailyReward();
@@ -105,6 +117,13 @@ private:
     // Station: the step whose variant is placed and waits for Next.
     int placedStep_ = -1;
     int chosenVariant_ = -1;
+    // Changing its mind: the step the changes count for, how many are left, whether the
+    // quick one after the first press is still to come, and the hands-on plan's place when
+    // the step's first variant was pressed.
+    int mindStep_ = -1;
+    int changesLeft_ = 0;
+    bool quickChange_ = false;
+    size_t planAtChoice_ = 0;
 
     // Final live screen: the finger holding the dish.
     bool holding_ = false;

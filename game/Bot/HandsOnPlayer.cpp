@@ -99,6 +99,19 @@ void HandsOnPlayer::Send(Event kind, Vec2 world) {
     engine_.input().Inject({kind, 0, bot::WorldToScreen(world)});
 }
 
+bool HandsOnPlayer::OnlyPaintedSince(size_t from) const {
+    if (!plan_ || from >= next_) return false;
+    for (size_t i = from; i < next_; ++i)
+        if ((*plan_)[i].kind != bot::PlanStep::Kind::Paint) return false;
+    return true;
+}
+
+void HandsOnPlayer::RewindTo(size_t from) {
+    if (down_) Send(Event::PointerUp, finger_);
+    running_ = down_ = false;
+    next_ = std::min(from, next_);
+}
+
 void HandsOnPlayer::Begin(const bot::BotPlan* plan) {
     if (down_) Send(Event::PointerUp, finger_);
     plan_ = plan && !plan->empty() ? plan : nullptr;

@@ -35,6 +35,12 @@ public:
 
     /// Steps finished (done or given up), in plan order.
     size_t StepsDone() const { return next_; }
+    /// True when every step from `from` on to the last one finished is a paint stroke, so
+    /// the work can be done again over a fresh canvas (a sauce chosen anew).
+    bool OnlyPaintedSince(size_t from) const;
+    /// Plays the plan again from step `from` (at most the steps finished so far); a finger
+    /// still down is lifted first.
+    void RewindTo(size_t from);
     /// Steps given up after their giveUpSeconds.
     int GaveUp() const { return gaveUp_; }
     bool PlanDone() const { return !plan_ || next_ >= plan_->size(); }
