@@ -64,18 +64,20 @@ void PushMessages(GameObject& column, float distance, float seconds) {
     }
 }
 
-Routine FeedLoop(const ChatFeedSettings& s, std::function<void()> spawn) {
+Routine FeedCycle(const ChatFeedSettings& s, std::function<void()> spawn, bool atOnce) {
     auto push = [&s](float distance) {
         if (RectTransform* column = s.chatParent.Get()) PushMessages(column->gameObject(), distance, s.moveUpDuration / 2);
     };
-    while (true) {
-        push(s.preMoveDistance);
-        co_await WaitSeconds{s.moveUpDuration / 2};
-        spawn();
-        push(s.moveUpDistance - s.preMoveDistance);
-        co_await WaitSeconds{s.moveUpDuration / 2};
-        co_await WaitSeconds{s.spawnIngerval};
-    }
+    push(s.preMoveDistance);
+    if (!atOnce) co_await WaitSeconds{s.moveUpDuration / 2};
+    spawn();
+    push(s.moveUpDistance - s.preMoveDistance);
+    co_await WaitSeconds{s.moveUpDuration / 2};
+    co_await WaitSeconds{s.spawnIngerval};
+}
+
+Routine FeedLoop(const ChatFeedSettings& s, std::function<void()> spawn) {
+    while (true) co_await FeedCycle(s, spawn);
 }
 
 GameObject* CreateMessage(ChatFeedSettings& s, const std::string& text) {
@@ -83,6 +85,13 @@ GameObject* CreateMessage(ChatFeedSettings& s, const std::string& text) {
     if (!column || !s.chatMessagePrefab) {
         spdlog::warn("Chat feed has no column or no message template; no message made");
         return nullptr;
+    }
+    if (s.maxMessages > 0) {
+        // The oldest messages are the first children; one place is kept for the new one.
+        std::vector<GameObject*> live;
+        for (const auto& child : column->gameObject().children())
+            if (!child->IsDestroying()) live.push_back(child.get());
+        for (size_t i = 0; i + s.maxMessages <= live.size(); ++i) Destroy(*live[i]);
     }
     GameObject& msg = s.chatMessagePrefab(column->gameObject());
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayMessageEffect(sound->MessageSound);
