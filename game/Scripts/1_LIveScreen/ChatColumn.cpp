@@ -55,8 +55,11 @@ void PushMessages(GameObject& column, float distance, float seconds) {
     for (const auto& child : column.children()) {
         RectTransform* rt = child->GetComponent<RectTransform>();
         if (!rt || child->IsDestroying()) continue;
+        // A push still running would go on setting the height from its own start and undo
+        // this one: it ends where it was going first, so pushes always add up.
+        Tween::Kill(*rt, true);
         // Relative to where the message stands when the tween starts, so each push adds
-        // exactly `distance` even when another move of the message is still ending.
+        // exactly `distance`.
         Tween::Custom(*rt, seconds, [rt, distance]() -> std::function<void(float)> {
             float from = rt->anchoredPosition.y;
             return [rt, from, distance](float e) { rt->anchoredPosition.y = from + distance * e; };

@@ -11,7 +11,8 @@
 namespace sizzle::chat {
 
 /// Tweens the local height of every current child of `column` up by `distance` from where
-/// it stands, over `seconds` with OutQuad.
+/// it stands, over `seconds` with OutQuad. A push of a message still under way ends at
+/// once where it was going, so every push adds its whole distance.
 void PushMessages(engine::GameObject& column, float distance, float seconds);
 
 /// One cycle of a feed: pre-push, `spawn()`, push, pause. The new message gets the second
