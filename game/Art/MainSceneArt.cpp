@@ -6,6 +6,7 @@
 
 #include "game/Art/ArtCatalogue.h"
 #include "game/Art/ShowFoodArt.h"
+#include "game/Scripts/Utils/RoomVariants.h"
 
 namespace sizzle {
 
@@ -112,7 +113,14 @@ void PaintRoom(Painter& p, int variant) {
     p.RoundRect({0, 322, 270, 12}, 0, C(r.trim));
 }
 
-// ---------------------------------------------------------------- tables (250 × 100 px)
+// ---------------------------------------------------------------- tables (250 px wide, 25 px per unit)
+
+/// Pixels per world unit of the tables, and the texture height of table `variant`: a lower
+/// table is a taller picture, so every table's top edge meets the same line (TablePictureHeight).
+constexpr float kTablePixelsPerUnit = 25;
+int TablePixelHeight(int variant) {
+    return static_cast<int>(std::lround(TablePictureHeight(variant) * kTablePixelsPerUnit));
+}
 
 struct TableLook {
     unsigned top, front, edge;
@@ -129,12 +137,15 @@ constexpr TableLook kTables[] = {
 
 void PaintTable(Painter& p, int variant) {
     const TableLook& t = kTables[(variant % 7 + 7) % 7];
-    p.RoundRect({6, 22, 238, 78}, 6, C(t.front));
+    // The top and its trim are drawn at the same pixels on every table; the front reaches
+    // down to the picture's bottom, however tall the table is.
+    const float bottom = static_cast<float>(TablePixelHeight(variant));
+    p.RoundRect({6, 22, 238, bottom - 22}, 6, C(t.front));
     p.RoundRect({0, 8, 250, 20}, 8, C(t.top));
     p.RoundRect({0, 24, 250, 5}, 2, C(t.edge));
     switch (t.style) {
         case 0:
-            for (int i = 1; i < 5; ++i) p.Line({i * 50.0f, 30}, {i * 50.0f, 100}, 2, C(t.edge));
+            for (int i = 1; i < 5; ++i) p.Line({i * 50.0f, 30}, {i * 50.0f, bottom}, 2, C(t.edge));
             break;
         case 1:
             for (int i = 0; i < 3; ++i) {
@@ -148,7 +159,7 @@ void PaintTable(Painter& p, int variant) {
             break;
         case 3:
             for (int i = 0; i < 6; ++i)
-                p.Line({20 + i * 40.0f, 34}, {50 + i * 38.0f, 96}, 2, {0.5f, 0.55f, 0.6f, 0.35f});
+                p.Line({20 + i * 40.0f, 34}, {50 + i * 38.0f, bottom - 4}, 2, {0.5f, 0.55f, 0.6f, 0.35f});
             break;
         case 4:
             p.RoundRect({10, 34, 230, 6}, 3, C(0xFF4FD8));
@@ -293,7 +304,9 @@ void PaintMakeButton(Painter& p, int food) {
 
 void RegisterMainSceneArt() {
     RegisterDrawing("MainScene/BgsDeco/Bg", {270, 480, 25, PaintRoom});
-    RegisterDrawing("MainScene/TablesDeco/Table", {250, 100, 25, PaintTable});
+    RegisterDrawing("MainScene/TablesDeco/Table", {250, TablePixelHeight(0), kTablePixelsPerUnit, PaintTable});
+    for (int i = 0; i < kTableCount; ++i)
+        RegisterDrawing(TableSpritePath(i), {250, TablePixelHeight(i), kTablePixelsPerUnit, PaintTable});
     RegisterDrawing("MainScene/Character/Body", {200, 320, 50, PaintBody});
     RegisterDrawing("MainScene/Character/Dress", {160, 150, 50, PaintDress});
     RegisterDrawing("MainScene/Character/Trunk", {120, 115, 50, PaintTrunk});

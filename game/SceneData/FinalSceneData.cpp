@@ -50,7 +50,7 @@ void BuildFinalScene(Scene&) {
                                    &BuildShine("TanghuluShine", {0, 0, 0}, 1.4f),
                                    &BuildShine("PizzaShine", {0, 0, 0}, 1.3f),
                                    &BuildShine("MalatangShine", {0, -0.9f, 0}, 1.3f),
-                                   &BuildShine("JuiceShine", {0, -2.6f, 0}, 1.1f)};
+                                   &BuildShine("JuiceShine", {0, -2.0f, 0}, 1.1f)};
 
     auto& canvas = kit::MakeCanvas("FinalCanvas");
     kit::MakeText(canvas, "Title", "Your food is ready!", {0, 700}, {1000, 140}, 84, Color::Hex(0x5A1E0E)).bold = true;

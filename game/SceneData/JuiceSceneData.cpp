@@ -1,4 +1,6 @@
 // The juice station as authored: room, five glasses with their juice, walls and decorations, the juicer and its stream, and seven step panels.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "game/Scripts/6_JuiceScene/ShakeDetector.h"
 #include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/SceneNames.h"
+#include "game/Scripts/Utils/RoomVariants.h"
 
 namespace sizzle {
 
@@ -24,26 +27,32 @@ using P = AnimTrack::Property;
 
 namespace {
 
-/// One glass as it stands on the table: its size, where it waits, and its juice.
+/// One glass: its size and how high its juice rises when full. A glass's origin is the
+/// middle of its base, so every place it is put (here, for its shake, on the ready and the
+/// final screens) says where it stands, whatever its height.
 struct GlassShape {
     Vec2 size;
-    Vec3 at;
-    float maxHeight;      // a full glass's juice
-    float streamLifetime;  // the stream reaches the glass's floor
+    float maxHeight;  // a full glass's juice
 };
-// Four glasses of one height, the fifth tall (it stands lower for its shake).
+// Four glasses of one height, the fifth tall.
 const GlassShape kGlasses[] = {
-    {{2.2f, 3.0f}, {0, -3.2f, 0}, 2.3f, 0.63f},
-    {{2.3f, 2.9f}, {0, -3.2f, 0}, 2.2f, 0.63f},
-    {{2.1f, 3.0f}, {0, -3.2f, 0}, 2.3f, 0.63f},
-    {{2.4f, 2.8f}, {0, -3.2f, 0}, 2.1f, 0.63f},
-    {{2.0f, 4.2f}, {0, -3.6f, 0}, 3.4f, 0.71f},
+    {{2.2f, 3.0f}, 2.3f}, {{2.3f, 2.9f}, 2.2f}, {{2.1f, 3.0f}, 2.3f}, {{2.4f, 2.8f}, 2.1f}, {{2.0f, 4.2f}, 3.4f},
 };
+/// Where every glass waits: standing on the table's top.
+constexpr Vec3 kGlassAt{0, kTableTop - kTableTopDepth * 0.6f, 0};
+/// The juicer's stream: where it leaves the tap, its speed down and its pull.
+constexpr float kStreamStartY = JuiceScene::kJuicerPouring.y - 2.4f, kStreamSpeed = 5, kStreamGravity = 12;
+/// The stream's drops live until they reach the floor of a glass whose floor is `floorY`
+/// (world): the time to fall that far at kStreamSpeed under kStreamGravity.
+float StreamLifetime(float floorY) {
+    const float drop = std::max(0.0f, kStreamStartY - floorY);
+    return (-kStreamSpeed + std::sqrt(kStreamSpeed * kStreamSpeed + 2 * kStreamGravity * drop)) / kStreamGravity;
+}
 /// Orange, strawberry, lime, grape, mango.
 const Color kJuices[] = {Color::Hex(0xFF9A1F99, true), Color::Hex(0xE8323F99, true), Color::Hex(0x8CCB2E99, true),
                          Color::Hex(0x7B3FA899, true), Color::Hex(0xFFC93C99, true)};
-/// The target circle above the glasses: a piece let go near it drops in.
-constexpr Vec3 kTarget{0, 0.3f, 0};
+/// The target circle over the tallest glass's rim: a piece let go near it drops in.
+constexpr Vec3 kTarget{0, kGlassAt.y + 4.2f + 0.7f, 0};
 /// The circle's catch area (a trigger: it never pushes the pieces that drop through it).
 constexpr Vec2 kTargetArea{1.0f, 1.0f};
 constexpr float kWall = 0.14f;
@@ -71,10 +80,11 @@ void Wall(GameObject& glass, const std::string& name, Vec3 at, Vec2 size) {
 
 GameObject& BuildGlass(JuiceScene& station, GameObject& glasses, int i, const DishObject& dish, const std::string& tag) {
     const GlassShape& shape = kGlasses[i];
-    const float w = shape.size.x, h = shape.size.y, floorY = -h / 2 + 0.12f;
+    // Every part is placed from the glass's middle, `mid` above its base.
+    const float w = shape.size.x, h = shape.size.y, mid = h / 2, floorY = 0.12f;
     auto& glass = GameObject::Create(dish.name, glasses);
     glass.tag = tag;
-    glass.transform().localPosition = shape.at;
+    glass.transform().localPosition = kGlassAt;
     const std::string n = std::to_string(i);
 
     // The juice is the glass's first child: drinking drains it later.
@@ -82,13 +92,13 @@ GameObject& BuildGlass(JuiceScene& station, GameObject& glasses, int i, const Di
     juice.gameObject().AddComponent<JuiceLevel>().floorY = floorY;
     station.JuiceGlasses.emplace_back(&juice);
     station.MaxHeights.push_back(shape.maxHeight);
-    station.juiceParticlesStartLifetime.push_back(shape.streamLifetime);
+    station.juiceParticlesStartLifetime.push_back(StreamLifetime(kGlassAt.y + floorY));
 
-    Part("Body", "Juice/GlassBody/Glass" + n, {0, 0, 0}, shape.size, 30, glass);
-    Part("Front", "Juice/GlassFront/Glass" + n, {0, 0, 0}, shape.size, 34, glass);
-    SpriteRenderer& straw = Part("Straw", "", {0.35f, h / 2 + 0.5f, 0}, {0.6f, 3.0f}, 31, glass);
-    SpriteRenderer& sticker = Part("Sticker", "", {-0.42f, h * 0.12f, 0}, {0.8f, 0.8f}, 35, glass);
-    SpriteRenderer& cover = Part("Cover", "", {0, h / 2 + 0.12f, 0}, {w + 0.25f, 0.55f}, 36, glass);
+    Part("Body", "Juice/GlassBody/Glass" + n, {0, mid, 0}, shape.size, 30, glass);
+    Part("Front", "Juice/GlassFront/Glass" + n, {0, mid, 0}, shape.size, 34, glass);
+    SpriteRenderer& straw = Part("Straw", "", {0.35f, h + 0.5f, 0}, {0.6f, 3.0f}, 31, glass);
+    SpriteRenderer& sticker = Part("Sticker", "", {-0.42f, mid + h * 0.12f, 0}, {0.8f, 0.8f}, 35, glass);
+    SpriteRenderer& cover = Part("Cover", "", {0, h + 0.12f, 0}, {w + 0.25f, 0.55f}, 36, glass);
     for (SpriteRenderer* sr : {&straw, &sticker, &cover}) sr->color = Color::Clear();
     auto clipOn = [](SpriteRenderer& sr, AnimationClipPtr clip) {
         auto& anim = sr.gameObject().AddComponent<Animation>();
@@ -106,15 +116,16 @@ GameObject& BuildGlass(JuiceScene& station, GameObject& glasses, int i, const Di
 
     // The floor and walls hold the ice and fruit; the touch area and the drinking part
     // are triggers so they never push the pieces.
-    Wall(glass, "Floor", {0, -h / 2 + 0.05f, 0}, {w, 0.16f});
-    Wall(glass, "WallLeft", {-w / 2 + kWall / 2, 0, 0}, {kWall, h});
-    Wall(glass, "WallRight", {w / 2 - kWall / 2, 0, 0}, {kWall, h});
+    Wall(glass, "Floor", {0, 0.05f, 0}, {w, 0.16f});
+    Wall(glass, "WallLeft", {-w / 2 + kWall / 2, mid, 0}, {kWall, h});
+    Wall(glass, "WallRight", {w / 2 - kWall / 2, mid, 0}, {kWall, h});
     auto& touch = glass.AddComponent<Collider>();
+    touch.offset = {0, mid};
     touch.size = shape.size;
     touch.isTrigger = true;
     auto& rim = GameObject::Create("Rim", glass);
     rim.tag = "Juice";
-    rim.transform().localPosition = {0.35f, h / 2 + 0.4f, 0};
+    rim.transform().localPosition = {0.35f, h + 0.4f, 0};
     auto& lip = rim.AddComponent<Collider>();
     lip.size = {0.9f, 0.8f};
     lip.isTrigger = true;
@@ -140,13 +151,13 @@ void BuildJuicer(JuiceScene& station) {
     station.JucierMachine = &juicer;
 
     auto& streamObject = GameObject::Create("JuiceStream");
-    streamObject.transform().localPosition = {0, JuiceScene::kJuicerPouring.y - 2.4f, 0};
+    streamObject.transform().localPosition = {0, kStreamStartY, 0};
     auto& stream = streamObject.AddComponent<ParticleSystem>();
     stream.playOnAwake = false;
     stream.emissionRate = 220;
-    stream.startSpeed = 5;
+    stream.startSpeed = kStreamSpeed;
     stream.startSize = 0.3f;
-    stream.gravity = 12;
+    stream.gravity = kStreamGravity;
     stream.direction = -90;
     stream.spreadDegrees = 6;
     stream.shapeRadius = 0.06f;

@@ -19,7 +19,9 @@ class CharacterDetect;
 /// carrying a ChatMessageSpawner with its message template, avatars and bubble colours.
 /// Call it while the scene is being built; the feed starts with the scene.
 ChatMessageSpawner& BuildChatFeed(engine::GameObject& canvas);
-/// The ready feed of "7_LiveScreen", laid out as the cooking feed.
+/// The ready feed of "7_LiveScreen", with the cooking feed's messages, over the table's
+/// front below the resting dish (from the bottom banner up, as many messages as fit), so
+/// the chat never covers the dish the player drags.
 FinalChatMessageSpawner& BuildReadyChatFeed(engine::GameObject& canvas);
 
 /// The stream effects placed by BuildStreamEffects. Pointers stay valid while the scene lives.

@@ -48,4 +48,9 @@ Rect MiddleBannerArea(Vec2 screen) {
     return {r.x * k, (screen.y - r.y - r.h) * k, r.w * k, r.h * k};
 }
 
+float MiddleBannerTop() {
+    Rect middle = MiddleBannerArea({1080, kReferenceHeight});
+    return middle.y + middle.h - kReferenceHeight * 0.5f;
+}
+
 }  // namespace sizzle::kit

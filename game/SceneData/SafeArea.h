@@ -19,5 +19,9 @@ float SafeBottom();
 /// The middle rectangle the loading screen's medium banner covers, in the same canvas
 /// units as SafeArea; the loading screen's title and bar stay out of it.
 engine::Rect MiddleBannerArea(engine::Vec2 screen);
+/// The middle banner's top edge on the reference canvas, as an offset from the canvas
+/// centre (the banner is centred at every size): a label whose bottom stays at or above
+/// it is never under the middle banner.
+float MiddleBannerTop();
 
 }  // namespace sizzle::kit

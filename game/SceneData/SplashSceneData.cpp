@@ -4,6 +4,7 @@
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Ads Resources/Scripts/RemoteAdConfig.h"
+#include "game/SceneData/SafeArea.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
 
@@ -23,7 +24,11 @@ void BuildSplashScene(Scene&) {
     auto& ads = adsObject.AddComponent<MobAdsNetwork>();
     auto& overlay = kit::MakeCanvas("AdCanvas", 100, &adsObject.transform());
     auto& panel = kit::MakeImage(overlay, "AdPanal", nullptr, {0, 0}, {1080, 1920}, {0, 0, 0, 0.85f});
-    auto& counter = kit::MakeText(panel.gameObject(), "TimeCounter", "", {0, 0}, {1000, 160}, 64);
+    // The countdown runs on the loading screen while its middle banner shows: it stands
+    // just above that banner, below the top one.
+    constexpr float kCounterHeight = 160, kCounterGap = 40;
+    auto& counter = kit::MakeText(panel.gameObject(), "TimeCounter", "",
+                                  {0, kit::MiddleBannerTop() + kCounterGap + kCounterHeight / 2}, {1000, kCounterHeight}, 64);
     panel.gameObject().SetActive(false);
     ads.AdPanal = &panel.gameObject();
     ads.TimeCounter = &counter;

@@ -35,6 +35,9 @@ constexpr Vec3 kStickBottom{0, -1.69f, 0};
 constexpr Vec3 kTargetAt{0, 1.2f, 0};
 /// Drawing orders: stick under its candies, coatings over the raw fruit.
 constexpr int kStickOrder = 44, kCandyOrder = 45, kCoatingOrder = 46;
+/// The stove stands on the table, so all of it is drawn over the table (order 20): the
+/// body, the pot on it, the water and sugar in the pot, the flames over the pot's bottom.
+constexpr int kStoveOrder = 21, kPotOrder = 22, kWaterOrder = 23, kSugarOrder = 24, kFireOrder = 25;
 
 GameObject& MakeCandy() {
     auto& candy = GameObject::Create("Candy");
@@ -130,9 +133,9 @@ void BuildTanghuluCandyScene(Scene&) {
     // The pot on the stove, hidden until the cooking begins.
     auto& stove = GameObject::Create("Stove");
     scene.Stove = &stove;
-    kit::MakeSprite("StoveBody", Resources::LoadSprite("TanghuluCandy/Stove"), {0, -3.0f, 0}, 10, &stove.transform());
+    kit::MakeSprite("StoveBody", Resources::LoadSprite("TanghuluCandy/Stove"), {0, -3.0f, 0}, kStoveOrder, &stove.transform());
     // The flames lick the pot from under it, over its bottom.
-    auto& fire = kit::MakeSprite("StoveFire", Resources::LoadSprite("TanghuluCandy/Fire"), {0, -2.2f, 0}, 24, &stove.transform());
+    auto& fire = kit::MakeSprite("StoveFire", Resources::LoadSprite("TanghuluCandy/Fire"), {0, -2.2f, 0}, kFireOrder, &stove.transform());
     fire.color = {1, 1, 1, 0};
     auto& fireAnim = fire.gameObject().AddComponent<Animation>();
     fireAnim.playAutomatically = false;
@@ -147,8 +150,8 @@ void BuildTanghuluCandyScene(Scene&) {
                                {kit::Track(P::LocalScale, {{0, {1, 1, 1}}, {0.5f, {0.2f, 0.05f, 1}}}),
                                 kit::Track(P::Alpha, {{0, {1, 0, 0}}, {0.5f, {0, 0, 0}}})}));
     scene.StoveFire = &fire.gameObject();
-    kit::MakeSprite("Pot", Resources::LoadSprite("TanghuluCandy/Pot"), {0, -0.75f, 0}, 20, &stove.transform());
-    auto& water = kit::MakeSprite("WaterLayer", Resources::LoadSprite("TanghuluCandy/WaterLayer"), {0, -0.45f, 0}, 22,
+    kit::MakeSprite("Pot", Resources::LoadSprite("TanghuluCandy/Pot"), {0, -0.75f, 0}, kPotOrder, &stove.transform());
+    auto& water = kit::MakeSprite("WaterLayer", Resources::LoadSprite("TanghuluCandy/WaterLayer"), {0, -0.45f, 0}, kWaterOrder,
                                   &stove.transform());
     water.color = {0.62f, 0.82f, 1, 0.85f};
     water.transform().localScale = {1, 0, 1};
@@ -159,7 +162,7 @@ void BuildTanghuluCandyScene(Scene&) {
                                 {kit::Track(P::LocalScale, {{0, {1, 0.05f, 1}}, {1.5f, {1, 1, 1}}}),
                                  kit::Track(P::LocalPosition, {{0, {0, -1.3f, 0}}, {1.5f, {0, -0.45f, 0}}})}));
     scene.WaterLayer = &water;
-    auto& sugar = kit::MakeSprite("SugarLayer", Resources::LoadSprite("TanghuluCandy/SugarLayer"), {0, -0.5f, 0}, 23,
+    auto& sugar = kit::MakeSprite("SugarLayer", Resources::LoadSprite("TanghuluCandy/SugarLayer"), {0, -0.5f, 0}, kSugarOrder,
                                   &stove.transform());
     sugar.transform().localScale = {0, 0, 1};
     scene.SugarLayer = &sugar;

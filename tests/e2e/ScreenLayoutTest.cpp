@@ -201,3 +201,24 @@ TEST_F(ScreenLayoutTest, NoTwoPartsOfAMenuPopupCoverEachOther) {
             }
     }
 }
+
+TEST_F(ScreenLayoutTest, TheAdCountdownIsReadableBesideTheLoadingScreensMiddleBanner) {
+    StartGame();
+    ASSERT_TRUE(RunUntilScene("0_MainMenu"));
+    LoadingScene::SceneName = "0_MainMenu";
+    engine().LoadScene("LoadingScene");
+    Run(0.5f);
+    // The overlay as the ad manager shows it while it counts down to the interstitial.
+    auto* ads = MobAdsNetwork::instance.Get();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(ads->AdPanal && ads->TimeCounter);
+    ads->AdPanal->SetActive(true);
+    ads->TimeCounter->text = "Loading Advertisment : 3";
+    const auto corners = ads->TimeCounter->gameObject().GetComponent<RectTransform>()->CanvasCorners();
+    for (Vec2 screen : LetterboxedScreens()) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        EXPECT_FALSE(Overlaps(kit::MiddleBannerArea(screen), corners)) << "the countdown is under the middle banner";
+        for (Vec2 c : corners) EXPECT_TRUE(BetweenTheStrips(kit::SafeArea(screen), c)) << "the countdown is under a banner";
+    }
+    ads->AdPanal->SetActive(false);
+}

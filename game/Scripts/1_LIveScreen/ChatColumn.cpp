@@ -55,8 +55,11 @@ void PushMessages(GameObject& column, float distance, float seconds) {
     for (const auto& child : column.children()) {
         RectTransform* rt = child->GetComponent<RectTransform>();
         if (!rt || child->IsDestroying()) continue;
+        // A push still running would go on setting the height from its own start and undo
+        // this one: it ends where it was going first, so pushes always add up.
+        Tween::Kill(*rt, true);
         // Relative to where the message stands when the tween starts, so each push adds
-        // exactly `distance` even when another move of the message is still ending.
+        // exactly `distance`.
         Tween::Custom(*rt, seconds, [rt, distance]() -> std::function<void(float)> {
             float from = rt->anchoredPosition.y;
             return [rt, from, distance](float e) { rt->anchoredPosition.y = from + distance * e; };
@@ -64,18 +67,20 @@ void PushMessages(GameObject& column, float distance, float seconds) {
     }
 }
 
-Routine FeedLoop(const ChatFeedSettings& s, std::function<void()> spawn) {
+Routine FeedCycle(const ChatFeedSettings& s, std::function<void()> spawn, bool atOnce) {
     auto push = [&s](float distance) {
         if (RectTransform* column = s.chatParent.Get()) PushMessages(column->gameObject(), distance, s.moveUpDuration / 2);
     };
-    while (true) {
-        push(s.preMoveDistance);
-        co_await WaitSeconds{s.moveUpDuration / 2};
-        spawn();
-        push(s.moveUpDistance - s.preMoveDistance);
-        co_await WaitSeconds{s.moveUpDuration / 2};
-        co_await WaitSeconds{s.spawnIngerval};
-    }
+    push(s.preMoveDistance);
+    if (!atOnce) co_await WaitSeconds{s.moveUpDuration / 2};
+    spawn();
+    push(s.moveUpDistance - s.preMoveDistance);
+    co_await WaitSeconds{s.moveUpDuration / 2};
+    co_await WaitSeconds{s.spawnIngerval};
+}
+
+Routine FeedLoop(const ChatFeedSettings& s, std::function<void()> spawn) {
+    while (true) co_await FeedCycle(s, spawn);
 }
 
 GameObject* CreateMessage(ChatFeedSettings& s, const std::string& text) {
@@ -83,6 +88,13 @@ GameObject* CreateMessage(ChatFeedSettings& s, const std::string& text) {
     if (!column || !s.chatMessagePrefab) {
         spdlog::warn("Chat feed has no column or no message template; no message made");
         return nullptr;
+    }
+    if (s.maxMessages > 0) {
+        // The oldest messages are the first children; one place is kept for the new one.
+        std::vector<GameObject*> live;
+        for (const auto& child : column->gameObject().children())
+            if (!child->IsDestroying()) live.push_back(child.get());
+        for (size_t i = 0; i + s.maxMessages <= live.size(); ++i) Destroy(*live[i]);
     }
     GameObject& msg = s.chatMessagePrefab(column->gameObject());
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayMessageEffect(sound->MessageSound);

@@ -11,17 +11,23 @@
 namespace sizzle::chat {
 
 /// Tweens the local height of every current child of `column` up by `distance` from where
-/// it stands, over `seconds` with OutQuad.
+/// it stands, over `seconds` with OutQuad. A push of a message still under way ends at
+/// once where it was going, so every push adds its whole distance.
 void PushMessages(engine::GameObject& column, float distance, float seconds);
 
-/// Runs a feed's cycle for as long as its owner lives: pre-push, `spawn()`, push, pause.
-/// A message thus arrives every `moveUpDuration` + `spawnIngerval`, the first one
-/// `moveUpDuration` / 2 after the start. `settings` must outlive the routine (it is the
-/// owner's own).
+/// One cycle of a feed: pre-push, `spawn()`, push, pause. The new message gets the second
+/// push and every message already in the column both, so a cycle started at any moment (a
+/// previous cycle cut short included) leaves the new message `moveUpDistance` below the
+/// others and never on one. `atOnce`: the message is made as the pre-push starts instead
+/// of half a move later. `settings` must outlive the routine (it is the owner's own).
+engine::Routine FeedCycle(const ChatFeedSettings& settings, std::function<void()> spawn, bool atOnce = false);
+/// Runs FeedCycle for as long as its owner lives. A message thus arrives every
+/// `moveUpDuration` + `spawnIngerval`, the first one `moveUpDuration` / 2 after the start.
 engine::Routine FeedLoop(const ChatFeedSettings& settings, std::function<void()> spawn);
 
 /// Makes a message from the template under the column, plays the message sound, sets its
 /// height, a random bubble colour and avatar, `text`, and starts its fade-in and pop.
+/// With `maxMessages` set, the oldest messages beyond it are removed first.
 /// Returns null (with a log line) when the feed has no column or no template.
 engine::GameObject* CreateMessage(ChatFeedSettings& settings, const std::string& text);
 

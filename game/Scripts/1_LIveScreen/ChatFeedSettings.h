@@ -46,6 +46,9 @@ struct ChatFeedSettings {
     float fixedMessageHeight = 100;
     /// From a message's creation to the start of its fade-out.
     float messageLifetime = 10;
+    /// The most messages the column holds (0: no limit): when a new one comes, the oldest
+    /// beyond it leaves at once, so the column never rises past its top message's place.
+    int maxMessages = 0;
     float fadeInDuration = 0.3f;
     float fadeOutDuration = 0.5f;
     /// The text the feed drew last (as listed, before any name is filled in): the next

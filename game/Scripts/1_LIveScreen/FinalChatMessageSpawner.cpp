@@ -13,7 +13,7 @@ using namespace engine;
 void FinalChatMessageSpawner::Start() {
     InitializeFoodMessages();
     UpdateMessagesForFood(StoredDish(Engine::Current().store()).foodName);
-    StartRoutine(SpawnMessagesLoop());
+    feed_ = StartRoutine(SpawnMessagesLoop());
 }
 
 void FinalChatMessageSpawner::InitializeFoodMessages() {
@@ -38,9 +38,20 @@ void FinalChatMessageSpawner::SpawnMessage() {
 }
 
 void FinalChatMessageSpawner::Cheer() {
-    if (RectTransform* column = chatParent.Get()) chat::PushMessages(column->gameObject(), moveUpDistance, moveUpDuration / 2);
+    // Through the feed's own cycle, so the cheer is made only once every message is pushed
+    // clear of its place, wherever the cycle it cuts short had got to.
+    if (feed_) StopRoutine(feed_);
+    feed_ = StartRoutine(CheerThenSpawnMessages());
+}
+
+void FinalChatMessageSpawner::SpawnCheer() {
     if (const std::string* text = chat::DrawCheer(*this))
         if (GameObject* msg = chat::CreateMessage(*this, *text)) StartRoutine(FadeOutAndDestroy(msg, messageLifetime));
+}
+
+Routine FinalChatMessageSpawner::CheerThenSpawnMessages() {
+    co_await chat::FeedCycle(*this, [this] { SpawnCheer(); }, true);
+    co_await chat::FeedLoop(*this, [this] { SpawnMessage(); });
 }
 
 Routine FinalChatMessageSpawner::SpawnMessagesLoop() {

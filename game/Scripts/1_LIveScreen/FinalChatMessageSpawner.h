@@ -25,12 +25,18 @@ public:
     /// are no ready texts.
     std::string GetRandomMessage();
     void SpawnMessage();
-    /// The viewers react to the finished dish: the column is pushed up by one message and
-    /// a cheer (chat::CheerTexts, never the line shown last) pops in at once, outside the
-    /// feed's own rhythm, and fades as every message does.
+    /// The viewers react to the finished dish: the feed's cycle starts again with a cheer
+    /// (chat::CheerTexts, never the line shown last) made at once as its message, which fades as
+    /// every message does, and the feed's rhythm goes on from there.
     void Cheer();
     engine::Routine SpawnMessagesLoop();
+    engine::Routine CheerThenSpawnMessages();
     engine::Routine FadeOutAndDestroy(engine::Ref<engine::GameObject> msgObj, float delay);
+
+private:
+    void SpawnCheer();
+    /// The running feed: the loop, or the cheer's cycle and the loop after it.
+    engine::RoutineHandle feed_;
 };
 
 }  // namespace sizzle

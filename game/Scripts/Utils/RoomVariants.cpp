@@ -34,6 +34,14 @@ float TableHeight(int index, float current) {
     }
 }
 
+float TablePictureHeight(int index) {
+    // The picture's top edge is kTableTop, its pivot its middle: half the picture above the
+    // table's height, and the top edge sits kTableEdgeInset below the picture's top.
+    constexpr float kTableEdgeInset = 0.32f;  // the table art's transparent strip over the top
+    const float standsAt = TableHeight(index, TableHeight(0, 0));
+    return 2 * (kTableTop - standsAt + kTableEdgeInset);
+}
+
 int ClampIndex(const char* key, int value, int count) {
     if (count < 1) return 0;
     if (value >= 0 && value < count) return value;

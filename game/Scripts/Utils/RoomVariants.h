@@ -31,6 +31,18 @@ std::string TableSpritePath(int index);
 /// every other index (6, negatives, beyond the list) it is `current`: the table stays.
 float TableHeight(int index, float current);
 
+/// Where every table's top edge stands in the world, whatever its index: a table set lower
+/// by TableHeight is a taller picture (its front reaches further down), so the top a dish
+/// stands on is one line in every scene and with every table.
+inline constexpr float kTableTop = -2.69f;
+/// How far the table's top surface reaches down from its top edge (the part seen from the
+/// front, before the table's front face begins): a dish at rest stands on this band.
+inline constexpr float kTableTopDepth = 0.8f;
+/// The world height of table `index`'s picture, so that at its TableHeight its top edge is
+/// kTableTop. An index without a height of its own is drawn as tall as table 0, the height
+/// every scene builds the table at.
+float TablePictureHeight(int index);
+
 /// `value` clamped into 0..count-1, with a warning naming `key` when it was outside.
 /// A count below 1 gives 0.
 int ClampIndex(const char* key, int value, int count);

@@ -136,7 +136,8 @@ TEST_F(ChatColumnTest, NewMessagePopsInWithAColourAnAvatarAndALine) {
 
 TEST_F(ChatColumnTest, MessageStaysTenSecondsThenFadesAndShrinksForHalfASecondAfterOne) {
     dt = 0.02f;  // a long run; the checks below leave a frame either side
-    StartFeed({}, true);
+    // The cooking feed: the ready feed's short column lets a message go once newer ones fill it.
+    StartFeed();
     std::vector<double> t = ArrivalTimes(1);
     ASSERT_EQ(t.size(), 1u);
     Ref<GameObject> first = Messages()[0];

@@ -139,7 +139,8 @@ TEST_F(JuiceStationTest, IceComesInTwoDropsOfTwoCubesAndLocksAtFourUntilRemoved)
     Run(2);
     // The cubes fall and come to rest inside the glass.
     GameObject* glass = juice->ChosenGlass();
-    Vec3 g = glass->transform().position();
+    // The glass stands on its origin; its body's middle is half its height above.
+    Vec3 g = glass->FindChild("Body")->transform().position();
     for (auto& p : juice->placedIce) {
         Vec3 at = p->transform().position();
         EXPECT_LT(std::fabs(at.x - g.x), 1.1f);
