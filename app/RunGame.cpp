@@ -22,10 +22,16 @@ namespace sizzle {
 
 namespace {
 
+// Exit statuses beside 0 (done), 2 (the bot stuck) and 3 (a second copy): a windowed start
+// with no screen to show the window on, and the display going away under a running game.
+constexpr int kNoScreenStatus = 4;
+constexpr int kDisplayLostStatus = 5;
+
 std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o) {
     if (o.headless && o.screenshotDir.empty()) return std::make_unique<engine::NullBackend>(engine::Vec2{1080, 1920});
     engine::SdlBackendOptions so;
     so.offscreen = o.headless;
+    so.screenRequired = !o.headless;
     so.width = 540;
     so.height = 960;
     so.audio = !o.headless;
@@ -45,6 +51,12 @@ bool AdCovers(GameSession& session) {
 
 int RunGame(const AppOptions& o) {
     auto backend = MakeBackend(o);
+    auto* sdl = dynamic_cast<engine::SdlBackend*>(backend.get());
+    if (sdl && !sdl->NoScreen().empty()) {
+        // Only --headless plays without a window; a game nobody sees would hold the data folder.
+        spdlog::error("{}; the game needs a window (--headless plays without one)", sdl->NoScreen());
+        return kNoScreenStatus;
+    }
     DesktopAdScreen screen(*backend);
     SessionOptions so;
     so.dataDir = o.dataDir;
@@ -69,6 +81,8 @@ int RunGame(const AppOptions& o) {
     GameSession session(screen, so);
     ApplyStoreSettings(session.store(), o.storeSettings);
     screen.SetAds(&session.ads());
+    // The display gone, the game ends as on a quit, its progress saved.
+    if (sdl) sdl->OnDisplayLost([&session] { session.Shutdown(); }, kDisplayLostStatus);
     SceneCamera camera(session.engine(), o.screenshotDir);
     session.Start();
     std::unique_ptr<BotPlayer> bot;
@@ -158,7 +172,9 @@ int RunGame(const AppOptions& o) {
         }
     }
     session.Shutdown();
-    if (const auto* sdl = dynamic_cast<const engine::SdlBackend*>(backend.get()))
+    // Saved: a display lost from here on only ends the process.
+    if (sdl) sdl->OnDisplayLost(nullptr, kDisplayLostStatus);
+    if (sdl)
         spdlog::info("Drawing: {} frames left as they were, {} redrawn in part", sdl->SkippedFrames(), sdl->PartialFrames());
     spdlog::info("Sizzle stopped after {:.1f} s of play; frame work {:.2f} ms on average, {:.2f} ms at most, over {} frames",
                  session.engine().time().realNow, frames ? workTotal / frames : 0.0, workMax, frames);
