@@ -353,9 +353,13 @@ TEST(Executable, AWindowedStartWithoutADisplaySaysWhichInOneLineStopsAndLeavesTh
         testing_support::TempDir dir;
         const std::string data = "--data-dir '" + dir.path().string() + "'";
         // The tests' own dummy driver is not the player's choice here; `timeout` ends a run
-        // that plays on unseen (status 124).
-        Result run = Finish(StartSizzle("--consent 3 " + data, std::string("-u SDL_VIDEODRIVER ") + c.env +
-                                                                   " SDL_AUDIODRIVER=dummy timeout -k 2 20"));
+        // that plays on unseen (status 124). A session bus address that leads nowhere keeps
+        // libdbus from trying to start one through the display, a failed try whose buffer it
+        // leaks (which the sanitizer build would report).
+        Result run = Finish(StartSizzle("--consent 3 " + data,
+                                        std::string("-u SDL_VIDEODRIVER ") + c.env +
+                                            " SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"
+                                            " timeout -k 2 20"));
         EXPECT_EQ(run.status, 4) << run.output;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
         EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
