@@ -23,10 +23,18 @@ namespace sizzle {
 
 namespace {
 
+// Exit statuses beside 0 (done), 2 (the bot stuck) and 3 (a second copy): a windowed start
+// with no screen to show the window on, the display going away under a running game, and a
+// window check that found the window showing another picture than was drawn.
+constexpr int kNoScreenStatus = 4;
+constexpr int kDisplayLostStatus = 5;
+constexpr int kWindowCheckFailedStatus = 6;
+
 std::unique_ptr<engine::Backend> MakeBackend(const AppOptions& o) {
     if (o.headless && o.screenshotDir.empty()) return std::make_unique<engine::NullBackend>(engine::Vec2{1080, 1920});
     engine::SdlBackendOptions so;
     so.offscreen = o.headless;
+    so.screenRequired = !o.headless;
     so.width = 540;
     so.height = 960;
     so.audio = !o.headless;
@@ -46,6 +54,12 @@ bool AdCovers(GameSession& session) {
 
 int RunGame(const AppOptions& o) {
     auto backend = MakeBackend(o);
+    auto* sdl = dynamic_cast<engine::SdlBackend*>(backend.get());
+    if (sdl && !sdl->NoScreen().empty()) {
+        // Only --headless plays without a window; a game nobody sees would hold the data folder.
+        spdlog::error("{}; the game needs a window (--headless plays without one)", sdl->NoScreen());
+        return kNoScreenStatus;
+    }
     DesktopAdScreen screen(*backend);
     SessionOptions so;
     so.dataDir = o.dataDir;
@@ -70,6 +84,8 @@ int RunGame(const AppOptions& o) {
     GameSession session(screen, so);
     ApplyStoreSettings(session.store(), o.storeSettings);
     screen.SetAds(&session.ads());
+    // The display gone, the game ends as on a quit, its progress saved.
+    if (sdl) sdl->OnDisplayLost([&session] { session.Shutdown(); }, kDisplayLostStatus);
     SceneCamera camera(session.engine(), o.screenshotDir);
     session.Start();
     std::unique_ptr<BotPlayer> bot;
@@ -84,7 +100,6 @@ int RunGame(const AppOptions& o) {
         bo.adCloseButton = [&screen] { return screen.CloseButton().Center(); };
         bot = std::make_unique<BotPlayer>(session.engine(), bo);
     }
-    auto* sdl = dynamic_cast<engine::SdlBackend*>(backend.get());
     std::unique_ptr<WindowCheck> check;
     if (o.checkWindow) check = std::make_unique<WindowCheck>(o.checkWindowDir);
     bool sentAway = false, broughtBack = false;
@@ -164,7 +179,9 @@ int RunGame(const AppOptions& o) {
         }
     }
     session.Shutdown();
-    if (check && !check->Report(sdl) && status == 0) status = 4;
+    // Saved: a display lost from here on only ends the process.
+    if (sdl) sdl->OnDisplayLost(nullptr, kDisplayLostStatus);
+    if (check && !check->Report(sdl) && status == 0) status = kWindowCheckFailedStatus;
     if (sdl)
         spdlog::info("Drawing: {} frames left as they were, {} redrawn in part", sdl->SkippedFrames(), sdl->PartialFrames());
     spdlog::info("Sizzle stopped after {:.1f} s of play; frame work {:.2f} ms on average, {:.2f} ms at most, over {} frames",

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     CLI::Option* checkWindow = cli.add_option(
         "--check-window", o.checkWindowDir,
         "Read the window back from the display after every frame and compare it with a whole redraw of "
-        "the same picture; frames that differ are logged and their pictures saved here (exit status 4 "
+        "the same picture; frames that differ are logged and their pictures saved here (exit status 6 "
         "when any differ)");
     std::vector<std::string> sets;
     cli.add_option("--set", sets,

@@ -10,6 +10,9 @@
 #include <utility>
 
 #include "engine/backend_sdl/PngFile.h"
+#include "engine/backend_sdl/QuietStderr.h"
+#include "engine/backend_sdl/ScreenCheck.h"
+#include "engine/backend_sdl/X11DisplayLoss.h"
 #include "engine/backend_sdl/SdlAudioOutput.h"
 #include "engine/backend_sdl/SdlMaskCompositor.h"
 #include "engine/backend_sdl/SdlTextureCache.h"
@@ -94,11 +97,15 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
         // Without this the software renderer backs the window with a GL texture, loading
         // the very driver it was chosen to avoid.
         if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        videoSubsystem_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        videoSubsystem_ = StartVideo();
         if (videoSubsystem_) {
             window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+            if (!window_ && options_.screenRequired)
+                noScreen_ = "no window on display " + NamedDisplay() + " (" + SDL_GetError() + ")";
+        } else if (noScreen_.empty() && options_.screenRequired) {
+            noScreen_ = "no display: SDL's video did not start (" + std::string(SDL_GetError()) + ")";
         }
         if (window_) {
             const Uint32 vsync = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -107,12 +114,20 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
             if (!software && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, vsync);
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
             if (!renderer_) {
-                spdlog::error("SdlBackend: no renderer for the window ({})", SDL_GetError());
+                if (options_.screenRequired)
+                    noScreen_ = "no renderer for the window (" + std::string(SDL_GetError()) + ")";
+                else
+                    spdlog::error("SdlBackend: no renderer for the window ({})", SDL_GetError());
                 SDL_DestroyWindow(window_);
                 window_ = nullptr;
             }
-        } else {
-            spdlog::error("SdlBackend: no window ({})", SDL_GetError());
+        } else if (!options_.screenRequired) {
+            spdlog::error("SdlBackend: no window ({})", noScreen_.empty() ? SDL_GetError() : noScreen_.c_str());
+        }
+        if (!noScreen_.empty() && options_.screenRequired) {
+            // Nothing to show the game on: the caller says so and stops.
+            audio_ = std::make_unique<NullAudioOutput>();
+            return;
         }
         if (!window_) spdlog::warn("SdlBackend: drawing offscreen instead of in a window");
     }
@@ -151,7 +166,41 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options) {
     }
 }
 
+bool SdlBackend::StartVideo() {
+    // Without one kept, SDL tries each driver in turn and ends on one without a screen when
+    // no window system answers; a loaded X server may refuse a connection for a moment.
+    constexpr int kAttempts = 3;
+    constexpr int kRetryMs = 400;
+    for (int attempt = 1;; ++attempt) {
+        bool started = false;
+        {
+            // Probing Wayland prints "XDG_RUNTIME_DIR is invalid" when there is none; what
+            // came of the probing is told in one line of our own.
+            QuietStderr quiet;
+            started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        }
+        if (!started) return false;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (VideoDriverChosen() || DriverShowsWindows(driver ? driver : "")) return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (attempt == kAttempts || !DisplayNamed()) {
+            noScreen_ = NoDisplayLine();
+            return false;
+        }
+        SDL_Delay(kRetryMs);
+    }
+}
+
+void SdlBackend::OnDisplayLost(std::function<void()> hook, int exitStatus) {
+    const char* driver = videoSubsystem_ ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (!window_ || !driver || std::string(driver) != "x11") return;
+    WatchX11DisplayLoss(std::move(hook), exitStatus);
+    watchingDisplay_ = true;
+}
+
 SdlBackend::~SdlBackend() {
+    // The hook belongs to whatever the caller has already torn down.
+    if (watchingDisplay_) StopWatchingX11DisplayLoss();
     audio_.reset();
     masks_.reset();
     text_.reset();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,6 +36,11 @@ struct SdlBackendOptions {
     /// No window: a software renderer draws into a surface of width x height pixels, which
     /// works with SDL's dummy video driver and without any display.
     bool offscreen = false;
+    /// Windowed: a window nobody can see is of no use. When no screen can be had (SDL finds
+    /// only a driver without one, see DriverShowsWindows, or no window or renderer can be
+    /// made) the backend makes nothing else, logs nothing and says why in NoScreen(); the
+    /// caller tells the player and stops. Without it such a backend draws offscreen instead.
+    bool screenRequired = false;
     int width = 540;  // window size in points, or the offscreen surface in pixels
     int height = 960;
     std::string title = "Sizzle";
@@ -56,8 +62,12 @@ struct SdlBackendOptions {
 /// line wider than the command's width wraps at spaces (a width of 0 never wraps). Each
 /// masked command costs a read-back, so masks belong only on the sprites that need them.
 /// When the window or its renderer cannot be made the backend logs it and draws offscreen
-/// instead (HasWindow() false); when nothing at all can be made it draws nothing and
-/// SaveScreenshot fails. Not copyable; one per process is the intended use, though tests
+/// instead (HasWindow() false), unless a screen is required; when nothing at all can be made
+/// it draws nothing and SaveScreenshot fails. A windowed backend takes SDL's video driver as
+/// SDL picks it only when that driver shows windows on a screen: SDL falls back to
+/// offscreen or dummy drivers when no window system answers, and then the backend tries a
+/// named display twice more (a loaded X server may refuse a connection for a moment), then
+/// goes without a window. A driver the player named in SDL_VIDEODRIVER is used as it is. Not copyable; one per process is the intended use, though tests
 /// make several in turn.
 class SdlBackend final : public Backend {
   public:
@@ -85,6 +95,15 @@ class SdlBackend final : public Backend {
     uint64_t PartialFrames() const { return partialFrames_; }
 
     bool HasWindow() const { return window_ != nullptr; }
+    /// Empty unless a windowed backend found no screen to show its window on: then one line
+    /// saying why, naming the display ("no display: DISPLAY and WAYLAND_DISPLAY are unset",
+    /// "cannot open display :5").
+    const std::string& NoScreen() const { return noScreen_; }
+    /// A window on X11 whose display goes away (the X server killed) runs `hook` and ends the
+    /// process with `exitStatus` (see WatchX11DisplayLoss); on another driver, offscreen or
+    /// in the browser it does nothing. A later call replaces the hook; the backend's end
+    /// removes it.
+    void OnDisplayLost(std::function<void()> hook, int exitStatus);
     /// The window, null offscreen. Owned by the backend.
     SDL_Window* Window() const { return window_; }
     bool CanDraw() const { return renderer_ != nullptr; }
@@ -110,6 +129,9 @@ class SdlBackend final : public Backend {
     const SdlTextCache* Text() const { return text_.get(); }
 
   private:
+    /// Starts SDL's video on a driver that shows windows (or the one the player chose);
+    /// false, with the reason in noScreen_ or SDL's error, when it does not start.
+    bool StartVideo();
     void MakeOffscreen(int width, int height);
     void UpdateGeometry();
     /// How one command lands on the target: what to copy where, after scaling.
@@ -166,6 +188,8 @@ class SdlBackend final : public Backend {
 
     SdlBackendOptions options_;
     bool videoSubsystem_ = false, eventsSubsystem_ = false, ttf_ = false;
+    std::string noScreen_;
+    bool watchingDisplay_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Renderer* renderer_ = nullptr;

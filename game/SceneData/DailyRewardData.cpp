@@ -7,6 +7,7 @@
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/Scripts/1_LIveScreen/DailyRewardManager.h"
+#include "game/Scripts/Utils/PlainBalanceLabel.h"
 
 namespace sizzle {
 
@@ -32,6 +33,7 @@ DailyRewardUi BuildDailyRewardPanel(GameObject& canvas) {
     Text& balance = kit::MakeText(purse.gameObject(), "RewardCoinsText", "", {165, 0}, {220, 80}, 52, kInk);
     balance.bold = true;
     balance.alignment = TextAlign::Left;
+    balance.gameObject().AddComponent<PlainBalanceLabel>();
 
     for (int day = 1; day <= 7; ++day) {
         const bool last = day == 7;

@@ -20,7 +20,8 @@ struct DailyRewardUi {
 };
 
 /// Builds the popup on `canvas`: seven day cards "Day1".."Day7" (each with its amount, a
-/// hidden "Tick", a "Veil" and a "Coins" burst), the balance "RewardCoinsText", the claim and
+/// hidden "Tick", a "Veil" and a "Coins" burst), the balance "RewardCoinsText" (read from the
+/// store each time the popup opens, as every panel's balance label is), the claim and
 /// close buttons, and the manager that runs it.
 DailyRewardUi BuildDailyRewardPanel(engine::GameObject& canvas);
 

@@ -1,5 +1,8 @@
 // The sizzle executable as a player's machine runs it: start-up, a bot round, the stored state.
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -24,9 +27,10 @@ struct Result {
     std::string output;
 };
 
-/// A run of the executable that was started and not yet waited for.
-FILE* StartSizzle(const std::string& args) {
-    std::string command = std::string(SIZZLE_APP) + " " + args + " 2>&1";
+/// A run of the executable that was started and not yet waited for; `env` (arguments of
+/// env(1), such as "-u DISPLAY") changes its environment.
+FILE* StartSizzle(const std::string& args, const std::string& env = "") {
+    std::string command = (env.empty() ? "" : "env " + env + " ") + std::string(SIZZLE_APP) + " " + args + " 2>&1";
     return popen(command.c_str(), "r");
 }
 
@@ -284,4 +288,121 @@ TEST(Executable, PlayWithoutADisplaySaysSoInOneLineAndHowToPlayHeadless) {
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+namespace {
+
+/// A private X server (Xvfb) on a display number it picks itself; killed at the end.
+class PrivateXServer {
+  public:
+    PrivateXServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "640x1136x24",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes its display number once it takes connections.
+        std::string number;
+        char c = 0;
+        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~PrivateXServer() { Kill(); }
+    const std::string& Display() const { return display_; }
+    /// As a crash would: at once, without a word to its clients.
+    void Kill() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(Executable, AWindowedStartWithoutADisplaySaysWhichInOneLineStopsAndLeavesTheFolderFree) {
+    struct Case {
+        const char* env;
+        const char* line;
+    };
+    // Display 9999 has no server. SDL would fall back to its offscreen driver and play on
+    // unseen, holding the data folder.
+    const Case cases[] = {
+        {"-u DISPLAY -u WAYLAND_DISPLAY", "no display: DISPLAY and WAYLAND_DISPLAY are unset"},
+        {"-u WAYLAND_DISPLAY DISPLAY=:9999", "cannot open display :9999"},
+        {"-u DISPLAY WAYLAND_DISPLAY=sizzle-no-such-wayland", "cannot open Wayland display sizzle-no-such-wayland"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env);
+        testing_support::TempDir dir;
+        const std::string data = "--data-dir '" + dir.path().string() + "'";
+        // The tests' own dummy driver is not the player's choice here; `timeout` ends a run
+        // that plays on unseen (status 124). A session bus address that leads nowhere keeps
+        // libdbus from trying to start one through the display, a failed try whose buffer it
+        // leaks (which the sanitizer build would report).
+        Result run = Finish(StartSizzle("--consent 3 " + data,
+                                        std::string("-u SDL_VIDEODRIVER ") + c.env +
+                                            " SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"
+                                            " timeout -k 2 20"));
+        EXPECT_EQ(run.status, 4) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("XDG_RUNTIME_DIR"), std::string::npos) << run.output;
+
+        Result next = RunSizzle("--headless --frames 30 --fast --consent 3 " + data);
+        EXPECT_EQ(next.status, 0) << "the next start is no second copy: " << next.output;
+        EXPECT_EQ(next.output.find("already running"), std::string::npos) << next.output;
+    }
+}
+
+TEST(Executable, TheDisplayGoingAwayEndsTheGameAsAQuitWithItsProgressSaved) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb to kill";
+    PrivateXServer x;
+    ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
+    testing_support::TempDir dir;
+    const std::string data = "--data-dir '" + dir.path().string() + "'";
+    FILE* game = StartSizzle("--consent 3 --set PlayerCoins=4321 --set GameFirstTimePlay=1 " + data,
+                             "-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + x.Display() +
+                                 " SDL_AUDIODRIVER=dummy timeout -k 2 60");
+    ASSERT_NE(game, nullptr);
+    // The menu's daily reward has started (its reminders' channel is registered): a quit
+    // now schedules the reward's reminder, which only a quit does.
+    const auto log = dir.path() / "sizzle.log";
+    bool menu = false;
+    for (int i = 0; i < 3000 && !menu; ++i) {
+        menu = ReadWhole(log).find("channel 'reward_channel' registered") != std::string::npos;
+        if (!menu) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    x.Kill();
+    Result run = Finish(game);
+    ASSERT_TRUE(menu) << run.output;
+    EXPECT_EQ(run.status, 5) << run.output;
+    EXPECT_NE(run.output.find("The display " + x.Display() + " went away"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("X connection to"), std::string::npos) << "not Xlib's own exit: " << run.output;
+
+    Result store = RunSizzle("--print-store " + data);
+    EXPECT_NE(store.output.find("PlayerCoins int 4321\n"), std::string::npos) << store.output;
+    EXPECT_NE(store.output.find("IsNotificationScheduled int 1\n"), std::string::npos)
+        << "the quit's reminder is stored: " << store.output;
+    EXPECT_NE(ReadWhole(dir.path() / "notifications.json").find("Your Daily Reward is Ready!"), std::string::npos);
+
+    Result next = RunSizzle("--headless --frames 30 --fast --consent 3 " + data);
+    EXPECT_EQ(next.status, 0) << "the lock went with the process: " << next.output;
 }

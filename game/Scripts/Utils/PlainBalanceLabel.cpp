@@ -12,4 +12,10 @@ void PlainBalanceLabel::OnEnable() {
     ShowPlainBalance(gameObject().GetComponent<engine::Text>(), engine::Engine::Current().store());
 }
 
+void PlainBalanceLabel::OnDisable() {
+    // A panel closed before its prize was shown (the wheel's 2 s, a claim's landing) stops
+    // the routine that would have shown it; the bar left in view must not keep the old number.
+    if (engine::Engine::HasCurrent()) ShowPlainBalance(nullptr, engine::Engine::Current().store());
+}
+
 }  // namespace sizzle

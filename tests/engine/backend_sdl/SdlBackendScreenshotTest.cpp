@@ -8,6 +8,7 @@
 #include <string>
 
 #include "SdlTestSupport.h"
+#include "engine/core/Log.h"
 
 #include "support/PngFile.h"
 
@@ -153,6 +154,35 @@ TEST(SdlBackendWindow, WithoutAVideoDriverItDrawsOffscreenInstead) {
         ASSERT_TRUE(backend.CanDraw());
         backend.Present(RedSquareOnBlue());
         EXPECT_EQ(backend.ReadPixels().size(), 90u * 160 * 4);
+    }
+    if (saved) {
+        SDL_setenv("SDL_VIDEODRIVER", saved->c_str(), 1);
+    } else {
+        ::unsetenv("SDL_VIDEODRIVER");
+    }
+}
+
+TEST(SdlBackendWindow, AWindowThatNeedsAScreenIsMadeOnThePlayersDriverOrNothingIsMadeAndItSaysWhy) {
+    const char* before = SDL_getenv("SDL_VIDEODRIVER");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    struct Case {
+        const char* driver;
+        bool window;
+    };
+    // The dummy driver shows nothing, but a driver the player names is theirs to choose.
+    for (const Case c : {Case{"dummy", true}, Case{"no-such-driver", false}}) {
+        SCOPED_TRACE(c.driver);
+        SDL_setenv("SDL_VIDEODRIVER", c.driver, 1);
+        LogCapture log;
+        SdlBackend backend(SdlBackendOptions{.screenRequired = true, .width = 90, .height = 160, .audio = false});
+        EXPECT_EQ(backend.HasWindow(), c.window);
+        EXPECT_EQ(backend.CanDraw(), c.window) << "no offscreen stand-in for a window nobody sees";
+        EXPECT_EQ(backend.NoScreen().empty(), c.window) << backend.NoScreen();
+        if (!c.window) {
+            EXPECT_FALSE(log.Contains("offscreen")) << "the caller tells the player, once";
+            backend.Present(RedSquareOnBlue());  // harmless
+            EXPECT_TRUE(backend.ReadPixels().empty());
+        }
     }
     if (saved) {
         SDL_setenv("SDL_VIDEODRIVER", saved->c_str(), 1);
