@@ -3,6 +3,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <string>
+
+#include "engine/store/DataFile.h"
+
 // Static, so another part of the program may carry its own copy of the writer.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -23,8 +27,19 @@ bool WritePngFile(const std::filesystem::path& file, int width, int height, cons
     stbi_write_png_compression_level = 2;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (!stbi_write_png(file.string().c_str(), width, height, 4, rgba, width * 4)) {
-        spdlog::error("WritePngFile: cannot write {}", file.string());
+    // Encoded in memory and written as every file of the data folder is, so a crash never
+    // leaves half a picture under a screenshot's name.
+    std::string bytes;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &bytes, width, height, 4, rgba, width * 4)) {
+        spdlog::error("WritePngFile: cannot encode {}", file.string());
+        return false;
+    }
+    std::string error;
+    if (!WriteFileAtomically(file, bytes, error)) {
+        spdlog::error("WritePngFile: cannot write {}: {}", file.string(), error);
         return false;
     }
     return true;

@@ -22,6 +22,17 @@ class StoreFile;
 /// case-sensitive byte strings; a key holds one type at a time, and a read with another type
 /// than the stored one returns the fallback. Main thread only; never throws.
 ///
+/// Nothing stored yet is not the same as unreadable: when the file does not exist or holds no
+/// table and cannot be created (a full disk, a read-only folder), the store starts as a new
+/// game whose keys are known to be absent, says in one warn line and in SaveProblem() that
+/// progress is not saved, and the first Save that can create the file writes every key.
+///
+/// A row the store cannot read (an unknown type code, a missing value) is never dropped before
+/// a copy of the whole file is kept aside ("<file>.damaged-<UTC timestamp>", one warn line);
+/// an int beyond the int range reads as the range's end. The file is then made to hold what
+/// was read, so the next launch keeps no second copy. When no copy can be made, the file is
+/// treated as unreadable (below).
+///
 /// A store file that exists but could not be read is never written over. When the file
 /// cannot be opened at launch for a reason that is not damage (another program holds its
 /// lock, a journal left by a crash cannot be rolled back while the folder is read-only, the
@@ -81,6 +92,10 @@ public:
     /// not, and why, for the player to see: the file could not be read yet, or the last Save
     /// failed.
     const std::string& SaveProblem() const { return saveProblem_; }
+    /// True once what the file holds is known: it was read, or nothing was stored there yet
+    /// (no file, or one without the table), even when the file cannot be created yet. False
+    /// while a file that exists could not be read: its keys are unknown, not absent.
+    bool StoredStateKnown() const { return read_; }
 
     struct Entry {
         std::string key;
@@ -120,6 +135,8 @@ private:
     std::set<std::string, std::less<>> countingKeys_;
     /// The file's keys are in values_ (or there was none): only then may a Save write.
     bool read_ = false;
+    /// The last Connect failed on a path where nothing is stored yet.
+    bool nothingStored_ = false;
     std::string saveProblem_;
     /// The file db_ has open. While db_ is open, that file holds every key not in dirty_.
     std::optional<FileIdentity> openFile_;

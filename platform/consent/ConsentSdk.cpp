@@ -3,11 +3,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/OutsideFile.h"
 #include "engine/core/OutsideJson.h"
+#include "engine/store/DataFile.h"
 #include "platform/consent/ConsentForm.h"
 
 namespace platform {
@@ -43,24 +43,21 @@ void ConsentSdk::ReadRecord() {
         }
         if (why.empty()) why = "no status from 0 to 3 in it";
     }
-    spdlog::warn("Consent record '{}' is damaged ({}); the player will be asked again", file.string(), why);
+    // Kept aside, so whatever answer it held can still be looked at, and so the next answer is
+    // written to a clean file.
+    std::string error;
+    const std::optional<std::filesystem::path> aside = engine::KeepAside(file, error);
+    spdlog::warn("Consent record '{}' is damaged ({}); {}; the player will be asked again", file.string(), why,
+                 aside ? "kept it as '" + aside->string() + "'" : "could not keep it aside: " + error);
 }
 
 void ConsentSdk::WriteRecord() const {
     const auto& file = settings_.consentRecordFile;
     if (file.empty()) return;
     const nlohmann::json doc = {{"status", static_cast<int>(status_)}, {"refused", refused_}};
-    // Written beside the record and renamed over it, so a crash leaves the old or the new one.
-    std::error_code ec;
-    auto temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump() << '\n';
-        if (!out) ec = std::make_error_code(std::errc::io_error);
-    }
-    if (!ec) std::filesystem::rename(temp, file, ec);
-    if (ec) spdlog::error("Consent answer not kept in '{}': {}", file.string(), ec.message());
+    std::string error;
+    if (!engine::WriteFileAtomically(file, doc.dump() + '\n', error))
+        spdlog::error("Consent answer not kept in '{}': {}", file.string(), error);
 }
 
 void ConsentSdk::RecordAnswer(bool accepted) {

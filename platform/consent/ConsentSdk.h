@@ -27,11 +27,13 @@ struct ConsentRequestParams {
 };
 
 /// The status on record at launch is the player's answer kept in `consentRecordFile` by an
-/// earlier launch; without one (no file, or a damaged one: one warning) it comes from the
+/// earlier launch; without one (no file, or a damaged one: kept aside as
+/// "<record>.damaged-<UTC timestamp>" with one warning) it comes from the
 /// settings (`consentStatus`), so `--consent 3` plays a launch after consent was obtained in
 /// an earlier run. Once the player has refused, the SDK offers no form again (in this launch
 /// or a later one): the refusal stands until the record is removed. Every result arrives
-/// through the queue. The queue, settings and reachability must outlive the SDK.
+/// through the queue. The record is written with engine::WriteFileAtomically, so no crash or
+/// power cut leaves it damaged. The queue, settings and reachability must outlive the SDK.
 class ConsentSdk {
   public:
     ConsentSdk(MainThreadQueue& queue, const AdsSimSettings& settings,

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/OutsideFile.h"
 #include "engine/core/OutsideJson.h"
+#include "engine/store/DataFile.h"
 
 namespace platform {
 
@@ -289,12 +289,8 @@ void LocalNotifications::Load() {
     const engine::OutsideFile read =
         engine::ReadOutsideFile(settings_.stateFile, engine::kSettingsFileMaxBytes);
     if (read.status == engine::OutsideFile::Status::Missing) return;  // first launch
-    if (read.status == engine::OutsideFile::Status::Refused) {
-        spdlog::warn("Notifications: '{}' not read: {}; starting with none",
-                     settings_.stateFile.string(), read.why);
-        return;
-    }
     try {
+        if (read.status == engine::OutsideFile::Status::Refused) throw std::runtime_error(read.why);
         std::string why;
         Json doc = engine::ParseOutsideJson(read.bytes, why);
         if (doc.is_discarded()) throw std::runtime_error(why);
@@ -313,8 +309,12 @@ void LocalNotifications::Load() {
         for (const auto* list : {&scheduled_, &delivered_})
             for (const auto& s : *list) nextId_ = std::max(nextId_, s.id + 1);
     } catch (const std::exception& e) {
-        spdlog::warn("Notifications: '{}' is damaged ({}); starting with none",
-                     settings_.stateFile.string(), e.what());
+        // Kept aside, so the reminders it held can still be looked at, and the next save
+        // writes a clean file.
+        std::string error;
+        const std::optional<std::filesystem::path> aside = engine::KeepAside(settings_.stateFile, error);
+        spdlog::warn("Notifications: '{}' is damaged ({}); {}; starting with none", settings_.stateFile.string(),
+                     e.what(), aside ? "kept it as '" + aside->string() + "'" : "could not keep it aside: " + error);
         scheduled_.clear();
         delivered_.clear();
         permissions_.clear();
@@ -334,22 +334,14 @@ void LocalNotifications::Save() {
     for (const auto& s : delivered_) doc["delivered"].push_back(ToJson(s));
     for (const auto& [name, answer] : permissions_) doc["permissions"][name] = ToText(answer);
 
-    // Write beside the file and rename over it, so a crash leaves the old or the new state.
     std::error_code ec;
     if (settings_.stateFile.has_parent_path())
         std::filesystem::create_directories(settings_.stateFile.parent_path(), ec);
-    auto temp = settings_.stateFile;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-        out.flush();
-        if (!out) ec = std::make_error_code(std::errc::io_error);
-    }
-    if (!ec) std::filesystem::rename(temp, settings_.stateFile, ec);
-    if (ec && !saveFailureReported_) {
-        spdlog::error("Notifications: cannot save '{}': {}", settings_.stateFile.string(),
-                      ec.message());
+    std::string error;
+    const bool saved = engine::WriteFileAtomically(
+        settings_.stateFile, doc.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', error);
+    if (!saved && !saveFailureReported_) {
+        spdlog::error("Notifications: cannot save '{}': {}", settings_.stateFile.string(), error);
         saveFailureReported_ = true;
     }
 }

@@ -51,8 +51,9 @@ struct NotificationSettings {
 /// The phone side of reminders. A scheduled notification is delivered to the tray once the
 /// wall clock has passed its fire time; this is checked by every call and by `Update()`, and
 /// at construction for whatever fell due while the app was closed. All state is saved to
-/// `stateFile` after each change, so a relaunch sees it as the phone would; a damaged file is
-/// reported once and replaced by an empty state. Channels last for the run only (the game
+/// `stateFile` after each change (engine::WriteFileAtomically: a crash or power cut leaves the
+/// old state or the new one), so a relaunch sees it as the phone would; a damaged file is
+/// kept aside as "<file>.damaged-<UTC timestamp>" with one warning and the state starts empty. Channels last for the run only (the game
 /// registers its channel at every start). Answers and callbacks arrive through the queue, on
 /// the main thread.
 class LocalNotifications {

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreTestSupport.h"
 #include "platform/ads/AdsServices.h"
 #include "platform/consent/AdsConsentController.h"
 
@@ -84,7 +85,7 @@ TEST_F(ConsentRecordTest, AnAnswerGivenOnTheFormIsNotAskedForAgainAtTheNextLaunc
     }
 }
 
-TEST_F(ConsentRecordTest, ADamagedRecordGivesOneWarningAndThePlayerIsAskedAgain) {
+TEST_F(ConsentRecordTest, ADamagedRecordIsKeptAsideWithOneWarningAndThePlayerIsAskedAgain) {
     const char* damaged[] = {"{\"status\": 3", "[3]", "{\"status\": 7}", "{\"status\": \"3\"}",
                              "{\"status\": 3, \"refused\": \"no\"}", ""};
     for (const char* text : damaged) {
@@ -95,17 +96,31 @@ TEST_F(ConsentRecordTest, ADamagedRecordGivesOneWarningAndThePlayerIsAskedAgain)
         AdsServices services(queue, Settings(Action::Ask));
         EXPECT_EQ(log.Count("is damaged"), 1);
         EXPECT_EQ(services.consent.Status(), ConsentStatus::Required) << "the status the settings give";
+        const std::vector<fs::path> aside = storetest::MovedAside(record);
+        ASSERT_EQ(aside.size(), 1u) << "what the record held is kept for a later look";
+        EXPECT_EQ(storetest::ReadBytes(aside[0]), text);
+        EXPECT_EQ(log.Count(aside[0].string()), 1) << "the warning names the copy";
         AdsConsentController controller(services.consent);
         controller.GatherConsent([](std::optional<std::string>) {});
         for (int i = 0; i < 16; ++i) queue.Pump(queue.Now() + 0.125);
         EXPECT_TRUE(services.consent.FormWaitingForAnswer()) << "asked again";
+        services.consent.AnswerForm(true);
+        EXPECT_EQ(storetest::ReadBytes(record), "{\"refused\":false,\"status\":3}\n") << "a clean record in its place";
+        fs::remove(aside[0]);
     }
     fs::remove(record);
     fs::create_directory(record);  // something that is no file at all
     log.Clear();
+    {
+        MainThreadQueue queue;
+        AdsServices services(queue, Settings(Action::Ask));
+        EXPECT_EQ(log.Count("is damaged"), 1);
+        EXPECT_FALSE(fs::is_directory(record)) << "moved out of the way of the next answer";
+        services.consent.RecordAnswer(true);
+    }
     MainThreadQueue queue;
-    AdsServices services(queue, Settings(Action::Ask));
-    EXPECT_EQ(log.Count("is damaged"), 1);
+    AdsServices relaunch(queue, Settings(Action::Ask));
+    EXPECT_EQ(relaunch.consent.Status(), ConsentStatus::Obtained) << "the answer after it was kept";
 }
 
 TEST_F(ConsentRecordTest, AFormWaitingForAnAnswerWaitsForAsLongAsItTakes) {

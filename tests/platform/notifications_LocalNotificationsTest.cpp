@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/store/StoreTestSupport.h"
 #include "platform/analytics_TestSupport.h"
 #include "platform/notifications/LocalNotifications.h"
 
@@ -281,7 +282,7 @@ TEST_F(LocalNotificationsTest, BatteryExemptionFollowsThePlayersChoiceOnTheSyste
     }
 }
 
-TEST_F(LocalNotificationsTest, ADamagedStateFileStartsEmptyWithOneLineAndIsReplaced) {
+TEST_F(LocalNotificationsTest, ADamagedStateFileIsKeptAsideWithOneLineAndTheStateStartsEmpty) {
     const char* contents[] = {
         "not json at all",
         "[1, 2]",
@@ -296,9 +297,21 @@ TEST_F(LocalNotificationsTest, ADamagedStateFileStartsEmptyWithOneLineAndIsRepla
         EXPECT_EQ(log.Count("is damaged"), 1u);
         EXPECT_TRUE(n.Scheduled().empty());
         EXPECT_FALSE(n.HasPermission(PostNotifications));
+        const std::vector<std::filesystem::path> aside = storetest::MovedAside(settings.stateFile);
+        ASSERT_EQ(aside.size(), 1u) << "the reminders it held are kept for a later look";
+        EXPECT_EQ(storetest::ReadBytes(aside[0]), content);
+        EXPECT_EQ(log.Count(aside[0].string()), 1u) << "the line names the copy";
         int id = n.Schedule(Reminder("fresh", 1h));
         EXPECT_EQ(Ids(Launch().Scheduled()), std::vector<int>{id});
+        std::filesystem::remove(aside[0]);
     }
+    // A folder in the file's place would refuse every save.
+    std::filesystem::remove(settings.stateFile);
+    std::filesystem::create_directory(settings.stateFile);
+    analyticstest::LogCapture log;
+    const int id = Launch().Schedule(Reminder("after the folder", 1h));
+    EXPECT_EQ(log.Count("is damaged"), 1u);
+    EXPECT_EQ(Ids(Launch().Scheduled()), std::vector<int>{id});
 }
 
 TEST_F(LocalNotificationsTest, AnAnswerStillOnItsWayIsDroppedWithTheService) {

@@ -8,10 +8,10 @@
 #include "engine/core/Compat.h"
 #include <chrono>
 #include <climits>
-#include <ctime>
 #include <system_error>
 #include <thread>
 
+#include "engine/store/DataFile.h"
 #include "engine/store/src/StoreFile.h"
 
 namespace engine {
@@ -20,33 +20,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32] = {};
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
 // Renames the damaged file (and SQLite's side files, whose stale journal could otherwise be
 // played into the new database) so the player's old data is kept for a later look.
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
+    const std::optional<fs::path> target = KeepAside(file, error);
+    if (!target) return std::nullopt;
     std::error_code ec;
-    const std::string base = file.string() + ".damaged-" + Timestamp();
-    fs::path target = base;
-    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) {
-        target = base + "-" + std::to_string(n);
-    }
-    fs::rename(file, target, ec);
-    if (ec) {
-        error = ec.message();
-        return std::nullopt;
-    }
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const fs::path side = file.string() + suffix;
         if (fs::exists(fs::symlink_status(side, ec))) {
-            fs::rename(side, target.string() + suffix, ec);
+            fs::rename(side, target->string() + suffix, ec);
         }
     }
     return target;
@@ -81,6 +64,48 @@ const std::string kNotReadProblem =
 const std::string kNotWrittenProblem =
     "Progress is not being saved: the saved game cannot be written right now.";
 
+// Keeps a copy of the file aside before the rows it cannot read are dropped (and ints beyond
+// the range written back at the range's end), with one warn line. False, with `why`, when no
+// copy could be made: the file must not be written then.
+bool SetAsideUnreadable(StoreFile& db, const fs::path& file,
+                        const std::vector<StoreFile::Unreadable>& unreadable, std::string& why) {
+    std::string listed;
+    for (const StoreFile::Unreadable& entry : unreadable) {
+        if (!listed.empty()) listed += "; ";
+        listed += "'" + entry.key + "' " + entry.why;
+        if (entry.readAs) {
+            listed += ", read as " + std::to_string(std::get<int>(*entry.readAs));
+        } else {
+            listed += ", left out";
+        }
+    }
+    // The file keeps these rows until a copy of it is safe: a later write of the key, or of
+    // every key, would drop what they held for good.
+    std::string error;
+    const std::optional<fs::path> copy = KeepCopyAside(file, error);
+    if (!copy) {
+        why = "it holds " + std::to_string(unreadable.size()) + " entries that cannot be read (" +
+              listed + ") and no copy of it could be kept aside: " + error;
+        return false;
+    }
+    spdlog::warn("SettingsStore: '{}' holds {} entries that cannot be read as they are ({}); kept a "
+                 "copy of the file as '{}'",
+                 file.string(), unreadable.size(), listed, copy->string());
+    // With the copy safe, the file is made to hold what is read from it, so the next launch
+    // reads it cleanly and keeps no second copy.
+    std::vector<StoreFile::Change> cleanup;
+    cleanup.reserve(unreadable.size());
+    for (const StoreFile::Unreadable& entry : unreadable) {
+        cleanup.push_back({entry.key, entry.readAs ? &*entry.readAs : nullptr});
+    }
+    if (!db.Commit(cleanup, false)) {
+        spdlog::warn("SettingsStore: could not take the unreadable entries out of '{}' yet ({}); the "
+                     "copy stays the one to look at",
+                     file.string(), db.Error());
+    }
+    return true;
+}
+
 template <typename T>
 const T* Find(const auto& values, std::string_view key) {
     const auto it = values.find(key);
@@ -101,6 +126,16 @@ SettingsStore::SettingsStore(fs::path file, std::set<std::string, std::less<>> c
         if (attempt == kLaunchAttempts) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(kLaunchRetryMs));
     }
+    if (nothingStored_) {
+        // Not yet created is not unreadable: there is nothing to keep from being written
+        // over, so this is a new game, saved as soon as the file can be made.
+        read_ = true;
+        saveProblem_ = kNotWrittenProblem;
+        spdlog::warn("SettingsStore: cannot create '{}' ({}); starting a new game. Progress is not "
+                     "being saved until it can be written",
+                     file_.string(), why);
+        return;
+    }
     saveProblem_ = kNotReadProblem;
     spdlog::warn("SettingsStore: cannot read '{}' ({}); starting from defaults. Progress is not "
                  "being saved until it can be read; it is never written over meanwhile",
@@ -109,11 +144,11 @@ SettingsStore::SettingsStore(fs::path file, std::set<std::string, std::less<>> c
 
 bool SettingsStore::ReadStored(std::string& why) {
     ValueMap stored;
-    int skipped = 0;
+    std::vector<StoreFile::Unreadable> unreadable;
     const auto keep = [&stored](std::string key, Value value) {
         stored.insert_or_assign(std::move(key), std::move(value));
     };
-    if (!db_->ReadAll(keep, skipped)) {
+    if (!db_->ReadAll(keep, unreadable)) {
         if (!db_->ErrorIsDamage()) {
             why = db_->Error();
             db_.reset();
@@ -121,13 +156,13 @@ bool SettingsStore::ReadStored(std::string& why) {
         }
         // The checks at open passed but a page further in is bad.
         stored.clear();
-        skipped = 0;
+        unreadable.clear();
         const std::string damage = db_->Error();
         if (!Connect(why, damage, StoreFile::kCommitBusyMs)) return false;
     }
-    if (skipped > 0) {
-        spdlog::warn("SettingsStore: ignored {} malformed entries in '{}'", skipped,
-                     file_.string());
+    if (!unreadable.empty() && !SetAsideUnreadable(*db_, file_, unreadable, why)) {
+        db_.reset();
+        return false;
     }
     // The changes since launch go on top of what the file holds; see the class comment.
     for (auto& [key, value] : stored) {
@@ -173,6 +208,7 @@ bool SettingsStore::Connect(std::string& why, const std::string& damage, int bus
         const std::string reason = why;
         result = ReplaceDamaged(*db, file_, reason, why);
     }
+    nothingStored_ = result == StoreFile::OpenResult::Unavailable && db->FoundNothingStored();
     if (result != StoreFile::OpenResult::Ready) return false;
     db_ = std::move(db);
     openFile_ = IdentityOf(file_);

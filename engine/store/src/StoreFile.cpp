@@ -142,6 +142,7 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file, int busyMs) {
     Close();
     error_.clear();
     damaged_ = false;
+    nothingStored_ = false;
     readOnlyHeader_ = false;
     // A folder, a pipe or a device would block or misbehave under SQLite; it holds no
     // progress and goes aside like a damaged file.
@@ -167,7 +168,12 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file, int busyMs) {
             return OpenResult::Damaged;
         }
         const fs::path folder = file.parent_path();
-        if (!folder.empty() && !fs::is_directory(folder, ec)) error_ = "its folder does not exist";
+        if (!folder.empty() && !fs::is_directory(folder, ec)) {
+            error_ = "its folder does not exist";
+        } else if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) {
+            // Only a sure "not there": a folder that cannot be looked into says nothing.
+            nothingStored_ = true;
+        }
     }
     return result;
 }
@@ -225,8 +231,13 @@ StoreFile::OpenResult StoreFile::Check(const fs::path& file, int busyMs) {
     if (rc != SQLITE_DONE) return failed();
     schema.reset();
     if (objects == 0) {
-        // A new or zero-byte file.
-        if (sqlite3_exec(db_, createTable, nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+        // A new or zero-byte file. When even the table cannot be written (a full disk), the
+        // file still holds nothing: no progress can be in it.
+        if (sqlite3_exec(db_, createTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const OpenResult result = failed();
+            nothingStored_ = result == OpenResult::Unavailable;
+            return result;
+        }
         sqlite3_busy_timeout(db_, kCommitBusyMs);
         return OpenResult::Ready;
     }
@@ -265,8 +276,8 @@ StoreFile::OpenResult StoreFile::Check(const fs::path& file, int busyMs) {
 }
 
 bool StoreFile::ReadAll(const std::function<void(std::string key, Value value)>& row,
-                        int& skipped) {
-    skipped = 0;
+                        std::vector<Unreadable>& unreadable) {
+    unreadable.clear();
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, type, ivalue, svalue FROM kv", -1, &raw, nullptr) !=
         SQLITE_OK) {
@@ -279,29 +290,43 @@ bool StoreFile::ReadAll(const std::function<void(std::string key, Value value)>&
         std::string key(ColumnText(s, 0));
         const bool hasInt = sqlite3_column_type(s, 2) == SQLITE_INTEGER;
         const int64_t number = sqlite3_column_int64(s, 2);
-        switch (sqlite3_column_int64(s, 1)) {
+        const int64_t type = sqlite3_column_int64(s, 1);
+        std::string why;
+        switch (type) {
             case TypeInt:
                 if (hasInt && number >= INT_MIN && number <= INT_MAX) {
                     row(std::move(key), Value(static_cast<int>(number)));
                     continue;
                 }
+                if (hasInt) {
+                    // A balance far too large is still a large balance, not none.
+                    const int end = number < 0 ? INT_MIN : INT_MAX;
+                    unreadable.push_back({key, "holds " + std::to_string(number) + ", beyond the int range",
+                                          Value(end)});
+                    row(std::move(key), Value(end));
+                    continue;
+                }
+                why = "an int without an integer value";
                 break;
             case TypeFloat:
                 if (hasInt && number >= 0 && number <= UINT32_MAX) {
                     row(std::move(key), Value(std::bit_cast<float>(static_cast<uint32_t>(number))));
                     continue;
                 }
+                why = "a float without its 32 bits";
                 break;
             case TypeString:
                 if (sqlite3_column_type(s, 3) == SQLITE_TEXT) {
                     row(std::move(key), Value(std::string(ColumnText(s, 3))));
                     continue;
                 }
+                why = "a string without its text";
                 break;
             default:
+                why = "unknown type code " + std::to_string(type);
                 break;
         }
-        ++skipped;
+        unreadable.push_back({std::move(key), std::move(why), std::nullopt});
     }
     return rc == SQLITE_DONE || Fail();
 }

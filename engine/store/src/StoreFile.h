@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,6 +27,12 @@ public:
         std::string_view key;
         const Value* value = nullptr;  ///< null removes the key
     };
+    /// A row that cannot be read as it stands.
+    struct Unreadable {
+        std::string key;
+        std::string why;          ///< a few words: "holds 1099511627776, beyond the int range"
+        std::optional<Value> readAs;  ///< what it is read as instead; none when it is left out
+    };
 
     StoreFile() = default;
     ~StoreFile();
@@ -39,9 +46,16 @@ public:
     /// On anything but Ready the connection is closed again and Error() says why. Waits at
     /// most `busyMs` for a lock another program holds.
     OpenResult Open(const std::filesystem::path& file, int busyMs = kCommitBusyMs);
-    /// Calls `row` for every well-formed row; returns false (Error() set) when the file cannot
-    /// be read to the end. `skipped` counts rows whose type or value makes no sense.
-    bool ReadAll(const std::function<void(std::string key, Value value)>& row, int& skipped);
+    /// Calls `row` for every row it can read; returns false (Error() set) when the file cannot
+    /// be read to the end. A row whose type or value makes no sense is listed in `unreadable`
+    /// and left out, except an int beyond the int range, which is read as the range's end
+    /// (and listed too).
+    bool ReadAll(const std::function<void(std::string key, Value value)>& row,
+                 std::vector<Unreadable>& unreadable);
+    /// The last Open failed, but what it saw shows that nothing is stored at the path yet: no
+    /// file in a folder that exists, or a file without tables (a fresh data folder whose store
+    /// could not be created, on a full disk or in a read-only folder).
+    bool FoundNothingStored() const { return nothingStored_; }
     /// Applies `changes` in one transaction, after emptying the table when `replaceAll`.
     /// All or nothing; false (Error() set) when anything failed.
     bool Commit(const std::vector<Change>& changes, bool replaceAll);
@@ -59,6 +73,7 @@ private:
     sqlite3* db_ = nullptr;
     std::string error_;
     bool damaged_ = false;
+    bool nothingStored_ = false;
     /// The file could be written but its header lets SQLite only read it.
     bool readOnlyHeader_ = false;
 };

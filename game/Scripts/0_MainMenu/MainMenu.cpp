@@ -28,10 +28,14 @@ void MainMenu::Start() {
 
     SettingsStore& store = Engine::Current().store();
     // A store that could not be read looks like a first launch; its start coins would be
-    // added to the real balance once the file reads again.
-    if (store.GetInt(keys::GameFirstTimePlay) == 0 && store.SaveProblem().empty()) {
-        store.SetInt(keys::PlayerCoins, kStartCoins);
-        if (Text* coins = CoinsText.Get()) coins->text = CoinsLabel(kStartCoins);
+    // added to the real balance once the file reads again. One that does not exist yet is a
+    // first launch, even while it cannot be created: the coins are saved with the rest once
+    // it can. Added, not set: coins earned before the start coins could be given (a store
+    // that was unreadable, then turned out new) stay the player's.
+    if (store.GetInt(keys::GameFirstTimePlay) == 0 && store.StoredStateKnown()) {
+        const int coins = store.GetInt(keys::PlayerCoins) + kStartCoins;
+        store.SetInt(keys::PlayerCoins, coins);
+        if (Text* label = CoinsText.Get()) label->text = CoinsLabel(coins);
         store.SetInt(keys::GameFirstTimePlay, 1);
     }
 

@@ -1,8 +1,5 @@
 // A Save that cannot reach the disk fails loudly, keeps the values and succeeds once it is back.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,27 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::SettingsStore;
 using namespace storetest;
-
-// Puts a limit on file sizes as a full disk would; SIGXFSZ is ignored meanwhile so the write
-// fails with an error instead of ending the test.
-class DiskFull {
-public:
-    explicit DiskFull(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~DiskFull() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 struct Fault {
     const char* name;
@@ -141,6 +117,56 @@ TEST(SettingsStoreSaveFailure, RemovedFileIsWrittenAnewWithEveryKey) {
     const SettingsStore reopened(file);
     EXPECT_EQ(reopened.GetInt("PlayerCoins"), 260);
     EXPECT_EQ(reopened.GetInt("Foods"), 3) << "an unchanged key must be written again too";
+}
+
+TEST(SettingsStoreSaveFailure, AStoreThatCannotBeCreatedYetIsANewGameNotAnUnreadableOne) {
+    std::optional<ObeyFileModes> obey;
+    std::optional<DiskFull> full;
+    const std::vector<Fault> faults = {
+        {"disk full",
+         [&](const fs::path&) {
+             full.emplace(0);
+             return true;
+         },
+         [&](const fs::path&) { full.reset(); }},
+        {"folder read-only",
+         [&](const fs::path& folder) {
+             obey.emplace();
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+             return !CanCreateIn(folder);
+         },
+         [&](const fs::path& folder) {
+             fs::permissions(folder, fs::perms::owner_all);
+             obey.reset();
+         }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        TempFolder temp;
+        const fs::path file = temp.Path() / "player.db";
+        if (!fault.start(temp.Path())) {
+            fault.end(temp.Path());
+            ADD_FAILURE() << "could not set up the fault on this machine";
+            continue;
+        }
+        {
+            LogCapture log;
+            SettingsStore store(file);
+            // No ASSERT while the fault is on: it must always be ended below.
+            EXPECT_TRUE(store.StoredStateKnown()) << "nothing was stored, so nothing is unknown";
+            EXPECT_NE(store.SaveProblem().find("cannot be written"), std::string::npos) << store.SaveProblem();
+            EXPECT_EQ(log.Problems().size(), 1u);
+            store.SetInt("PlayerCoins", 300);
+            store.SetInt("GameFirstTimePlay", 1);
+            EXPECT_FALSE(store.Save());
+            fault.end(temp.Path());
+            EXPECT_TRUE(store.Save());
+            EXPECT_TRUE(store.SaveProblem().empty());
+        }
+        const SettingsStore reopened(file);
+        EXPECT_EQ(reopened.GetInt("PlayerCoins"), 300);
+        EXPECT_EQ(reopened.GetInt("GameFirstTimePlay"), 1);
+    }
 }
 
 TEST(SettingsStoreSaveFailure, MissingFolderAtOpenStartsEmptyAndSavesOnceItExists) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -241,31 +242,130 @@ TEST_F(SettingsStoreTest, InMemoryStoreWorksWithoutAFile) {
     EXPECT_EQ(store.GetInt("PlayerCoins"), 200);
 }
 
-TEST_F(SettingsStoreTest, MalformedRowsAreSkippedAndTheRestLoads) {
-    {
-        SettingsStore store(file);
-        store.SetInt("PlayerCoins", 200);
-        ASSERT_TRUE(store.Save());
-    }
-    // Rows that our own code never writes: an unknown type, an int out of range, a float
-    // without its bits, a string without text.
+// The row as SQLite has it, every column quoted: "1,1099511627776,NULL".
+std::string RawRow(const std::filesystem::path& file, const std::string& key) {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "INSERT INTO kv(key, type, ivalue) VALUES ('A', 9, 1), "
-                           "('B', 1, 5000000000), ('C', 2, NULL), ('D', 3, 4)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(db);
+    std::string row = "(none)";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        const char* sql = "SELECT quote(type) || ',' || quote(ivalue) || ',' || quote(svalue) FROM kv WHERE key = ?1";
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(s) == SQLITE_ROW) row = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        }
+        sqlite3_finalize(s);
+    }
     sqlite3_close(db);
+    return row;
+}
 
-    LogCapture log;
-    SettingsStore store(file);
-    EXPECT_EQ(store.GetInt("PlayerCoins"), 200);
-    for (const char* key : {"A", "B", "C", "D"}) EXPECT_FALSE(store.HasKey(key)) << key;
-    const std::vector<std::string> problems = log.Problems();
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("4 malformed"), std::string::npos) << problems[0];
+TEST_F(SettingsStoreTest, ARowThatCannotBeReadIsKeptInACopyOfTheFileBeforeItIsDropped) {
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* sql;  ///< what another program (or a bad disk) made of the row
+        std::optional<int> readsAs;  ///< none: the key is left out
+    };
+    const Case cases[] = {
+        {"a balance of 2^40", "PlayerCoins", "UPDATE kv SET ivalue = 1099511627776 WHERE key = 'PlayerCoins'",
+         std::numeric_limits<int>::max()},
+        {"a debt of 2^40", "PlayerCoins", "UPDATE kv SET ivalue = -1099511627776 WHERE key = 'PlayerCoins'",
+         std::numeric_limits<int>::min()},
+        {"an unknown type code", "PlayerCoins", "UPDATE kv SET type = 9 WHERE key = 'PlayerCoins'", std::nullopt},
+        {"an int without its value", "PlayerCoins", "UPDATE kv SET ivalue = NULL WHERE key = 'PlayerCoins'",
+         std::nullopt},
+        {"a float without its bits", "CameraSize", "UPDATE kv SET ivalue = NULL WHERE key = 'CameraSize'",
+         std::nullopt},
+        {"a string without its text", "LastClaimTime", "UPDATE kv SET svalue = NULL WHERE key = 'LastClaimTime'",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        const std::filesystem::path store = here.Path() / "player.db";
+        {
+            SettingsStore earlier(store);
+            earlier.SetInt("PlayerCoins", 4421);
+            earlier.SetFloat("CameraSize", 9.6f);
+            earlier.SetString("LastClaimTime", "2025-01-31T18:05:09.1234567+01:00");
+            earlier.SetInt("Foods", 2);
+            ASSERT_TRUE(earlier.Save());
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        const std::string tampered = RawRow(store, c.key);
+
+        {
+            LogCapture log;
+            SettingsStore opened(store);
+            EXPECT_EQ(opened.HasKey(c.key), c.readsAs.has_value());
+            EXPECT_EQ(opened.GetInt(c.key, -7), c.readsAs.value_or(-7));
+            EXPECT_EQ(opened.GetInt("Foods"), 2) << "the rest loads";
+            const std::vector<std::string> problems = log.Problems();
+            ASSERT_EQ(problems.size(), 1u) << "one warn line";
+            EXPECT_NE(problems[0].find(c.key), std::string::npos) << problems[0];
+            const std::vector<std::filesystem::path> copies = storetest::MovedAside(store);
+            ASSERT_EQ(copies.size(), 1u) << "a copy of the whole file is kept before anything is dropped";
+            EXPECT_NE(problems[0].find(copies[0].string()), std::string::npos) << "the line names the copy";
+            EXPECT_EQ(RawRow(copies[0], c.key), tampered) << "the copy holds the row as it was";
+            // The game goes on and saves; the copy stays as it was.
+            opened.SetInt("Foods", 3);
+            ASSERT_TRUE(opened.Save());
+        }
+        LogCapture log;
+        const SettingsStore relaunched(store);
+        EXPECT_TRUE(log.Problems().empty()) << "the next launch reads the file cleanly";
+        EXPECT_EQ(storetest::MovedAside(store).size(), 1u) << "and keeps no second copy";
+        EXPECT_EQ(relaunched.HasKey(c.key), c.readsAs.has_value());
+        EXPECT_EQ(relaunched.GetInt(c.key, -7), c.readsAs.value_or(-7));
+        EXPECT_EQ(relaunched.GetInt("Foods"), 3);
+    }
+}
+
+TEST_F(SettingsStoreTest, ARowThatCannotBeReadStaysInTheFileWhileNoCopyOfItCanBeKept) {
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+    const std::filesystem::path store = data / "player.db";
+    {
+        SettingsStore earlier(store);
+        earlier.SetInt("PlayerCoins", 4421);
+        earlier.SetInt("Foods", 2);
+        ASSERT_TRUE(earlier.Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE kv SET type = 9 WHERE key = 'PlayerCoins'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string tampered = RawRow(store, "PlayerCoins");
+
+    std::optional<storetest::ObeyFileModes> obey(std::in_place);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (storetest::CanCreateIn(data)) {
+        std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "file modes are not enforced here";
+    }
+    {
+        LogCapture log;
+        SettingsStore opened(store);
+        // No ASSERT while the folder is read-only: it must always be made writable below.
+        EXPECT_FALSE(opened.StoredStateKnown()) << "unknown, not absent: the row may be a balance";
+        EXPECT_FALSE(opened.SaveProblem().empty());
+        opened.SetInt("Foods", 3);
+        EXPECT_FALSE(opened.Save());
+        EXPECT_EQ(RawRow(store, "PlayerCoins"), tampered) << "nothing dropped without a copy";
+
+        std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+        obey.reset();
+        EXPECT_TRUE(opened.Save());
+        EXPECT_TRUE(opened.StoredStateKnown());
+    }
+    const std::vector<std::filesystem::path> copies = storetest::MovedAside(store);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(RawRow(copies[0], "PlayerCoins"), tampered);
+    EXPECT_EQ(SettingsStore(store).GetInt("Foods"), 3);
 }
 
 }  // namespace
