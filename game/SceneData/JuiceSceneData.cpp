@@ -11,13 +11,13 @@
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/StationKit.h"
 #include "game/SceneData/StreamerKit.h"
-#include "game/Scripts/6_JuiceScene/IceBtnPointer.h"
 #include "game/Scripts/6_JuiceScene/JuiceLevel.h"
 #include "game/Scripts/6_JuiceScene/JuiceScene.h"
 #include "game/Scripts/6_JuiceScene/JuiceSteps.h"
 #include "game/Scripts/6_JuiceScene/ShakeDetector.h"
 #include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/SceneNames.h"
+#include "game/Scripts/Utils/PointerHooks.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 
 namespace sizzle {
@@ -251,10 +251,10 @@ void BuildJuiceScene(Scene&) {
             Button* b = panel.buttons[i];
             const int variant = row.firstVariant + static_cast<int>(i);
             if (row.input == JuiceInput::Drag) {
-                auto& pointer = b->gameObject().AddComponent<IceBtnPointer>();
-                pointer.number = variant;
-                pointer.station = station;
-                (row.step.panel == iceRow.step.panel ? juiceScene.IceBtns : juiceScene.FruitsBtns).emplace_back(&pointer);
+                auto& hooks = b->gameObject().AddComponent<PointerHooks>();
+                hooks.onDown = [station, variant] { if (station) station->PointerDownPress(variant); };
+                hooks.onUp = [station] { if (station) station->PointerUpPress(); };
+                (row.step.panel == iceRow.step.panel ? juiceScene.IceBtns : juiceScene.FruitsBtns).emplace_back(b);
                 continue;
             }
             switch (row.step.panel) {
