@@ -175,7 +175,7 @@ void RegisterPizzaParts() {
     // the top, variant n showing n / kSauceRingSteps of it.
     RegisterDrawing("3_Pizza/SauceRing", {480, 480, 100, [](Painter& p, int v) {
         const float cx = 240, cy = 240, r = 226;
-        p.Ring({cx, cy}, r, 18, {0, 0, 0, 0.3f});
+        p.Ring({cx, cy}, r, 18, {0, 0, 0, 0.2f});
         const int filled = std::clamp(v, 0, kSauceRingSteps);
         const int dots = 180 * filled / kSauceRingSteps;
         for (int i = 0; i <= dots && filled > 0; ++i) {

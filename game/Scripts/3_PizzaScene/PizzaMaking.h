@@ -99,7 +99,7 @@ public:
     /// A fresh sauce's report (nothing painted).
     static constexpr float kSauceFresh = 100;
     /// The sauce, cheese and toppings come out of the oven a little darker: roasted.
-    static constexpr engine::Color kBakedTint{0.86f, 0.8f, 0.74f, 1};
+    static constexpr engine::Color kBakedTint{0.93f, 0.87f, 0.78f, 1};
 
     /// How far the sauce is from fresh (0) to done (1), by the canvas's painted share.
     float SauceShare() const;

@@ -356,18 +356,23 @@ TEST_F(JuiceStationTest, TheFinishedGlassIsCarriedWithEverythingInItAndDrunkInPo
     const float full = level.size.y;
     ASSERT_GT(full, 1.0f);
     Collider& zone = *screen->JuiceColliderObj->GetComponent<Collider>();
-    Collider& rim = *glass->FindChild("Rim")->GetComponent<Collider>();
+    Collider& tip = *glass->FindChild("Straw")->FindChild("StrawTip")->GetComponent<Collider>();
+    const Vec2 lid = glass->FindChild("Cover")->transform().position().xy();
     Vec2 finger = ScreenOf(glass->transform().position());
-    auto hold = [&](float seconds) {
+    // Holds the glass with `part` (world, where it is now) brought to the mouth.
+    auto holdAt = [&](Vec2 part, float seconds) {
         Send(Kind::PointerDown, finger);
         Frames(1);
-        Vec2 miss = bot::ColliderCenter(zone) - bot::ColliderCenter(rim);
+        Vec2 miss = bot::ColliderCenter(zone) - part;
         Vec2 held = ScreenOf(bot::ScreenToWorld(finger) + Vec3(miss));
         Send(Kind::PointerMove, held);
         Run(seconds);
         Send(Kind::PointerUp, held);
         Frames(1);
     };
+    auto hold = [&](float seconds) { holdAt(bot::ColliderCenter(tip), seconds); };
+    holdAt(lid, 1.0f);
+    EXPECT_FLOAT_EQ(level.size.y, full) << "the lid against the face, the straw over the head: nothing to drink";
     hold(1.0f);
     const float afterFirst = level.size.y;
     EXPECT_NEAR(afterFirst, full - 0.3f, 0.05f) << "a sip of a second";
