@@ -1,8 +1,10 @@
 // Pictures of the pizza station: tray, dough, sauces and their bowls, spoon, cheese, toppings, oven and the catch game.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "game/Art/ArtCatalogue.h"
+#include "game/Scripts/3_PizzaScene/PizzaSteps.h"
 
 namespace sizzle {
 
@@ -79,6 +81,20 @@ void RegisterPizzaParts() {
         p.Circle({210, 210}, 186, Color::Hex(0xF4DDAA));
         Scatter(40, 210, 210, 170, [&](float x, float y, int i) { p.Circle({x, y}, 3 + i % 3, Color::Hex(0xE9CC90)); });
     }});
+    // The same dough out of the oven: a puffed, golden-brown crust with darker blisters
+    // and a toasted rim; the middle (under sauce and cheese) turns a warmer tan.
+    RegisterDrawing("3_Pizza/DoughBaked", {420, 420, 100, [](Painter& p, int) {
+        p.Circle({210, 210}, 207, Color::Hex(0x8A4E1C));  // the toasted outer edge
+        p.Circle({210, 210}, 199, Color::Hex(0xB8702E));
+        p.Ring({210, 210}, 193, 8, Color::Hex(0xD08A3C));  // the puffed ridge catches the heat
+        for (int i = 0; i < 28; ++i) {
+            const float a = i * 0.2244f + (i % 3) * 0.05f;
+            const float r = 196 + (i % 4) * 2.0f;
+            p.Ellipse({210 + std::cos(a) * r, 210 + std::sin(a) * r}, {7.0f + i % 3 * 2, 4.5f}, Color::Hex(0x5E3212));
+        }
+        p.Circle({210, 210}, 184, Color::Hex(0xE3B577));
+        Scatter(40, 210, 210, 170, [&](float x, float y, int i) { p.Circle({x, y}, 3 + i % 3, Color::Hex(0xC98F4E)); });
+    }});
     RegisterDrawing("3_Pizza/Roller", {480, 80, 100, [](Painter& p, int) {
         p.RoundRect({0, 28, 80, 24}, 12, Color::Hex(0x8A5A2E));    // handles
         p.RoundRect({400, 28, 80, 24}, 12, Color::Hex(0x8A5A2E));
@@ -135,11 +151,37 @@ void RegisterPizzaParts() {
         p.Polygon({{4, 8}, {236, 8}, {196, 104}, {44, 104}}, Color::Hex(0x4D7399));
         p.Line({26, 34}, {214, 34}, 6, {1, 1, 1, 0.3f});
     }});
-    // Melted cheese: pale yellow pools with a few golden brown spots.
+    // Fresh grated cheese, before the oven: pale shreds lying every which way, the sauce
+    // showing between them.
     RegisterDrawing("3_Pizza/Cheese/Layer", {400, 400, 100, [](Painter& p, int) {
-        // Pools with the sauce showing between them.
-        Scatter(44, 200, 200, 160, [&](float x, float y, int i) { p.Circle({x, y}, 15 + (i * 7) % 12, {1, 0.9f, 0.52f, 0.92f}); });
-        Scatter(14, 200, 200, 150, [&](float x, float y, int) { p.Circle({x + 9, y - 5}, 7, {0.85f, 0.58f, 0.2f, 0.7f}); });
+        Scatter(150, 200, 200, 165, [&](float x, float y, int i) {
+            const float a = i * 1.37f;
+            const float half = 9.0f + i % 4 * 2;
+            p.Line({x - std::cos(a) * half, y - std::sin(a) * half}, {x + std::cos(a) * half, y + std::sin(a) * half}, 6,
+                   i % 3 ? Color::Hex(0xFFF1B8) : Color::Hex(0xFFE27A));
+        });
+    }});
+    // The cheese melted in the oven: the shreds run together into one glossy sheet that
+    // stops short of the crust, with toasted brown bubbles and a shine.
+    RegisterDrawing("3_Pizza/Cheese/Melted", {400, 400, 100, [](Painter& p, int) {
+        Scatter(60, 200, 200, 150, [&](float x, float y, int i) { p.Circle({x, y}, 26 + (i * 7) % 10, {1, 0.86f, 0.42f, 0.95f}); });
+        Scatter(26, 200, 200, 150, [&](float x, float y, int i) {
+            p.Circle({x + 6, y - 4}, 6.0f + i % 4 * 2, {0.78f, 0.47f, 0.14f, 0.85f});
+            p.Circle({x + 4, y - 6}, 2.5f, {0.55f, 0.3f, 0.08f, 0.8f});
+        });
+        Scatter(10, 200, 200, 120, [&](float x, float y, int) { p.Ellipse({x - 8, y + 6}, {10, 4}, {1, 1, 0.9f, 0.55f}); });
+    }});
+    // How much of the sauce is spread: a ring around the dough that fills clockwise from
+    // the top, variant n showing n / kSauceRingSteps of it.
+    RegisterDrawing("3_Pizza/SauceRing", {480, 480, 100, [](Painter& p, int v) {
+        const float cx = 240, cy = 240, r = 226;
+        p.Ring({cx, cy}, r, 18, {0, 0, 0, 0.2f});
+        const int filled = std::clamp(v, 0, kSauceRingSteps);
+        const int dots = 180 * filled / kSauceRingSteps;
+        for (int i = 0; i <= dots && filled > 0; ++i) {
+            const float a = 2 * kPi * static_cast<float>(i) / 180;
+            p.Circle({cx + r * std::sin(a), cy - r * std::cos(a)}, 8, Color::Hex(0x43C463));
+        }
     }});
     RegisterDrawing("3_Pizza/Cheese/Flake", {24, 24, 100, [](Painter& p, int) {
         p.Line({4, 18}, {20, 6}, 7, Color::Hex(0xFFE27A));

@@ -310,6 +310,11 @@ const std::map<std::string, Maker>& Catalogue() {
              return Chime(n, {523.3f, 659.3f, 784.0f, 1046.5f}, 0.12f, 0.4f);
          }},
         {"CameraSound", Shutter},
+        // A held piece let go away from its ring: two falling notes, "uh-oh", as it springs back.
+        {"DropRefusedSound",
+         [](const std::string& n) {
+             return Chime(n, {587.3f, 392.0f}, 0.11f, 0.18f);
+         }},
         // The finished dish: a quick rising fanfare.
         {"CheerSound",
          [](const std::string& n) {

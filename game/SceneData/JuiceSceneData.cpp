@@ -11,13 +11,13 @@
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/StationKit.h"
 #include "game/SceneData/StreamerKit.h"
-#include "game/Scripts/6_JuiceScene/IceBtnPointer.h"
 #include "game/Scripts/6_JuiceScene/JuiceLevel.h"
 #include "game/Scripts/6_JuiceScene/JuiceScene.h"
 #include "game/Scripts/6_JuiceScene/JuiceSteps.h"
 #include "game/Scripts/6_JuiceScene/ShakeDetector.h"
 #include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/SceneNames.h"
+#include "game/Scripts/Utils/PointerHooks.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 
 namespace sizzle {
@@ -56,6 +56,10 @@ constexpr Vec3 kTarget{0, kGlassAt.y + 4.2f + 0.7f, 0};
 /// The circle's catch area (a trigger: it never pushes the pieces that drop through it).
 constexpr Vec2 kTargetArea{1.0f, 1.0f};
 constexpr float kWall = 0.14f;
+/// The straw as drawn over every glass, and the part of its top that drinks.
+constexpr Vec2 kStrawSize{0.6f, 3.0f}, kStrawTip{0.7f, 0.6f};
+/// The bend turns the straw's open end a little to the right ("Juice/Straws/Straw").
+constexpr float kStrawMouthX = 0.1f;
 
 AnimationClipPtr GlassClip() {
     return kit::Clip("GlassAnim", 0.5f, false,
@@ -96,7 +100,7 @@ GameObject& BuildGlass(JuiceScene& station, GameObject& glasses, int i, const Di
 
     Part("Body", "Juice/GlassBody/Glass" + n, {0, mid, 0}, shape.size, 30, glass);
     Part("Front", "Juice/GlassFront/Glass" + n, {0, mid, 0}, shape.size, 34, glass);
-    SpriteRenderer& straw = Part("Straw", "", {0.35f, h + 0.5f, 0}, {0.6f, 3.0f}, 31, glass);
+    SpriteRenderer& straw = Part("Straw", "", {0.35f, h + 0.5f, 0}, kStrawSize, 31, glass);
     SpriteRenderer& sticker = Part("Sticker", "", {-0.42f, mid + h * 0.12f, 0}, {0.8f, 0.8f}, 35, glass);
     SpriteRenderer& cover = Part("Cover", "", {0, h + 0.12f, 0}, {w + 0.25f, 0.55f}, 36, glass);
     for (SpriteRenderer* sr : {&straw, &sticker, &cover}) sr->color = Color::Clear();
@@ -123,12 +127,14 @@ GameObject& BuildGlass(JuiceScene& station, GameObject& glasses, int i, const Di
     touch.offset = {0, mid};
     touch.size = shape.size;
     touch.isTrigger = true;
-    auto& rim = GameObject::Create("Rim", glass);
-    rim.tag = "Juice";
-    rim.transform().localPosition = {0.35f, h + 0.4f, 0};
-    auto& lip = rim.AddComponent<Collider>();
-    lip.size = {0.9f, 0.8f};
-    lip.isTrigger = true;
+    // The drinking part is the straw's tip: the streamer drinks when the player puts the
+    // straw in the mouth. It rides on the straw, so it is where the straw is drawn.
+    auto& tip = GameObject::Create("StrawTip", straw.gameObject());
+    tip.tag = "Juice";
+    tip.transform().localPosition = {kStrawMouthX, kStrawSize.y / 2 - kStrawTip.y / 2, 0};
+    auto& sip = tip.AddComponent<Collider>();
+    sip.size = kStrawTip;
+    sip.isTrigger = true;
 
     auto& anim = glass.AddComponent<Animation>();
     anim.playAutomatically = false;
@@ -251,10 +257,10 @@ void BuildJuiceScene(Scene&) {
             Button* b = panel.buttons[i];
             const int variant = row.firstVariant + static_cast<int>(i);
             if (row.input == JuiceInput::Drag) {
-                auto& pointer = b->gameObject().AddComponent<IceBtnPointer>();
-                pointer.number = variant;
-                pointer.station = station;
-                (row.step.panel == iceRow.step.panel ? juiceScene.IceBtns : juiceScene.FruitsBtns).emplace_back(&pointer);
+                auto& hooks = b->gameObject().AddComponent<PointerHooks>();
+                hooks.onDown = [station, variant] { if (station) station->PointerDownPress(variant); };
+                hooks.onUp = [station] { if (station) station->PointerUpPress(); };
+                (row.step.panel == iceRow.step.panel ? juiceScene.IceBtns : juiceScene.FruitsBtns).emplace_back(b);
                 continue;
             }
             switch (row.step.panel) {

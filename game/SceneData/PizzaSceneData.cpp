@@ -34,9 +34,13 @@ namespace {
 
 constexpr Vec3 kTrayAt{0, -1.6f, 0};
 constexpr float kDoughStartScale = 0.6f;
-constexpr float kCheeseStartScale = 0.05f;
+// The cheese grows from nothing as it is sprinkled (a tiny start would sit on the dough
+// as a yellow speck from the start).
+constexpr float kCheeseStartScale = 0;
 /// The sauce canvas: a square over the rolled dough.
 constexpr float kSauceSize = 3.8f;
+/// The middle of the spoon's bowl, from the spoon's origin (the picture's "3_Pizza/Sauces/Spoon" bowl).
+constexpr Vec3 kSpoonBowl{0, -0.42f, 0};
 /// Kinds in the catch game (each its own template and icon).
 constexpr int kCatchKinds = 5;
 
@@ -141,7 +145,8 @@ void BuildTools(PizzaMaking& station) {
     station.Spoon = &spoon;
     station.SauceSpoon = &spoon.gameObject();
     spoon.gameObject().AddComponent<Collider>().size = {1.0f, 1.6f};
-    auto& onSpoon = kit::MakeSprite("SpoonLayer", Pic("3_Pizza/Sauces/SauceDoughLayer1"), {0, -0.55f, 0}, 44, &spoon.transform());
+    // The sauce on the spoon sits in its bowl; the canvas paints under it.
+    auto& onSpoon = kit::MakeSprite("SpoonLayer", Pic("3_Pizza/Sauces/SauceDoughLayer1"), kSpoonBowl, 44, &spoon.transform());
     onSpoon.transform().localScale = {0.16f, 0.12f, 1};
     onSpoon.color.a = 0;
     station.SpoonLayer = &onSpoon;
@@ -179,6 +184,8 @@ void BuildTools(PizzaMaking& station) {
 
 void BuildOven(PizzaMaking& station) {
     station.OvenOpen = Pic("3_Pizza/Oven/Open");
+    station.BakedDough = Pic("3_Pizza/DoughBaked");
+    station.BakedCheese = Pic("3_Pizza/Cheese/Melted");
     station.OvenClose = Pic("3_Pizza/Oven/Close");
     auto& oven = kit::MakeSprite("Oven", station.OvenClose, PizzaMaking::kOvenAway, 22);
     station.OvenObj = &oven.gameObject();
@@ -281,10 +288,14 @@ void BuildPizzaScene(Scene&) {
 
     BuildPizza(station);
     BuildTools(station);
-    // The sauce goes on where the spoon is, so it is painted only once the spoon is held.
+    // The sauce goes on under the spoon's bowl, so it is painted only once the spoon is
+    // held, and where the player sees the spoon touch the dough.
     auto* sauceCanvas = station.SauceLayer->GetComponent<Masking>();
     sauceCanvas->isFollowObject = true;
-    sauceCanvas->objectToFollow = station.SauceSpoon;
+    sauceCanvas->objectToFollow = &station.SpoonLayer->gameObject();
+    auto& ring = kit::MakeSprite("SauceProgress", Pic("3_Pizza/SauceRing0"), kTrayAt, 39);
+    ring.gameObject().SetActive(false);
+    station.SauceProgress = &ring;
     BuildOven(station);
     BuildWorldHint(station);
     BuildCatchGame(station);

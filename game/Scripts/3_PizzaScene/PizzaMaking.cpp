@@ -1,6 +1,7 @@
 // The pizza station: rolled dough, a painted sauce, cheese, the vegetable catch, two topping panels and the oven.
 #include "game/Scripts/3_PizzaScene/PizzaMaking.h"
 
+#include <algorithm>
 #include <string>
 
 #include <spdlog/spdlog.h>
@@ -133,7 +134,7 @@ void PizzaMaking::SaucesBtnPress(int SaucesBtnNum) {
     if (SpoonLayer) SpoonLayer->sprite = sauce;
     SetAlpha(FinalSauce, 0);
 
-    if (MaskingHandler* coverage = Coverage()) coverage->value = 100;
+    if (MaskingHandler* coverage = Coverage()) coverage->value = kSauceFresh;
     MaskingCompleted = true;
     SetActive(NextBtn, false);
     SetActive(SauceLayer, true);
@@ -158,6 +159,30 @@ void PizzaMaking::SaucesBtnPress(int SaucesBtnNum) {
         SauceSpoon->transform().localPosition = kSpoonRest;
     }
     sauce_ = StartRoutine(SauceComesIn());
+    if (SauceProgress) {
+        Tween::Kill(*SauceProgress);
+        SauceProgress->color = Color::White();
+        SauceProgress->gameObject().SetActive(true);
+    }
+    ShowSauceProgress();
+}
+
+float PizzaMaking::SauceShare() const {
+    auto* canvas = SauceLayer ? SauceLayer->GetComponent<Masking>() : nullptr;
+    if (!canvas || !SauceLayer->activeInHierarchy()) return MaskingCompleted ? 0.0f : 1.0f;
+    return std::clamp((kSauceFresh - canvas->CountCoverage()) / (kSauceFresh - kSauceDoneBelow), 0.0f, 1.0f);
+}
+
+void PizzaMaking::ShowSauceProgress() {
+    SpriteRenderer* ring = SauceProgress.Get();
+    if (!ring) return;
+    // Full only once the sauce is done: the count of the canvas may run a few stamps
+    // ahead of its last report, which decides.
+    const int top = MaskingCompleted ? kSauceRingSteps - 1 : kSauceRingSteps;
+    const int n = std::min(top, static_cast<int>(SauceShare() * kSauceRingSteps));
+    if (n == sauceRingShown_ && ring->sprite) return;
+    ring->sprite = Resources::LoadSprite("3_Pizza/SauceRing" + std::to_string(n));
+    sauceRingShown_ = n;
 }
 
 Routine PizzaMaking::SauceComesIn() {
@@ -179,8 +204,12 @@ Routine PizzaMaking::SpoonDrag(float timeDelay) {
 
 void PizzaMaking::Update() {
     // The sauce is checked every frame, also while a popup covers the scene.
-    if (MaskingCompleted)
-        if (MaskingHandler* coverage = Coverage(); coverage && coverage->value < kSauceDoneBelow) SauceDone();
+    if (MaskingCompleted) {
+        if (MaskingHandler* coverage = Coverage(); coverage && coverage->value < kSauceDoneBelow)
+            SauceDone();
+        else
+            ShowSauceProgress();
+    }
     if (GameManager::Instance().ForUI || !Input::PointerDown(0)) return;
     if (Camera* cam = Camera::main()) {
         Vec2 screen = Input::Position(0);
@@ -197,6 +226,14 @@ void PizzaMaking::SauceDone() {
     SetActive(SauceLayer, false);
     RemoveSpoonTool();
     MaskingCompleted = false;
+    // The ring shows itself full a moment, then fades.
+    ShowSauceProgress();
+    if (SpriteRenderer* ring = SauceProgress.Get()) {
+        Tween::Kill(*ring);
+        Tween::Colour(*ring, [ring] { return ring->color; }, [ring](Color c) { ring->color = c; }, Color{1, 1, 1, 0}, 0.4f,
+                      {.ease = Ease::Linear, .delay = 0.5f})
+            .OnComplete([ring] { ring->gameObject().SetActive(false); });
+    }
     // The bowl leaves from wherever it is, even if it was still coming in.
     if (sauce_) StopRoutine(sauce_);
     if (SauceBowl) {
@@ -367,8 +404,21 @@ Routine PizzaMaking::TrayInOven() {
     OvenAwaitsTap();
 }
 
+void PizzaMaking::Bake() {
+    if (Dough && BakedDough)
+        if (auto* sr = Dough->GetComponent<SpriteRenderer>()) sr->sprite = BakedDough;
+    if (CheeseLayerOnDough && BakedCheese)
+        if (auto* sr = CheeseLayerOnDough->GetComponent<SpriteRenderer>()) sr->sprite = BakedCheese;
+    if (FinalSauce) FinalSauce->color = kBakedTint;
+    for (auto* list : {&VegetableToppings, &Toppings})
+        for (auto& o : *list)
+            if (auto* sr = o ? o->GetComponent<SpriteRenderer>() : nullptr) sr->color = kBakedTint;
+}
+
 Routine PizzaMaking::PizzaBaked() {
     co_await WaitSeconds{2};
+    // Behind the closed door the pizza is done: it comes out looking it.
+    Bake();
     if (SoundManager* sm = SoundManager::instance.Get()) {
         sm->StopLoop();
         sm->PlayEffect(sm->OvenBeepSound);

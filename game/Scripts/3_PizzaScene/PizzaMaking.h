@@ -51,7 +51,12 @@ public:
     /// The draggable spoon, named "SauceSpoon".
     engine::Ref<engine::GameObject> SauceSpoon;
     /// The paint canvas (Masking, MaskingHandler and a quad showing the sauce texture).
+    /// It paints under the sauce on the spoon's bowl (`SpoonLayer`), where the spoon
+    /// touches the dough.
     engine::Ref<engine::GameObject> SauceLayer;
+    /// The ring around the dough that fills as the sauce is spread: empty when a sauce is
+    /// chosen, full when enough is painted for Next; hidden outside the painting.
+    engine::Ref<engine::SpriteRenderer> SauceProgress;
     /// A chosen sauce is being painted.
     bool MaskingCompleted = false;
     int SouceLayerNumber = 0;
@@ -74,6 +79,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Toppings;
     /// The oven: a sprite and an animation with "OvenWorkingANim" and "OvenWorkingANimIdel".
     engine::Ref<engine::GameObject> OvenObj;
+    /// What the bake turns the pizza into: the browned dough and the melted cheese.
+    engine::SpritePtr BakedDough, BakedCheese;
     bool OvenActive = false, OvenActiveForClose = false, BakedPizzaReady = false;
     engine::SpritePtr OvenOpen, OvenClose;
     std::vector<engine::Ref<engine::GameObject>>& IndicationsUi = frame.stepHints;
@@ -89,6 +96,15 @@ public:
     static constexpr engine::Vec3 kTrayInOvenScale{0.6506f, 0.4135213f, 1};
     /// The sauce is done once the canvas reports less than this (more than 65 % painted).
     static constexpr float kSauceDoneBelow = -30;
+    /// A fresh sauce's report (nothing painted).
+    static constexpr float kSauceFresh = 100;
+    /// The sauce, cheese and toppings come out of the oven a little darker: roasted.
+    static constexpr engine::Color kBakedTint{0.93f, 0.87f, 0.78f, 1};
+
+    /// How far the sauce is from fresh (0) to done (1), by the canvas's painted share.
+    float SauceShare() const;
+    /// The oven's work on the pizza: browned dough, melted cheese, roasted toppings.
+    void Bake();
 
     PizzaMaking();
     void Start() override;
@@ -128,6 +144,7 @@ private:
     /// The oven takes touches exactly while one of its taps is awaited.
     void OvenAwaitsTap();
     MaskingHandler* Coverage() const;
+    void ShowSauceProgress();
     /// `object` comes in to `to`, the world hint plays `hint`, and it gets its tool.
     engine::Routine BringTool(engine::Ref<engine::GameObject> object, engine::Vec3 to, std::string hint);
     engine::Routine RollerBack();
@@ -140,6 +157,8 @@ private:
     engine::Routine CatchGamePicture();
     /// The sauce's running sequence (bowl in, or spoon and bowl away): a new sauce stops it.
     engine::RoutineHandle sauce_;
+    /// The ring's filling now on screen (-1: none yet).
+    int sauceRingShown_ = -1;
 };
 
 }  // namespace sizzle

@@ -30,6 +30,9 @@ inline constexpr int kFirstSauce = 1;
 inline constexpr int kToppingCount = 4;
 inline constexpr int kFirstTopping = 0;
 
+/// The sauce's progress ring ("3_Pizza/SauceRing" + n) comes in this many fillings.
+inline constexpr int kSauceRingSteps = 24;
+
 const std::array<StationStep, kPizzaStepCount>& PizzaSteps();
 
 }  // namespace sizzle

@@ -22,7 +22,6 @@
 #include "game/Scripts/SceneNames.h"
 #include "game/Scripts/StationFrame/StationMoves.h"
 #include "game/Scripts/Utils/GameManager.h"
-#include "game/Scripts/Utils/PointerHooks.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -59,7 +58,10 @@ Vec3 FingerWorld() {
 
 }  // namespace
 
-TanghuluCandyScene::TanghuluCandyScene() { frame.UseSteps(TanghuluSteps()); }
+TanghuluCandyScene::TanghuluCandyScene() {
+    frame.UseSteps(TanghuluSteps());
+    held.dropDistance = kDropDistance;
+}
 
 void TanghuluCandyScene::Start() {
     maxCandyDone = false;
@@ -93,56 +95,32 @@ void TanghuluCandyScene::NextBtnPress() {
 
 // ---- The fruits ----
 
+bool TanghuluCandyScene::TakesFruit() const {
+    return frame.step() == kFruitStep && !maxCandyDone && static_cast<int>(placedCandies.size()) < maxCandyCount;
+}
+
 void TanghuluCandyScene::PointerDownPress(int SpriteNum) {
     if (GameManager::Instance().ForUI) return;
-    CandyActive = true;
-    firstClick = true;
     frame.PlayHint(TanghuluSteps()[kFruitStep].hint, TanghuluSteps()[kFruitStep].HintRestClip());
-    if (SpriteRenderer* held = DragableCandy.Get()) held->sprite = Resources::LoadSprite(kRawFruit + std::to_string(SpriteNum));
     candyNumber = SpriteNum;
-    if (static_cast<int>(placedCandies.size()) < maxCandyCount) {
-        if (DragableCandy) DragableCandy->color = {1, 1, 1, 1};
-        if (DistanceCircles) DistanceCircles->color = {0, 0, 0, 1};
-    }
+    held.Pick(Resources::LoadSprite(kRawFruit + std::to_string(SpriteNum)),
+              static_cast<int>(placedCandies.size()) < maxCandyCount);
 }
 
 void TanghuluCandyScene::PointerUpPress() {
     if (GameManager::Instance().ForUI) return;
-    if (CandyActive && DragableCandy && DistanceCircles) {
-        const Vec2 a = DragableCandy->transform().position().xy();
-        const Vec2 b = DistanceCircles->transform().position().xy();
-        const float d = Vec2::Distance(a, b);
-        spdlog::debug("{}", d);
-        if (d < kDropDistance) PlaceCandy();
-    }
-    if (DragableCandy) DragableCandy->color = {1, 1, 1, 0};
-    CandyActive = false;
-    if (DistanceCircles) DistanceCircles->color = {0, 0, 0, 0};
+    if (held.Release()) PlaceCandy();
 }
 
 void TanghuluCandyScene::Update() {
     if (GameManager::Instance().ForUI) return;
-    if (CandyActive && DragableCandy) {
-        Transform& t = DragableCandy->transform();
-        const Vec3 w = FingerWorld();
-        if (firstClick) {
-            t.SetPosition({w.x, w.y, 0});
-            firstClick = false;
-        } else {
-            const Vec3 p = t.position();
-            const float k = std::clamp(smoothSpeed * Time::deltaTime(), 0.0f, 1.0f);
-            t.SetPosition({p.x + (w.x - p.x) * k, p.y + (w.y - p.y) * k, 0});
-        }
-    }
+    held.Follow(FingerWorld());
     if (!maxCandyDone && static_cast<int>(placedCandies.size()) >= maxCandyCount) {
-        for (auto& button : AllCandies) {
-            if (!button) continue;
-            if (auto* hooks = button->gameObject().GetComponent<PointerHooks>()) hooks->hooksOn = false;
-            button->interactable = false;
-        }
+        HeldPiece::LockButtons(AllCandies, true);
         if (NextBtn) NextBtn->SetActive(true);
         maxCandyDone = true;
     }
+    held.ShowTarget(TakesFruit());
 }
 
 void TanghuluCandyScene::PlaceCandy() {

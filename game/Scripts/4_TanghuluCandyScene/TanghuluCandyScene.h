@@ -11,23 +11,28 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
+#include "game/Scripts/Utils/HeldPiece.h"
 
 namespace sizzle {
 
 /// Controller of "4_TanghuluCandyScene" (steps in TanghuluSteps). Panel 0: a stick
 /// press loads the stick and plays the stick's placement clip. Panel 1: a fruit button
-/// held makes `DragableCandy` follow the finger; released within kDropDistance of
-/// `DistanceCircles` it becomes a candy on the stick, stacked edge to edge from
-/// `StickBottomPosition`; the fourth closes the fruit buttons and shows Next. Next
+/// held makes `DragableCandy` follow the finger (HeldPiece); released within
+/// kDropDistance of `DistanceCircles` it becomes a candy on the stick, stacked edge to
+/// edge from `StickBottomPosition`, anywhere else it springs back to its button; the
+/// ring shows faintly over the stick while fruits are wanted. The fourth candy closes
+/// the fruit buttons and shows Next. Next
 /// starts the cooking: sugar pack, jug and stove knob each take one tap (ButtonScript),
 /// the syrup boils, the knob's second tap puts the fire out and the stick comes down
 /// into the syrup with TanghuluCandyDrag on it, whose goal calls SceneDone().
 class TanghuluCandyScene : public engine::Behaviour {
 public:
-    /// A fruit released this close to the target marker (or closer) is not placed.
+    /// A fruit released this far from the target marker (or farther) is not placed.
     static constexpr float kDropDistance = 0.5f;
 
     StationFrame frame{*this};
+    /// The fruit held from its button and dropped on the stick.
+    HeldPiece held{*this};
 
     engine::Ref<engine::SpriteRenderer>& Background = frame.background;
     engine::Ref<engine::SpriteRenderer>& Table = frame.table;
@@ -51,8 +56,8 @@ public:
     /// (tag "CandyDetect", with the bite handler), then the candies in placing order.
     /// Its Animation holds the placement clip.
     engine::Ref<engine::GameObject> StickObj;
-    engine::Ref<engine::SpriteRenderer> DragableCandy;
-    engine::Ref<engine::SpriteRenderer> DistanceCircles;
+    engine::Ref<engine::SpriteRenderer>& DragableCandy = held.piece;
+    engine::Ref<engine::SpriteRenderer>& DistanceCircles = held.target;
     /// Makes one candy (unparented): its own sprite the raw fruit, child 0 the coating
     /// sprite, child 1 the bite area (a BiteMark, sized to the fruit when placed).
     std::function<engine::GameObject&()> CandyPrefab;
@@ -60,12 +65,14 @@ public:
     int maxCandyCount = 4;
     bool maxCandyDone = false;
     int candyNumber = 0;
-    bool CandyActive = false;
-    bool firstClick = false;
-    float smoothSpeed = 10;
+    bool& CandyActive = held.active;
+    bool& firstClick = held.firstClick;
+    float& smoothSpeed = held.smoothSpeed;
     engine::Ref<engine::GameObject> StickBottomPosition;
     /// The fruit buttons of panel 1 (each with PointerHooks).
     std::vector<engine::Ref<engine::Button>> AllCandies;
+    /// Fruits are wanted now: the fruit panel is up and the stick has room.
+    bool TakesFruit() const;
 
     engine::Ref<engine::GameObject> Stove;
     /// "SugarBox"; child 0 its pouring particles.

@@ -15,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/tween/Tween.h"
-#include "game/Scripts/6_JuiceScene/IceBtnPointer.h"
 #include "game/Scripts/6_JuiceScene/JuiceSteps.h"
 #include "game/Scripts/6_JuiceScene/ShakeDetector.h"
 #include "game/Scripts/SceneNames.h"
@@ -50,7 +49,10 @@ void Dress(SpriteRenderer* sr, const char* path, int n) {
 
 }  // namespace
 
-JuiceScene::JuiceScene() { frame.UseSteps(JuiceSteps()); }
+JuiceScene::JuiceScene() {
+    frame.UseSteps(JuiceSteps());
+    held.dropDistance = kDropDistance;
+}
 
 void JuiceScene::Start() {
     frame.StartScene(scenes::JuiceScene);
@@ -85,63 +87,38 @@ void JuiceScene::GlassBtnPress(int GlassNum) {
 
 // ---- Ice and fruit ----
 
-std::vector<Ref<IceBtnPointer>>& JuiceScene::CurrentPieceButtons() { return IceAndFruit == 0 ? IceBtns : FruitsBtns; }
+std::vector<Ref<Button>>& JuiceScene::CurrentPieceButtons() { return IceAndFruit == 0 ? IceBtns : FruitsBtns; }
 
-void JuiceScene::LockPieceButtons(bool locked) {
-    for (auto& p : CurrentPieceButtons()) {
-        if (!p) continue;
-        p->SetEnabled(!locked);
-        if (auto* b = p->gameObject().GetComponent<Button>()) b->interactable = !locked;
-    }
+void JuiceScene::LockPieceButtons(bool locked) { HeldPiece::LockButtons(CurrentPieceButtons(), locked); }
+
+bool JuiceScene::TakesPieces() const {
+    return (frame.step() == kIceRow || frame.step() == kFruitRow) && !maxIceDone &&
+           static_cast<int>(placedIce.size()) < maxObjectCount;
 }
 
 void JuiceScene::PointerDownPress(int IceNum) {
     if (frame.step() != kIceRow && frame.step() != kFruitRow) return;
-    IceActive = true;
-    firstClick = true;
     const StationStep& row = frame.Step();
-    if (SpriteRenderer* sr = DragableIce.Get()) sr->sprite = Resources::LoadSprite(row.variantPath + std::to_string(IceNum));
     frame.PlayHint(row.hint, row.HintRestClip());
     iceNumber = IceNum;
-    if (static_cast<int>(placedIce.size()) < maxObjectCount) {
-        if (DragableIce) DragableIce->color = Color::White();
-        if (DistanceCircles) DistanceCircles->color = {0, 0, 0, 1};
-    }
+    held.Pick(Resources::LoadSprite(row.variantPath + std::to_string(IceNum)),
+              static_cast<int>(placedIce.size()) < maxObjectCount);
 }
 
 void JuiceScene::Update() {
     if (GameManager::Instance().ForUI) return;
-    if (IceActive && DragableIce) {
-        Camera* cam = Camera::main();
-        Vec3 w = cam ? cam->ScreenToWorldPoint({Input::Position(0).x, Input::Position(0).y, 0}) : Vec3{};
-        Transform& t = DragableIce->transform();
-        if (firstClick) {
-            t.SetPosition({w.x, w.y, 0});
-            firstClick = false;
-        } else {
-            // The piece trails the finger a little, as if it had weight.
-            float k = std::clamp(smoothSpeed * Time::deltaTime(), 0.0f, 1.0f);
-            Vec3 p = t.position();
-            t.SetPosition({p.x + (w.x - p.x) * k, p.y + (w.y - p.y) * k, 0});
-        }
-    }
+    if (Camera* cam = Camera::main()) held.Follow(cam->ScreenToWorldPoint({Input::Position(0).x, Input::Position(0).y, 0}));
     if (!maxIceDone && static_cast<int>(placedIce.size()) >= maxObjectCount &&
         (frame.step() == kIceRow || frame.step() == kFruitRow)) {
         LockPieceButtons(true);
         maxIceDone = true;
     }
+    held.ShowTarget(TakesPieces());
 }
 
 void JuiceScene::PointerUpPress() {
-    if (DragableIce && DistanceCircles) {
-        Vec3 a = DragableIce->transform().position(), b = DistanceCircles->transform().position();
-        float d = Vec2::Distance({a.x, a.y}, {b.x, b.y});
-        spdlog::debug("{}", d);
-        if (IceActive && d < kDropDistance) PlaceIceOnStick();
-    }
-    if (DragableIce) DragableIce->color = Color::Clear();
-    IceActive = isDragging = false;
-    if (DistanceCircles) DistanceCircles->color = {0, 0, 0, 0};
+    isDragging = false;
+    if (held.Release()) PlaceIceOnStick();
 }
 
 void JuiceScene::PlaceIceOnStick() {

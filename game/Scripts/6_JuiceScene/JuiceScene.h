@@ -12,21 +12,25 @@
 #include "engine/ui/Button.h"
 #include "game/Scripts/6_JuiceScene/PieceTemplate.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
+#include "game/Scripts/Utils/HeldPiece.h"
 
 namespace sizzle {
 
-class IceBtnPointer;
 class ShakeDetector;
 
 /// Controller of "6_JuiceScene". Steps by `Counter` (JuiceSteps): 0 glass, 1 ice
 /// (dragged from the buttons onto the target circle, two drops of two cubes), 2 fruit
 /// (one piece), 3 juice (the juicer pours and the glass fills), 4 cover, 5 sticker,
-/// 6 shake (no panel: swipes shake the glass, ShakeDetector), 7 straw; the straw's Next
+/// 6 shake (no panel: swipes shake the glass, ShakeDetector), 7 straw. The ice and fruit
+/// are held from their buttons (HeldPiece): the ring over the glass shows while the step
+/// takes pieces, and a piece let go away from it springs back to its button. the straw's Next
 /// hands the chosen glass over with everything in it. From the shake on, the open panel
 /// is `Counter` − 1.
 class JuiceScene : public engine::Behaviour {
 public:
     StationFrame frame{*this};
+    /// The ice or fruit held from its button and dropped into the glass.
+    HeldPiece held{*this};
 
     engine::Ref<engine::SpriteRenderer>& Background = frame.background;
     engine::Ref<engine::SpriteRenderer>& Table = frame.table;
@@ -45,20 +49,21 @@ public:
     int GlassNumber = 0;
 
     // ---- Ice and fruit ----
-    engine::Ref<engine::SpriteRenderer> DragableIce;
-    bool IceActive = false;
+    engine::Ref<engine::SpriteRenderer>& DragableIce = held.piece;
+    bool& IceActive = held.active;
     int iceNumber = 0;
-    float smoothSpeed = 10;
+    float& smoothSpeed = held.smoothSpeed;
     bool isDragging = false;
-    bool firstClick = false;
-    engine::Ref<engine::SpriteRenderer> DistanceCircles;
+    bool& firstClick = held.firstClick;
+    engine::Ref<engine::SpriteRenderer>& DistanceCircles = held.target;
     std::vector<PieceTemplate> IcePrefab, FruitsPrefab;
     std::vector<engine::Ref<engine::GameObject>> placedIce;
     int maxObjectCount = 4;
     bool maxIceDone = false;
     /// 0 while placing ice, 1 while placing fruit.
     int IceAndFruit = 0;
-    std::vector<engine::Ref<IceBtnPointer>> IceBtns, FruitsBtns;
+    /// The ice and the fruit buttons (each with PointerHooks).
+    std::vector<engine::Ref<engine::Button>> IceBtns, FruitsBtns;
     int TotalGenerateObjects = 2;
     /// A drop counts when it ends closer than this to the target circle (x and y).
     static constexpr float kDropDistance = 0.5f;
@@ -135,7 +140,9 @@ private:
     engine::Routine MoveGlassForShake();
     engine::Routine MoveGlassForStraw();
     /// The ice or fruit buttons of the current kind.
-    std::vector<engine::Ref<IceBtnPointer>>& CurrentPieceButtons();
+    std::vector<engine::Ref<engine::Button>>& CurrentPieceButtons();
+    /// The step takes another piece now.
+    bool TakesPieces() const;
     void LockPieceButtons(bool locked);
     void ShowShakeArrows(bool on);
 };

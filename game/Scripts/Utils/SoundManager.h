@@ -25,7 +25,7 @@ namespace sizzle {
     X(JuiceGlassSound) X(IceCubeFallingSound) X(FruitsSliceFallingSound) X(JuiceFillingSound)        \
     X(JuiceShakeSound) X(JuiceGlassDecorationSound)                                                  \
     X(FinalSceneSound) X(FinalLiveSceneSound) X(CoinsSounds) X(BiteSound) X(CandyBiteSound)          \
-    X(CatHappySound) X(DrinkSound) X(hitPSEffect)
+    X(CatHappySound) X(DrinkSound) X(hitPSEffect) X(DropRefusedSound)
 
 /// Each scene has its own copy; creating it makes it `instance`, replacing the previous
 /// scene's (already destroyed) copy, and applies the stored "Volume" and "Music" switches

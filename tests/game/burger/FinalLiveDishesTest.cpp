@@ -1,7 +1,9 @@
 // The final live screen serves every kind of carried dish: placed by name or tag, made edible on the right object.
+#include "engine/anim/Animation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/Eating/EatingFoodDrag.h"
+#include "game/Scripts/Eating/JuiceDringing.h"
 #include "game/Scripts/Utils/SoundManager.h"
 #include "support/MealFixture.h"
 
@@ -193,4 +195,61 @@ TEST_F(FinalLiveDishesTest, TheJuiceIsDrunkInPortionsWhileItsGlassIsHeldAtTheDri
     Run(0.6f);
     EXPECT_NEAR(dish->transform().position().x, 0, 1e-5f) << "the glass is back in its place";
     EXPECT_NEAR(dish->transform().position().y, -3.86f, 1e-5f);
+}
+
+TEST_F(FinalLiveDishesTest, TheDrinkHintLiftsTheStrawIntoTheMouthAndALeftGlassIsDrunkByTheStreamerHerself) {
+    Boot();
+    auto& glass = MakeDish("Glass1");
+    auto& level = *glass.FindChild("Juice")->GetComponent<SpriteRenderer>();
+    level.useCustomSize = true;
+    level.size = {1, 0.6f};
+    auto& straw = GameObject::Create("Straw", glass);
+    straw.transform().localPosition = {0.3f, 2.2f, 0};
+    auto& tip = GameObject::Create("StrawTip", straw);
+    tip.tag = "Juice";
+    tip.transform().localPosition = {0, 0.8f, 0};
+    tip.AddComponent<Collider>().size = {0.6f, 0.5f};
+    Ref<GameObject> dish = &glass;
+    Open("7_LiveScreen");
+    screen = engine().FindObjectOfType<FinalLiveScreen>();
+    Run(3.6f);
+    ASSERT_TRUE(TapButton(screen->OkBtnShow));
+    Frames(2);
+
+    // The hint hand carries the glass exactly as far as its straw's tip is from the mouth.
+    Collider& zone = *screen->JuiceColliderObj->GetComponent<Collider>();
+    auto& hint = *screen->Indication->GetComponent<Animation>();
+    ASSERT_TRUE(hint.IsPlaying(JuiceDringing::kHintClip)) << "the drink hint shows, not the eating one";
+    AnimationClipPtr clip;
+    for (auto& c : hint.clips)
+        if (c->name == JuiceDringing::kHintClip) clip = c;
+    ASSERT_NE(clip, nullptr);
+    const auto& keys = clip->tracks.front().keys;
+    const Vec3 moved = keys.back().value - keys.front().value;
+    const Vec2 needed = sizzle::bot::ColliderCenter(zone) - sizzle::bot::ColliderCenter(*tip.GetComponent<Collider>());
+    EXPECT_NEAR(moved.x, needed.x, 1e-4f);
+    EXPECT_NEAR(moved.y, needed.y, 1e-4f);
+    EXPECT_GT(needed.y, 1) << "the mouth is well above the straw";
+
+    // Held away from the mouth, the glass is the player's: the streamer does not take it.
+    const Vec2 finger = sizzle::bot::WorldToScreen(dish->transform().position());
+    engine().input().Inject({InputEvent::Kind::PointerDown, 0, finger});
+    Frames(1);
+    engine().input().Inject({InputEvent::Kind::PointerMove, 0, finger + Vec2{200, 0}});
+    Run(JuiceDringing::kHelpAfterSeconds + 1);
+    EXPECT_FALSE(hint.IsPlaying(JuiceDringing::kHintClip)) << "no hint while the glass is held";
+    engine().input().Inject({InputEvent::Kind::PointerUp, 0, finger + Vec2{200, 0}});
+    Frames(2);
+    EXPECT_TRUE(hint.IsPlaying(JuiceDringing::kHintClip)) << "let go, the hint comes again";
+
+    // Left alone, the glass waits its time, then rises to the mouth and is drunk.
+    Run(JuiceDringing::kHelpAfterSeconds - 1);
+    EXPECT_FLOAT_EQ(level.size.y, 0.6f);
+    Run(1 + JuiceDringing::kHelpRiseSeconds + 0.6f / JuiceDringing::kDrainPerSecond + 0.5f);
+    EXPECT_FLOAT_EQ(level.size.y, 0);
+    auto stages = Stages();
+    EXPECT_EQ(std::count(stages.begin(), stages.end(), "Completed:JuiceDrinkingScene"), 1);
+    EXPECT_TRUE(screen->NextBtn->activeSelf()) << "the way on";
+    Run(0.6f);
+    EXPECT_NEAR(dish->transform().position().y, -3.86f, 1e-4f) << "the empty glass is back on the table";
 }

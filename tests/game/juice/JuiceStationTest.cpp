@@ -9,12 +9,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
-#include "game/Scripts/6_JuiceScene/IceBtnPointer.h"
 #include "game/Scripts/6_JuiceScene/JuiceScene.h"
 #include "game/Scripts/6_JuiceScene/JuiceSteps.h"
 #include "game/Scripts/6_JuiceScene/ShakeDetector.h"
 #include "game/Scripts/Eating/JuiceDringing.h"
 #include "game/Scripts/FoodSaver.h"
+#include "game/Scripts/Utils/HeldPiece.h"
+#include "game/Scripts/Utils/PointerHooks.h"
 #include "support/StationFixture.h"
 
 using namespace engine;
@@ -92,9 +93,9 @@ protected:
         Send(Kind::PointerUp, at + delta);
         Frames(1);
     }
-    bool Locked(const std::vector<Ref<IceBtnPointer>>& buttons) {
-        for (auto& p : buttons)
-            if (p->enabled() || p->gameObject().GetComponent<Button>()->interactable) return false;
+    bool Locked(const std::vector<Ref<Button>>& buttons) {
+        for (auto& b : buttons)
+            if (b->gameObject().GetComponent<PointerHooks>()->hooksOn || b->interactable) return false;
         return true;
     }
     int Pieces(const std::string& prefix) {
@@ -112,8 +113,18 @@ protected:
 TEST_F(JuiceStationTest, IceComesInTwoDropsOfTwoCubesAndLocksAtFourUntilRemoved) {
     ToIce();
     EXPECT_FALSE(NextShown());
+    Frames(1);
+    EXPECT_EQ(juice->DistanceCircles->color, HeldPiece::kRingWaiting) << "the ring over the glass shows before a drag";
+    const int refused = Played("DropRefusedSound");
     DragPiece(0, {3.5f, 4, 0});
     EXPECT_TRUE(juice->placedIce.empty()) << "a drop far from the circle places nothing";
+    EXPECT_EQ(Played("DropRefusedSound"), refused + 1) << "and says so";
+    EXPECT_GT(juice->DragableIce->color.a, 0.9f) << "the cube is seen springing back";
+    Run(HeldPiece::kSpringSeconds + HeldPiece::kFadeSeconds + 0.1f);
+    const Vec3 button = bot::ScreenToWorld(ScreenOf(*Variant(0)));
+    EXPECT_NEAR(juice->DragableIce->transform().position().x, button.x, 0.05f) << "back at its button";
+    EXPECT_NEAR(juice->DragableIce->transform().position().y, button.y, 0.05f);
+    EXPECT_FLOAT_EQ(juice->DragableIce->color.a, 0);
     EXPECT_FALSE(NextShown());
 
     DropPiece(0);
@@ -125,6 +136,7 @@ TEST_F(JuiceStationTest, IceComesInTwoDropsOfTwoCubesAndLocksAtFourUntilRemoved)
     DropPiece(1);
     EXPECT_EQ(juice->placedIce.size(), 4u);
     EXPECT_TRUE(Locked(juice->IceBtns)) << "four cubes fill the step";
+    EXPECT_FLOAT_EQ(juice->DistanceCircles->color.a, 0) << "a full step shows no ring";
     EXPECT_FALSE(bot::TapPoint(*Variant(2)));
 
     ASSERT_TRUE(TapButton(juice->RemoveBtn));
@@ -344,18 +356,23 @@ TEST_F(JuiceStationTest, TheFinishedGlassIsCarriedWithEverythingInItAndDrunkInPo
     const float full = level.size.y;
     ASSERT_GT(full, 1.0f);
     Collider& zone = *screen->JuiceColliderObj->GetComponent<Collider>();
-    Collider& rim = *glass->FindChild("Rim")->GetComponent<Collider>();
+    Collider& tip = *glass->FindChild("Straw")->FindChild("StrawTip")->GetComponent<Collider>();
+    const Vec2 lid = glass->FindChild("Cover")->transform().position().xy();
     Vec2 finger = ScreenOf(glass->transform().position());
-    auto hold = [&](float seconds) {
+    // Holds the glass with `part` (world, where it is now) brought to the mouth.
+    auto holdAt = [&](Vec2 part, float seconds) {
         Send(Kind::PointerDown, finger);
         Frames(1);
-        Vec2 miss = bot::ColliderCenter(zone) - bot::ColliderCenter(rim);
+        Vec2 miss = bot::ColliderCenter(zone) - part;
         Vec2 held = ScreenOf(bot::ScreenToWorld(finger) + Vec3(miss));
         Send(Kind::PointerMove, held);
         Run(seconds);
         Send(Kind::PointerUp, held);
         Frames(1);
     };
+    auto hold = [&](float seconds) { holdAt(bot::ColliderCenter(tip), seconds); };
+    holdAt(lid, 1.0f);
+    EXPECT_FLOAT_EQ(level.size.y, full) << "the lid against the face, the straw over the head: nothing to drink";
     hold(1.0f);
     const float afterFirst = level.size.y;
     EXPECT_NEAR(afterFirst, full - 0.3f, 0.05f) << "a sip of a second";

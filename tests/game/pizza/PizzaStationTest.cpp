@@ -1,5 +1,6 @@
 // The pizza station played through the real input path: sauce painting, the roller, the cheese bowl's goal, the vegetable catch and the oven.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -8,6 +9,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Bot/HandsOnPlayer.h"
 #include "game/Bot/ScreenLocator.h"
@@ -70,6 +73,23 @@ protected:
     bool Has(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
     PizzaMakingDrag* ToolOn(const Ref<GameObject>& o) { return o ? o->GetComponent<PizzaMakingDrag>() : nullptr; }
     MaskingHandler& Coverage() { return *pizza->SauceLayer->GetComponent<MaskingHandler>(); }
+    /// Mean lightness (0..1) of the outer tenth of a round picture: its crust.
+    static float CrustLightness(const Sprite& picture) {
+        const Texture& t = *picture.texture;
+        const auto& px = t.Pixels();
+        const float c = t.Width() / 2.0f;
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < t.Height(); ++y)
+            for (int x = 0; x < t.Width(); ++x) {
+                const float r = std::hypot(x + 0.5f - c, y + 0.5f - c);
+                const uint8_t* p = &px[(static_cast<size_t>(y) * t.Width() + x) * 4];
+                if (r < 0.9f * c || r > 0.98f * c || p[3] < 200) continue;
+                sum += (0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]) / 255.0;
+                ++n;
+            }
+        return n ? static_cast<float>(sum / n) : 1.0f;
+    }
 
     /// The dough rolled and sauce `sauce` painted, Next showing.
     void UpToSauceDone(int sauce = 1) {
@@ -141,6 +161,76 @@ TEST_F(PizzaStationTest, NextWaitsForMoreThanTwoThirdsOfTheSauceAndAnotherSauceM
     EXPECT_EQ(pizza->FinalSauce->sprite->name, "3_Pizza/Sauces/SauceDoughLayer2");
     EXPECT_EQ(frame().step(), kSauceStep);
     EXPECT_EQ(pizza->Counter, 0);
+}
+
+TEST_F(PizzaStationTest, TheSaucePaintsUnderTheSpoonsBowlAndItsRingFillsUntilNextShows) {
+    OpenStation();
+    PlayPlan(kRoll, kRoll);
+    ASSERT_TRUE(RunUntil([&] { return Has(pizza->PizzaUIPanals[0]); }));
+    EXPECT_LT(pizza->CheeseLayerOnDough->GetComponent<SpriteRenderer>()->Bounds().w, 0.01f)
+        << "no cheese shows on the dough before it is sprinkled";
+    EXPECT_FALSE(Has(pizza->SauceProgress.Get() ? &pizza->SauceProgress->gameObject() : nullptr))
+        << "no ring before a sauce is chosen";
+    ASSERT_TRUE(PressVariant(1));
+    ASSERT_TRUE(RunUntil([&] { return ToolOn(pizza->SauceSpoon) != nullptr; }, 5));
+    SpriteRenderer& ring = *pizza->SauceProgress;
+    EXPECT_TRUE(ring.gameObject().activeInHierarchy());
+    EXPECT_EQ(ring.sprite, Resources::LoadSprite("3_Pizza/SauceRing0")) << "a fresh sauce's ring is empty";
+
+    // Carry the spoon by its handle from above the dough down onto it, then stroke right.
+    Masking& canvas = *pizza->SauceLayer->GetComponent<Masking>();
+    Transform& spoon = pizza->SauceSpoon->transform();
+    Transform& bowl = pizza->SpoonLayer->transform();
+    const Vec2 grab = spoon.position().xy();
+    const Vec2 bowlFromGrab = bowl.position().xy() - grab;
+    const Vec2 start = bowl.position().xy();
+    const std::vector<Vec2> bowlPath = {start, {start.x, 1.2f}, {-0.4f, 1.2f}, {-0.4f, -1.4f}, {0.4f, -1.4f}};
+    Pointer(InputEvent::Kind::PointerDown, grab);
+    for (size_t leg = 1; leg < bowlPath.size(); ++leg)
+        for (int i = 1; i <= 20; ++i)
+            Pointer(InputEvent::Kind::PointerMove, Vec2::Lerp(bowlPath[leg - 1], bowlPath[leg], i / 20.0f) - bowlFromGrab);
+    Frames(2);
+    const Vec2 bowlAt = bowl.position().xy(), spoonAt = spoon.position().xy();
+    auto alphaUnder = [&](Vec2 world) {
+        auto pixel = canvas.CastPaintRay(bot::WorldToScreen(world));
+        return pixel ? canvas.AlphaAt(static_cast<int>(pixel->x), static_cast<int>(pixel->y)) : 0;
+    };
+    EXPECT_NEAR(bowlAt.x, 0.4f, 0.05f);
+    EXPECT_GT(alphaUnder(bowlAt), 0) << "sauce under the bowl where the spoon touches the dough";
+    EXPECT_EQ(alphaUnder(spoonAt + Vec2{0, 0.05f}), 0) << "none up the handle, above the bowl";
+    Pointer(InputEvent::Kind::PointerUp, bowlAt - bowlFromGrab);
+
+    // The ring fills with the painting and is full when Next comes.
+    PlayPlan(kPaint, kPaint);
+    ASSERT_TRUE(RunUntil([&] { return NextShown(); }, 3));
+    EXPECT_EQ(ring.sprite, Resources::LoadSprite("3_Pizza/SauceRing" + std::to_string(kSauceRingSteps)));
+    Run(1.2f);
+    EXPECT_FALSE(ring.gameObject().activeInHierarchy()) << "the ring leaves with the spoon";
+}
+
+TEST_F(PizzaStationTest, TheSauceRingShowsHowFarThePaintingHasGotAndIsFullOnlyWhenTheSauceIsDone) {
+    OpenStation();
+    PlayPlan(kRoll, kRoll);
+    ASSERT_TRUE(RunUntil([&] { return Has(pizza->PizzaUIPanals[0]); }));
+    ASSERT_TRUE(PressVariant(2));
+    ASSERT_TRUE(RunUntil([&] { return ToolOn(pizza->SauceSpoon) != nullptr; }, 5));
+    Masking& canvas = *pizza->SauceLayer->GetComponent<Masking>();
+    // Paint a share of the canvas's pixels directly and read the ring.
+    struct Case {
+        float painted;  // share of the canvas's pixels with sauce
+        int filling;    // the ring's filling, of kSauceRingSteps
+    };
+    const int w = canvas.TexWidth(), h = canvas.TexHeight();
+    for (Case c : {Case{0.0f, 0}, Case{0.325f, kSauceRingSteps / 2}, Case{0.7f, kSauceRingSteps - 1}}) {
+        SCOPED_TRACE(c.painted);
+        const int rows = static_cast<int>(std::lround(c.painted * h));
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < w; ++x) canvas.DrawPoint(x, y);
+        Frames(1);
+        EXPECT_EQ(pizza->SauceProgress->sprite, Resources::LoadSprite("3_Pizza/SauceRing" + std::to_string(c.filling)))
+            << "the canvas's own report has not come yet: the ring is not full before Next";
+        EXPECT_FALSE(NextShown());
+    }
 }
 
 TEST_F(PizzaStationTest, TheDoughGrowsOnlyWhileTheRollerIsHeldAndKeepsItsSizeWhenLetGo) {
@@ -347,6 +437,9 @@ TEST_F(PizzaStationTest, TheOvenIgnoresTapsWhileItBakesAndThePizzaIsHandedOver) 
     OpenStation();
     store().SetInt("PizzaIndication4", 0);
     UpToTheOven();
+    SpriteRenderer& dough = *pizza->Dough->GetComponent<SpriteRenderer>();
+    SpriteRenderer& cheese = *pizza->CheeseLayerOnDough->GetComponent<SpriteRenderer>();
+    const SpritePtr rawDough = dough.sprite, rawCheese = cheese.sprite;
     EXPECT_EQ(pizza->Counter, 2) << "the topping's Next keeps the counter";
     EXPECT_FALSE(Has(pizza->PizzaUIPanals[2]));
 
@@ -369,6 +462,13 @@ TEST_F(PizzaStationTest, TheOvenIgnoresTapsWhileItBakesAndThePizzaIsHandedOver) 
 
     PlayPlan(kOpenBaked, kOpenBaked);
     EXPECT_EQ(oven.sprite, pizza->OvenOpen);
+    // Out of the oven it looks baked: a browner crust and the cheese melted.
+    EXPECT_LT(CrustLightness(*dough.sprite), 0.8f * CrustLightness(*rawDough)) << "the crust is browned";
+    EXPECT_NE(cheese.sprite, rawCheese) << "the cheese has melted";
+    for (auto& topping : pizza->Toppings)
+        if (topping->activeSelf()) {
+            EXPECT_LT(topping->GetComponent<SpriteRenderer>()->color.g, 1) << "roasted";
+        }
     EXPECT_EQ(pizza->PizzaTray->tag, "PizzaBaked");
     EXPECT_NE(ToolOn(pizza->PizzaTray), nullptr) << "the baked pizza can be picked up";
     Ref<GameObject> board = pizza->PizzaTray;

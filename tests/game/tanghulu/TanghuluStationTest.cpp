@@ -10,6 +10,7 @@
 #include "game/Scripts/4_TanghuluCandyScene/TanghuluCandyScene.h"
 #include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/Utils/SoundManager.h"
+#include "game/Scripts/Utils/HeldPiece.h"
 #include "support/StationFixture.h"
 
 using namespace engine;
@@ -103,7 +104,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TanghuluStationTest, AFruitGoesOnTheStickOnlyWhenDroppedCloserThanHalfAUnitToTheMarker) {
+TEST_F(TanghuluStationTest, AFruitGoesOnTheStickOnlyNearTheRingAndAMissSpringsBackToItsButtonWithASound) {
     struct Case {
         float distance;
         bool placed;
@@ -113,12 +114,49 @@ TEST_F(TanghuluStationTest, AFruitGoesOnTheStickOnlyWhenDroppedCloserThanHalfAUn
         SCOPED_TRACE(c.distance);
         Reopen("4_TanghuluCandyScene");
         ToFruits();
+        const int refusedBefore = Played("DropRefusedSound");
+        const Vec3 button = bot::ScreenToWorld(*bot::TapPoint(*Variant(kStrawberry)));
         ASSERT_TRUE(Drop(kStrawberry, Marker() + Vec3{c.distance, 0, 0}));
         EXPECT_EQ(station->placedCandies.size(), c.placed ? 1u : 0u);
         EXPECT_FALSE(station->CandyActive);
-        EXPECT_FLOAT_EQ(station->DragableCandy->color.a, 0) << "the held fruit is gone after every release";
-        EXPECT_FLOAT_EQ(station->DistanceCircles->color.a, 0);
+        EXPECT_EQ(Played("DropRefusedSound") - refusedBefore, c.placed ? 0 : 1) << "a refused drop is heard";
+        if (c.placed) {
+            EXPECT_FLOAT_EQ(station->DragableCandy->color.a, 0) << "the fruit is on the stick, not in the hand";
+        } else {
+            EXPECT_GT(station->DragableCandy->color.a, 0.9f) << "a refused fruit is seen going back";
+            Run(HeldPiece::kSpringSeconds + HeldPiece::kFadeSeconds + 0.1f);
+            const Vec3 back = station->DragableCandy->transform().position();
+            EXPECT_NEAR(back.x, button.x, 0.05f) << "it springs back to its button";
+            EXPECT_NEAR(back.y, button.y, 0.05f);
+            EXPECT_FLOAT_EQ(station->DragableCandy->color.a, 0) << "and is gone there";
+        }
+        EXPECT_EQ(station->DistanceCircles->color, HeldPiece::kRingWaiting) << "the stick still wants fruit";
     }
+}
+
+TEST_F(TanghuluStationTest, TheRingShowsWhereFruitGoesBeforeOneIsPickedUpAndLeavesWithTheFourthCandy) {
+    OpenStation();
+    EXPECT_FLOAT_EQ(station->DistanceCircles->color.a, 0) << "no ring while the stick is chosen";
+    ToFruits();
+    Frames(1);
+    EXPECT_EQ(station->DistanceCircles->color, HeldPiece::kRingWaiting) << "the ring is there before any drag";
+
+    // Held away from the stick the ring is dark; over it, it lights up: a release lands.
+    Button* button = Variant(kGrapes);
+    engine().input().Inject({Kind::PointerDown, 0, *bot::TapPoint(*button)});
+    Frames(1);
+    Send(Kind::PointerMove, Marker() + Vec3{2, 0, 0});
+    Frames(60);
+    EXPECT_EQ(station->DistanceCircles->color, HeldPiece::kRingHeld);
+    Send(Kind::PointerMove, Marker());
+    Frames(90);
+    EXPECT_EQ(station->DistanceCircles->color, HeldPiece::kRingOver);
+    Send(Kind::PointerUp, Marker());
+    ASSERT_EQ(station->placedCandies.size(), 1u);
+
+    for (int fruit : {kOrange, kStrawberry, kKiwi}) ASSERT_TRUE(Drop(fruit, Marker()));
+    Frames(1);
+    EXPECT_FLOAT_EQ(station->DistanceCircles->color.a, 0) << "a full stick wants no more";
 }
 
 TEST_F(TanghuluStationTest, CandiesStackEdgeToEdgeFromTheStickBottomWhateverTheirSizes) {
