@@ -9,8 +9,9 @@ namespace sizzle {
 class JuiceScene;
 
 /// On an ice or fruit button (beside its UI button). Pointer down calls
-/// `JuiceScene::PointerDownPress(number)`, pointer up `PointerUpPress()`; disabled (a
-/// locked button) it passes nothing on.
+/// `JuiceScene::PointerDownPress(number)`, pointer up `PointerUpPress()` (a cancelled
+/// touch first ends the carry, so nothing is dropped); disabled (a locked button) it
+/// passes nothing on.
 class IceBtnPointer : public engine::Behaviour {
 public:
     int number = 0;

@@ -4,23 +4,30 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/input/Input.h"
 
 namespace sizzle {
 
 /// Calls `onDown` when a finger goes down on the element and `onUp` when that finger is
-/// lifted (wherever it is then). `hooksOn` false switches both off; so does disabling
-/// the behaviour.
+/// lifted (wherever it is then); when its touch is cancelled instead (the game left the
+/// screen), `onCancel` if set, else `onUp`. `hooksOn` false switches them off; so does
+/// disabling the behaviour.
 class PointerHooks : public engine::Behaviour {
 public:
-    std::function<void()> onDown, onUp;
+    std::function<void()> onDown, onUp, onCancel;
     bool hooksOn = true;
 
     bool HandlesUIPointer() const override { return true; }
     void OnUIPointerDown(const engine::PointerEvent&) override {
         if (hooksOn && onDown) onDown();
     }
-    void OnUIPointerUp(const engine::PointerEvent&) override {
-        if (hooksOn && onUp) onUp();
+    void OnUIPointerUp(const engine::PointerEvent& e) override {
+        if (!hooksOn) return;
+        if (e.cancelled && onCancel) {
+            onCancel();
+        } else if (onUp) {
+            onUp();
+        }
     }
 };
 
