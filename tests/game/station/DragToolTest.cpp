@@ -134,7 +134,7 @@ TEST_F(DragToolTest, ASecondFingerOnAHeldToolIsIgnoredUntilTheFirstLetsGo) {
     for (int i = 0; i < 10; ++i) Finger(InputEvent::Kind::PointerMove, 1, {1.2f + 0.25f * i, 0.2f, 0});
     EXPECT_EQ(tool->moves - before, 10) << "one step a frame";
     EXPECT_NEAR(tool->transform().position().x, 1, 1e-3f) << "under the first finger";
-    EXPECT_EQ(station->goals, 0) << "the second finger carries nothing to the goal";
+    ASSERT_EQ(station->goals, 0) << "the second finger carries nothing to the goal";
 
     Finger(InputEvent::Kind::PointerUp, 1, {3.5f, 0.2f, 0});
     EXPECT_TRUE(tool->held()) << "its lift lets nothing go";
