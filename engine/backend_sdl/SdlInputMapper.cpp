@@ -63,17 +63,12 @@ void SdlInputMapper::ReportAway(std::vector<InputEvent>& out) {
     if (away == reportedAway_) return;
     reportedAway_ = away;
     if (away) {
-        // A release that happens while another app has the screen never reaches us; without
-        // this a drag would stay stuck to the pointer when the player comes back.
-        if (mouseHeld_) {
-            mouseHeld_ = false;
-            out.push_back(Pointer(InputEvent::Kind::PointerUp, 0, mouseLast_));
-        }
-        for (int i = 0; i < kMaxFingers; ++i) {
-            if (!fingers_[i].used) continue;
-            fingers_[i].used = false;
-            out.push_back(Pointer(InputEvent::Kind::PointerUp, i, fingers_[i].last));
-        }
+        // A lift that happens while another app has the screen never reaches us, and the
+        // ones that do come back belong to touches the game no longer follows: the held
+        // pointers are forgotten here, and the engine cancels their touches when it hears
+        // FocusLost (a cancel, not a release: nothing is dropped or swiped by leaving).
+        mouseHeld_ = false;
+        for (Finger& f : fingers_) f.used = false;
     }
     out.push_back(Plain(away ? InputEvent::Kind::FocusLost : InputEvent::Kind::FocusGained));
 }

@@ -26,8 +26,8 @@ struct ViewGeometry {
 /// from touches (and touches it synthesises from the mouse) are ignored, so one press is
 /// never reported twice. The window is away while it lacks focus or is minimised (or
 /// hidden): FocusLost is reported when it goes away and FocusGained when it is focused and
-/// shown again, once each however many SDL events say so; going away releases every held
-/// pointer.
+/// shown again, once each however many SDL events say so; going away forgets every held
+/// pointer (no release is reported: the engine cancels those touches on FocusLost).
 class SdlInputMapper {
   public:
     static constexpr int kMaxFingers = 10;

@@ -104,7 +104,8 @@ public:
     /// of its own: down, every frame while held (drag), up, and a tap when released over
     /// the same object. Delivered only to objects with a behaviour returning true from
     /// HandlesPointer; colliders without such an object up their parent chain let the
-    /// touch through to the colliders beneath them.
+    /// touch through to the colliders beneath them. A touch the system takes away
+    /// (`PointerEvent::cancelled`) still ends with an up, but never with a tap.
     virtual bool HandlesPointer() const { return false; }
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerDrag(const PointerEvent&) {}
@@ -113,7 +114,7 @@ public:
 
     /// UI pointer hooks, delivered to the behaviours of the first object, from the UI
     /// element under the pointer up through its parents, that has a behaviour returning
-    /// true from HandlesUIPointer.
+    /// true from HandlesUIPointer. A cancelled touch ends with an up and no click.
     virtual bool HandlesUIPointer() const { return false; }
     virtual void OnUIPointerDown(const PointerEvent&) {}
     virtual void OnUIPointerUp(const PointerEvent&) {}

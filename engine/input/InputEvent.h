@@ -12,6 +12,7 @@ struct InputEvent {
         PointerDown,   // finger touches or left mouse button pressed
         PointerMove,   // pointer moved (held or hovering)
         PointerUp,     // finger lifted or button released
+        PointerCancel, // the touch was taken away without a lift (the app left the screen)
         Back,          // Esc / the device back key
         Screenshot,    // F12
         Quit,          // window closed

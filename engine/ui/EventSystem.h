@@ -24,7 +24,8 @@ public:
     GameObject* selected() const { return selected_.Get(); }
     void SetSelected(GameObject* object) { selected_ = object; }
 
-    /// Called by Input for each pointer change; returns true when UI took the press.
+    /// Called by Input for each pointer change; returns true when UI took the press. An up
+    /// that is `cancelled` reaches the pressed element without a click.
     bool PointerDown(const PointerEvent& e);
     void PointerMove(const PointerEvent& e, bool held);
     void PointerUp(const PointerEvent& e);

@@ -260,6 +260,8 @@ void BuildJuiceScene(Scene&) {
                 auto& hooks = b->gameObject().AddComponent<PointerHooks>();
                 hooks.onDown = [station, variant] { if (station) station->PointerDownPress(variant); };
                 hooks.onUp = [station] { if (station) station->PointerUpPress(); };
+                // A touch taken away was never let go over the glass: the piece is put away.
+                hooks.onCancel = [station] { if (station) station->PointerCancelled(); };
                 (row.step.panel == iceRow.step.panel ? juiceScene.IceBtns : juiceScene.FruitsBtns).emplace_back(b);
                 continue;
             }

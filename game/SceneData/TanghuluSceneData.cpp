@@ -246,6 +246,8 @@ void BuildTanghuluCandyScene(Scene&) {
         auto& hooks = b->gameObject().AddComponent<PointerHooks>();
         hooks.onDown = [station, fruit] { if (station) station->PointerDownPress(fruit); };
         hooks.onUp = [station] { if (station) station->PointerUpPress(); };
+        // A touch taken away was never let go over the stick: the fruit is put away.
+        hooks.onCancel = [station] { if (station) station->PointerCancelled(); };
         scene.AllCandies.emplace_back(b);
     }
     auto& next = kit::BuildNextButton(canvas, "NextBtn", [station] { if (station) station->NextBtnPress(); });

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -118,18 +119,28 @@ protected:
         return !covered();
     }
 
-    /// Presses the active button named `name` with a pointer down and up at its centre.
-    bool Press(const std::string& name) {
+    /// The screen point at the centre of the active button named `name`, if there is one.
+    std::optional<engine::Vec2> ButtonPoint(const std::string& name) {
         engine::GameObject* obj = nullptr;
         for (engine::GameObject* o : engine().AllObjects())
             if (o->name == name && o->GetComponent<engine::Button>()) obj = o;
-        if (!obj) return false;
+        if (!obj) return std::nullopt;
         auto* rt = obj->GetComponent<engine::RectTransform>();
         auto* canvas = rt ? rt->canvas() : nullptr;
-        if (!canvas) return false;
-        engine::Vec2 screen = canvas->CanvasToScreen(rt->CanvasCenter());
-        Tap(screen);
+        if (!canvas) return std::nullopt;
+        return canvas->CanvasToScreen(rt->CanvasCenter());
+    }
+    /// Presses the active button named `name` with a pointer down and up at its centre.
+    bool Press(const std::string& name) {
+        std::optional<engine::Vec2> screen = ButtonPoint(name);
+        if (!screen) return false;
+        Tap(*screen);
         return true;
+    }
+    /// Finger `finger` (0 is the first one down) does `kind` at `screen`; one frame runs.
+    void Touch(engine::InputEvent::Kind kind, int finger, engine::Vec2 screen) {
+        engine().input().Inject({kind, finger, screen});
+        session->Frame(1.0f / 60);
     }
     void Tap(engine::Vec2 screen) {
         engine().input().Inject({engine::InputEvent::Kind::PointerDown, 0, screen});

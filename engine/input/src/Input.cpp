@@ -56,9 +56,33 @@ int Input::TouchCount() const {
 
 GameObject* Input::PressedObject(int id) const { return Valid(id) ? p_[id].pressed.Get() : nullptr; }
 
+bool Input::AnyHeld() const {
+    for (const Pointer& p : p_)
+        if (p.held) return true;
+    return false;
+}
+
+// The end of a held touch: the UI and the object it went down on hear the up; only a
+// lift over the same object (or UI handler) is also a tap (a click).
+void Input::End(Engine& engine, int id, Vec2 at, bool cancelled) {
+    Pointer& p = p_[id];
+    PointerEvent pe{id, at, ToWorld(at), at - p.position, cancelled};
+    p.position = at;
+    p.held = false;
+    p.upThisFrame = true;
+    p.cancelledThisFrame = cancelled;
+    engine.events().PointerUp(pe);
+    if (GameObject* o = p.pressed.Get()) {
+        SendToBehaviours(*o, [&](Behaviour& b) { b.OnPointerUp(pe); });
+        if (!cancelled && Receiver(engine.physics(), pe.worldPosition) == o)
+            SendToBehaviours(*o, [&](Behaviour& b) { b.OnPointerTap(pe); });
+    }
+    p.pressed = nullptr;
+}
+
 void Input::Process(Engine& engine) {
     for (auto& p : p_) {
-        p.downThisFrame = p.upThisFrame = false;
+        p.downThisFrame = p.upThisFrame = p.cancelledThisFrame = false;
         p.lastPosition = p.position;
     }
     back_ = screenshot_ = false;
@@ -72,7 +96,15 @@ void Input::Process(Engine& engine) {
             case InputEvent::Kind::Back: back_ = true; continue;
             case InputEvent::Kind::Screenshot: screenshot_ = true; continue;
             case InputEvent::Kind::Quit: quit_ = true; continue;
-            case InputEvent::Kind::FocusLost: engine.SetAway(Engine::AwayReason::Window, true); continue;
+            case InputEvent::Kind::FocusLost:
+                // A lift that happens while the app is away never reaches it; the touches
+                // it held are taken away, not released where the finger happened to be.
+                for (int i = 0; i < kMaxPointers; ++i) {
+                    if (p_[i].held) End(engine, i, p_[i].position, true);
+                    p_[i].ignored = false;
+                }
+                engine.SetAway(Engine::AwayReason::Window, true);
+                continue;
             case InputEvent::Kind::FocusGained: engine.SetAway(Engine::AwayReason::Window, false); continue;
             default: break;
         }
@@ -85,13 +117,23 @@ void Input::Process(Engine& engine) {
             continue;
         }
         Pointer& p = p_[e.pointerId];
+        if (p.ignored) {
+            // A finger beside the one being followed while multi-touch is off: nothing
+            // hears it until it lifts.
+            if (e.kind == InputEvent::Kind::PointerUp || e.kind == InputEvent::Kind::PointerCancel) p.ignored = false;
+            continue;
+        }
         PointerEvent pe{e.pointerId, e.position, ToWorld(e.position), e.position - p.position};
         switch (e.kind) {
             case InputEvent::Kind::PointerDown: {
                 if (p.held) break;  // a second down without an up: ignore
+                if (!multiTouchEnabled && AnyHeld()) {
+                    p.ignored = true;
+                    break;
+                }
                 p.held = true;
                 p.downThisFrame = true;
-                p.position = p.lastPosition = e.position;
+                p.position = p.lastPosition = p.pressPosition = e.position;
                 pe.screenDelta = {};
                 p.overUIAtDown = ui.PointerDown(pe);
                 // Colliders hear the pointer whether or not UI covers it; gameplay asks
@@ -107,20 +149,10 @@ void Input::Process(Engine& engine) {
                 p.position = e.position;
                 ui.PointerMove(pe, p.held);
                 break;
-            case InputEvent::Kind::PointerUp: {
-                if (!p.held) break;
-                p.position = e.position;
-                p.held = false;
-                p.upThisFrame = true;
-                ui.PointerUp(pe);
-                if (GameObject* o = p.pressed.Get()) {
-                    SendToBehaviours(*o, [&](Behaviour& b) { b.OnPointerUp(pe); });
-                    if (Receiver(physics, pe.worldPosition) == o)
-                        SendToBehaviours(*o, [&](Behaviour& b) { b.OnPointerTap(pe); });
-                }
-                p.pressed = nullptr;
+            case InputEvent::Kind::PointerUp:
+            case InputEvent::Kind::PointerCancel:
+                if (p.held) End(engine, e.pointerId, e.position, e.kind == InputEvent::Kind::PointerCancel);
                 break;
-            }
             default: break;
         }
     }
@@ -139,7 +171,9 @@ void Input::Process(Engine& engine) {
 bool Input::PointerDown(int id) { return Engine::Current().input().GetPointerDown(id); }
 bool Input::PointerHeld(int id) { return Engine::Current().input().GetPointer(id); }
 bool Input::PointerUp(int id) { return Engine::Current().input().GetPointerUp(id); }
+bool Input::PointerCancelled(int id) { return Engine::Current().input().GetPointerCancelled(id); }
 Vec2 Input::Position(int id) { return Engine::Current().input().PointerPosition(id); }
+Vec2 Input::PressedAt(int id) { return Engine::Current().input().PressPosition(id); }
 bool Input::ListensToPointer(const GameObject& object) {
     for (Behaviour* b : object.GetComponents<Behaviour>())
         if (b->isActiveAndEnabled() && b->HandlesPointer()) return true;

@@ -105,7 +105,8 @@ void EventSystem::PointerUp(const PointerEvent& e) {
     s.pressed = nullptr;
     if (h) {
         Send(*h, [&](Behaviour& b) { b.OnUIPointerUp(e); });
-        Graphic* hit = Raycast(e.screenPosition);
+        // A touch taken away by the system was never lifted on the button: no click.
+        Graphic* hit = e.cancelled ? nullptr : Raycast(e.screenPosition);
         if (hit && HandlerFor(&hit->gameObject()) == h) Send(*h, [&](Behaviour& b) { b.OnUIPointerClick(e); });
     }
     s.over = Raycast(e.screenPosition) != nullptr;

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
@@ -23,7 +24,10 @@ std::string MainMenu::CoinsLabel(int coins) {
 }
 
 void MainMenu::Start() {
-    // The desktop and headless builds have no screen sleep or multi-touch switch to turn.
+    // The desktop and headless builds have no screen sleep to keep off. Multi-touch goes
+    // off for the rest of the run, in every build: a second finger is ignored everywhere,
+    // so two menu buttons pressed together open one panel and a tool follows one finger.
+    Engine::Current().input().multiTouchEnabled = false;
     if (GameObject* privacy = PrivacyBox.Get()) privacy->SetActive(false);
 
     SettingsStore& store = Engine::Current().store();

@@ -98,6 +98,8 @@ public:
     void NextBtnPress();
     void PointerDownPress(int SpriteNum);
     void PointerUpPress();
+    /// The held fruit's touch was taken away: it is put away, not dropped.
+    void PointerCancelled() { held.Cancel(); }
 
     /// The tap actions (ButtonScript).
     void SugarTapped();

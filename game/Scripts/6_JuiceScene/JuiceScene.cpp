@@ -121,6 +121,11 @@ void JuiceScene::PointerUpPress() {
     if (held.Release()) PlaceIceOnStick();
 }
 
+void JuiceScene::PointerCancelled() {
+    isDragging = false;
+    held.Cancel();
+}
+
 void JuiceScene::PlaceIceOnStick() {
     if (static_cast<int>(placedIce.size()) >= maxObjectCount) {
         spdlog::debug("sadfsadf");

@@ -118,6 +118,8 @@ public:
     void StrawBtnPress(int StickerNum);
     void PointerDownPress(int IceNum);
     void PointerUpPress();
+    /// The held piece's touch was taken away: it is put away, not dropped.
+    void PointerCancelled();
     void RemoveBtnPress();
     void NextBtnPress();
     void MoveRight();

@@ -38,14 +38,18 @@ void ShakeDetector::Update() {
         pressed_ = false;
         return;
     }
-    // Touch and mouse arrive as the same first pointer; only it is followed.
-    if (Input::PointerDown(0)) {
-        startTouchPos = Input::Position(0);
+    // Touch and mouse arrive as the same first pointer; only it is followed. The swipe
+    // runs from where the finger went down, whatever it did in the frame of the press: a
+    // quick flick can go down, move and lift between two frames.
+    const Input& input = Engine::Current().input();
+    if (input.GetPointerDown(0)) {
+        startTouchPos = input.PressPosition(0);
         pressed_ = true;
     }
-    if (Input::PointerUp(0) && pressed_) {
+    if (input.GetPointerUp(0) && pressed_) {
         pressed_ = false;
-        OnSwipe(Input::Position(0) - startTouchPos);
+        // A touch taken away (the game left the screen) was no swipe.
+        if (!input.GetPointerCancelled(0)) OnSwipe(input.PointerPosition(0) - startTouchPos);
     }
 }
 

@@ -15,7 +15,8 @@ namespace sizzle {
 class JuiceScene;
 
 /// While `canDetectSwipe` (and no popup covers the scene) the first pointer's swipe is
-/// measured from press to release in screen pixels; one longer than `shakeThreshold`
+/// measured from its press point to its lift in screen pixels (a cancelled touch is no
+/// swipe); one longer than `shakeThreshold`
 /// shakes the glass for 0.5 s with a strength chosen by its angle. The pieces in
 /// `cubeRigidbodies` are locked during the shake so they move with the glass, and let
 /// go after it; Next is offered after every shake. A swipe during a shake is ignored.

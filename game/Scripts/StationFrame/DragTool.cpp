@@ -44,11 +44,15 @@ Vec3 DragTool::FollowPoint(const PointerEvent& e, float z) const {
     return {e.worldPosition.x + offset.x, e.worldPosition.y + offset.y, z};
 }
 
+bool DragTool::Follows(const PointerEvent& e) const { return held_ && e.pointerId == finger_; }
+
 void DragTool::OnPointerDown(const PointerEvent& e) {
-    if (goalReached_ || GameManager::Instance().ForUI) return;
+    // The finger that picked the object up keeps it: another one on it changes nothing.
+    if (held_ || goalReached_ || GameManager::Instance().ForUI) return;
     offset = transform().position() - e.worldPosition;
     if (!OnDown(e)) return;
     held_ = true;
+    finger_ = e.pointerId;
     if (raiseOrder) SetOrders(50, 51, 52);
     PlayClip(worldHint.Get(), "IndicationIdel");
     if (ActionDownEvent) ActionDownEvent();
@@ -70,7 +74,7 @@ bool DragTool::Follow(const PointerEvent& e) {
 }
 
 void DragTool::OnPointerDrag(const PointerEvent& e) {
-    if (!held_ || goalReached_ || GameManager::Instance().ForUI) return;
+    if (!Follows(e) || goalReached_ || GameManager::Instance().ForUI) return;
     if (!Follow(e)) return;
     OnDragStep(e);
     if (ActionMoveEvent) ActionMoveEvent();
@@ -81,8 +85,10 @@ bool DragTool::OnRelease() {
     return true;
 }
 
-void DragTool::OnPointerUp(const PointerEvent&) {
-    if (!held_) return;
+void DragTool::OnPointerUp(const PointerEvent& e) {
+    // A cancelled touch puts the object back as a lift does: its goal is only ever
+    // reached while it is dragged, so no release here can reach it.
+    if (!Follows(e)) return;
     held_ = false;
     if (!OnRelease()) return;
     if (raiseOrder) SetOrders(sort, sort + 1, sort + 2);

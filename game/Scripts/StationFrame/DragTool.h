@@ -17,7 +17,8 @@ namespace sizzle {
 /// A station's drag tool (`PizzaMakingDrag`, `TanghuluCandyDrag`, `MalatangDrag`) and
 /// the eating drag derive from this Behaviour. It owns the pointer hooks: touch down
 /// and drag are ignored while `GameManager::ForUI` is set; a release ends a hold that
-/// began. When attached it remembers the object's local x and y (`pos`) and its
+/// began. A hold belongs to the finger that began it: while it lasts, other fingers on
+/// the object (their downs, drags and lifts) are ignored. When attached it remembers the object's local x and y (`pos`) and its
 /// sprite's drawing order (`sort`). A subclass adds what is its own through the
 /// protected hooks and reaches its goal with ReachGoal.
 class DragTool : public engine::Behaviour {
@@ -103,10 +104,13 @@ protected:
 
 private:
     void SetOrders(int objectOrder, int firstChildOrder, int secondChildOrder);
+    /// True for events of the finger holding the object.
+    bool Follows(const engine::PointerEvent& e) const;
     void LogNoStation() const;
     engine::Ref<engine::Behaviour> station_;
     engine::SignalPtr goal_;
     bool held_ = false;
+    int finger_ = 0;  // the pointer that holds the object
     bool goalReached_ = false;
 };
 

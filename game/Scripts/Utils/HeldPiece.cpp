@@ -84,6 +84,14 @@ bool HeldPiece::Release() {
     return false;
 }
 
+void HeldPiece::Cancel() {
+    active = false;
+    firstClick = false;
+    StopSpring();
+    if (piece) piece->color = Color::Clear();
+    ShowTarget(accepting_);
+}
+
 Routine HeldPiece::SpringBack(Vec3 to) {
     Ref<SpriteRenderer> held = piece;
     if (!held) co_return;

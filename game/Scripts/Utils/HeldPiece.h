@@ -56,6 +56,9 @@ public:
     /// it now (the piece keeps its position and picture until the next Pick). Otherwise
     /// false and, when a piece showed, it springs back to where it was picked up.
     bool Release();
+    /// The finger's touch was taken away (the game left the screen): nothing was let go,
+    /// so nothing is placed or refused; the piece is put away at once.
+    void Cancel();
     /// Distance in x and y between the piece and the ring (a large number without them).
     float DistanceToTarget() const;
     bool Over() const { return DistanceToTarget() < dropDistance; }

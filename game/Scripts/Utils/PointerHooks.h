@@ -4,16 +4,18 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/input/Input.h"
 
 namespace sizzle {
 
 /// Calls `onDown` when a finger goes down on the element and `onUp` when that finger is
-/// lifted (wherever it is then). `hooksOn` false (a locked button) lets no new press
-/// through; a press that began before the lock still ends with `onUp`, so a piece held
-/// from the button never stays stuck to a finger that has let go.
+/// lifted (wherever it is then); when its touch is cancelled instead (the game left the
+/// screen), `onCancel` if set, else `onUp`. `hooksOn` false (a locked button) lets no new
+/// press through; a press that began before the lock still ends, so a piece held from the
+/// button never stays stuck to a finger that has let go.
 class PointerHooks : public engine::Behaviour {
 public:
-    std::function<void()> onDown, onUp;
+    std::function<void()> onDown, onUp, onCancel;
     bool hooksOn = true;
 
     bool HandlesUIPointer() const override { return true; }
@@ -22,10 +24,14 @@ public:
         down_ = true;
         if (onDown) onDown();
     }
-    void OnUIPointerUp(const engine::PointerEvent&) override {
+    void OnUIPointerUp(const engine::PointerEvent& e) override {
         if (!down_) return;
         down_ = false;
-        if (onUp) onUp();
+        if (e.cancelled && onCancel) {
+            onCancel();
+        } else if (onUp) {
+            onUp();
+        }
     }
 
 private:

@@ -134,7 +134,7 @@ TEST_F(SdlInputMapperTest, KeysBecomeBackAndScreenshot) {
     }
 }
 
-TEST_F(SdlInputMapperTest, FocusChangesOnceAndReleasesHeldPointers) {
+TEST_F(SdlInputMapperTest, FocusChangesOnceAndForgetsHeldPointersWithoutReleasingThem) {
     Feed(Button(SDL_MOUSEBUTTONDOWN, 200, 100));
     Feed(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
     std::vector<InputEvent> out;
@@ -142,12 +142,13 @@ TEST_F(SdlInputMapperTest, FocusChangesOnceAndReleasesHeldPointers) {
     SDL_Event background{};
     background.type = SDL_APP_WILLENTERBACKGROUND;
     mapper_.Translate(background, out);  // same change: not reported again
-    ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(out[0].kind, Kind::PointerUp);
-    EXPECT_EQ(out[0].position, (Vec2{30, 200}));
-    EXPECT_EQ(out[1].kind, Kind::PointerUp);
-    EXPECT_EQ(out[2].kind, Kind::FocusLost);
-    EXPECT_TRUE(Feed(Button(SDL_MOUSEBUTTONUP, 200, 100)).empty()) << "already released";
+    // Leaving is no release where the fingers happened to be (that would drop a carried
+    // piece or end a swipe); the engine cancels the touches it hears were held.
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, Kind::FocusLost);
+    EXPECT_TRUE(Feed(Button(SDL_MOUSEBUTTONUP, 200, 100)).empty()) << "the touch is no longer followed";
+    EXPECT_TRUE(Feed(Finger(SDL_FINGERUP, 3, 0.6f, 0.5f)).empty());
+    ASSERT_EQ(Feed(Button(SDL_MOUSEBUTTONDOWN, 200, 100)).size(), 1u) << "a new press is heard";
 
     SDL_Event foreground{};
     foreground.type = SDL_APP_DIDENTERFOREGROUND;

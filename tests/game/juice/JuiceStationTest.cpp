@@ -1,6 +1,8 @@
 // The juice station played through the real input path: drops of ice and fruit, the pour, the shake by swipe, the hand-over and drinking the glass.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -106,6 +108,14 @@ protected:
         return n;
     }
     bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+    /// The window is back; the player closes the app-open ad that may greet them.
+    void ComeBack() {
+        engine().input().Inject({Kind::FocusGained});
+        Frames(2);
+        if (session->ads().screen.IsBusy()) session->ads().screen.Close();
+        Frames(3);
+        ASSERT_FALSE(engine().IsAway());
+    }
 };
 
 }  // namespace
@@ -317,6 +327,76 @@ TEST_F(JuiceStationTest, AFiftyPixelSwipeDoesNotShakeAndASwipeDuringAShakeIsIgno
     Swipe({300, 0});
     EXPECT_FALSE(NextShown()) << "a new shake hides Next until it ends";
     EXPECT_EQ(Played("JuiceShakeSound"), 2);
+}
+
+TEST_F(JuiceStationTest, AQuickSwipeCountsFromItsPressPointEvenWithinTheFrameOfThePress) {
+    ToShake();
+    const Vec2 at{540, 700};
+    struct Case {
+        const char* swipe;
+        std::vector<std::vector<std::pair<Kind, Vec2>>> frames;  // the events of each frame
+    };
+    // 100 pixels each: most of it before the first frame sees the press, or all of it.
+    const Case cases[] = {
+        {"60 px in the frame of the press, 40 in the next",
+         {{{Kind::PointerDown, at}, {Kind::PointerMove, at + Vec2{60, 0}}}, {{Kind::PointerUp, at + Vec2{100, 0}}}}},
+        {"a flick: press, move and lift within one frame",
+         {{{Kind::PointerDown, at}, {Kind::PointerMove, at + Vec2{0, -50}}, {Kind::PointerUp, at + Vec2{0, -100}}}}},
+    };
+    int shakes = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.swipe);
+        for (const auto& events : c.frames) {
+            for (const auto& [kind, where] : events) Send(kind, where);
+            Frames(1);
+        }
+        EXPECT_TRUE(juice->shakeDetector->isShaking) << "a 100 pixel swipe shakes the glass";
+        EXPECT_EQ(Played("JuiceShakeSound"), ++shakes);
+        Run(0.6f);
+    }
+}
+
+TEST_F(JuiceStationTest, LeavingTheGameMidSwipeNeitherShakesTheGlassNorSticks) {
+    ToShake();
+    const Vec2 at{540, 700};
+    Send(Kind::PointerDown, at);
+    Frames(1);
+    Send(Kind::PointerMove, at + Vec2{300, 0});
+    Frames(1);
+    engine().input().Inject({Kind::FocusLost});
+    Frames(1);
+    EXPECT_FALSE(juice->shakeDetector->isShaking) << "the touch was taken away, not swiped";
+    ComeBack();
+    Send(Kind::PointerUp, at + Vec2{300, 0});  // a lift the window layer no longer follows
+    Frames(1);
+    EXPECT_FALSE(juice->shakeDetector->isShaking);
+    EXPECT_EQ(Played("JuiceShakeSound"), 0);
+
+    Swipe({300, 0});
+    EXPECT_TRUE(juice->shakeDetector->isShaking) << "the next swipe counts as usual";
+}
+
+TEST_F(JuiceStationTest, LeavingTheGameWhileCarryingIceDropsNothing) {
+    ToIce();
+    Button* button = Variant(0);
+    ASSERT_NE(button, nullptr);
+    const Vec2 from = ScreenOf(*button), glass = ScreenOf(juice->DistanceCircles->transform().position());
+    Send(Kind::PointerDown, from);
+    Frames(1);
+    for (int i = 1; i <= 20; ++i) {
+        Send(Kind::PointerMove, Vec2::Lerp(from, glass, i / 20.0f));
+        Frames(1);
+    }
+    Frames(60);  // the piece has caught up with the finger over the glass
+    engine().input().Inject({Kind::FocusLost});
+    Frames(1);
+    ComeBack();
+    EXPECT_EQ(juice->placedIce.size(), 0u) << "nothing was let go over the glass";
+    EXPECT_FALSE(juice->IceActive) << "and nothing stays on the finger";
+    EXPECT_FLOAT_EQ(juice->DragableIce->color.a, 0);
+
+    DropPiece(0);
+    EXPECT_EQ(juice->placedIce.size(), 2u) << "the next drop lands as usual";
 }
 
 TEST_F(JuiceStationTest, TheFinishedGlassIsCarriedWithEverythingInItAndDrunkInPortions) {

@@ -176,6 +176,42 @@ TEST_F(MainMenuTest, PanelsOpenAndCloseWithClickFeedback) {
         << "vibration is on after the first settings popup";
 }
 
+TEST_F(MainMenuTest, ASecondFingerOnAnotherPanelButtonOpensNothing) {
+    // Room and Style pressed together: the finger that came first is the one the menu
+    // hears, whichever of the two lifts first; the other panel stays shut.
+    OpenMenu();
+    struct Panel {
+        const char *button, *panel, *close;
+    };
+    const Panel room{"DecorationsPanalBtn", "DecorationsPanal", "DecorationsPanalCloseBtn"};
+    const Panel style{"DressupPanalBtn", "DressupDecorationsPanal", "DressupPanalCloseBtn"};
+    struct Case {
+        Panel first, second;
+        bool firstLiftsFirst;
+    };
+    const Case cases[] = {{room, style, false}, {room, style, true}, {style, room, false}, {style, room, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first.button) + " then " + c.second.button +
+                     (c.firstLiftsFirst ? ", first lifted first" : ", second lifted first"));
+        const Vec2 first = *ButtonPoint(c.first.button), second = *ButtonPoint(c.second.button);
+        Touch(InputEvent::Kind::PointerDown, 0, first);
+        Touch(InputEvent::Kind::PointerDown, 1, second);
+        if (c.firstLiftsFirst) {
+            Touch(InputEvent::Kind::PointerUp, 0, first);
+            Touch(InputEvent::Kind::PointerUp, 1, second);
+        } else {
+            Touch(InputEvent::Kind::PointerUp, 1, second);
+            Touch(InputEvent::Kind::PointerUp, 0, first);
+        }
+        EXPECT_TRUE(Shown(c.first.panel));
+        EXPECT_FALSE(Shown(c.second.panel)) << "one panel at a time";
+        for (const Panel& p : {c.first, c.second})
+            if (Shown(p.panel)) Press(p.close);
+    }
+    ASSERT_TRUE(Press(style.button)) << "a single finger afterwards";
+    EXPECT_TRUE(Shown(style.panel));
+}
+
 TEST_F(MainMenuTest, RateButtonOpensTheStorePageWithSoundOnly) {
     OpenMenu();
     size_t pulses = session->haptics().LightImpactCount();

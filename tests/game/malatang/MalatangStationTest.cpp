@@ -265,6 +265,32 @@ TEST_F(MalatangStationTest, TheSpoonSlidesOnlyAlongItsRail) {
     EXPECT_EQ(Clip(malatang->Indication), "SpoonDragAnim") << "the hint to stir again";
 }
 
+TEST_F(MalatangStationTest, ASecondFingerOnTheSpoonNeitherStirsFasterNorTakesTheSpoon) {
+    OpenStation();
+    ReachStirring();
+    Transform& spoon = malatang->SpoonObj->transform();
+    const Vec3 settled = spoon.localPosition;
+    // Multi-touch as the menu leaves it (off), and on, as a tool must not rely on it.
+    for (bool multiTouch : {false, true}) {
+        SCOPED_TRACE(multiTouch ? "multi-touch on" : "multi-touch off");
+        engine().input().multiTouchEnabled = multiTouch;
+        const Vec2 at = ScreenOf(*malatang->SpoonObj), elsewhere = at + Vec2{-300, 0};
+        Touch(InputEvent::Kind::PointerDown, 0, at);
+        Touch(InputEvent::Kind::PointerDown, 1, at);
+        Touch(InputEvent::Kind::PointerMove, 1, elsewhere);
+        const float start = WaterAlpha();
+        Run(2);
+        EXPECT_NEAR(start - WaterAlpha(), MalatangDrag::kWaterFade * 2, 0.01f) << "one finger's rate";
+        EXPECT_NEAR(spoon.localPosition.x, settled.x, 1e-3f) << "the spoon stays under the finger that took it";
+
+        Touch(InputEvent::Kind::PointerUp, 1, elsewhere);
+        const float afterSecond = WaterAlpha();
+        Run(0.5f);
+        EXPECT_LT(WaterAlpha(), afterSecond) << "lifting the second finger lets nothing go";
+        Touch(InputEvent::Kind::PointerUp, 0, at);
+    }
+}
+
 TEST_F(MalatangStationTest, HoldingTheSpoonUsesTheWaterUpIn12AndAHalfSecondsOverSeveralHolds) {
     OpenStation();
     ReachVegetables();

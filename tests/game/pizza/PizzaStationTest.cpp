@@ -30,6 +30,7 @@
 
 using namespace engine;
 using namespace sizzle;
+using Kind = InputEvent::Kind;
 
 namespace {
 
@@ -267,6 +268,36 @@ TEST_F(PizzaStationTest, TheDoughGrowsOnlyWhileTheRollerIsHeldAndKeepsItsSizeWhe
     EXPECT_TRUE(log.Has("abc", spdlog::level::trace));
     EXPECT_FALSE(log.Has("abc", spdlog::level::debug));
     Pointer(InputEvent::Kind::PointerUp, at + Vec2{0, 0.5f});
+}
+
+TEST_F(PizzaStationTest, ASecondFingerOnTheRollerNeitherRollsFasterNorTakesTheRoller) {
+    OpenStation();
+    ASSERT_TRUE(RunUntil([&] { return ToolOn(pizza->DoughRoller) != nullptr; }, 3));
+    Transform& dough = pizza->Dough->transform();
+    Transform& roller = pizza->DoughRoller->transform();
+    // Multi-touch as the menu leaves it (off), and on, as a tool must not rely on it.
+    for (bool multiTouch : {false, true}) {
+        SCOPED_TRACE(multiTouch ? "multi-touch on" : "multi-touch off");
+        engine().input().multiTouchEnabled = multiTouch;
+        const Vec2 rest = roller.position().xy();
+        const Vec2 held = rest + Vec2{0, 0.5f};  // over the tray
+        Touch(Kind::PointerDown, 0, bot::WorldToScreen(rest));
+        Touch(Kind::PointerMove, 0, bot::WorldToScreen(held));
+        Touch(Kind::PointerDown, 1, bot::WorldToScreen(held));
+        Touch(Kind::PointerMove, 1, bot::WorldToScreen(held + Vec2{0, -2}));
+        const float start = dough.localScale.x;
+        Run(1);
+        EXPECT_NEAR(dough.localScale.x - start, PizzaMakingDrag::kDoughGrowth * 1, 0.02f) << "one finger's rate";
+        EXPECT_NEAR(roller.position().y, held.y, 1e-3f) << "the roller stays under the finger that took it";
+
+        Touch(Kind::PointerUp, 1, bot::WorldToScreen(held + Vec2{0, -2}));
+        const float afterSecond = dough.localScale.x;
+        Run(0.5f);
+        EXPECT_GT(dough.localScale.x, afterSecond) << "lifting the second finger lets nothing go";
+        EXPECT_NEAR(roller.position().y, held.y, 1e-3f);
+        Touch(Kind::PointerUp, 0, bot::WorldToScreen(held));
+        EXPECT_NEAR(roller.position().y, PizzaMaking::kRollerIn.y, 1e-4f) << "the first finger's lift puts it back";
+    }
 }
 
 TEST_F(PizzaStationTest, TheCheeseBowlTipsOnlyStrictlyInsideThePizzaRectangle) {

@@ -87,8 +87,9 @@ protected:
     }
     void TearDown() override { GameManager::Reset(); }
     Vec2 Screen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world).xy(); }
-    void Pointer(InputEvent::Kind kind, Vec3 world) {
-        engine->input().Inject({kind, 0, Screen(world)});
+    void Pointer(InputEvent::Kind kind, Vec3 world) { Finger(kind, 0, world); }
+    void Finger(InputEvent::Kind kind, int finger, Vec3 world) {
+        engine->input().Inject({kind, finger, Screen(world)});
         Frames(1);
     }
     std::string HintClip() { return hint->GetComponent<Animation>()->CurrentClip(); }
@@ -119,6 +120,35 @@ TEST_F(DragToolTest, AHeldToolDrawsOnTopFollowsTheFingerAndGoesBackOnRelease) {
     EXPECT_EQ(HintClip(), "CheeseAnim") << "the hint to drag again";
     EXPECT_EQ(tool->ups, 1);
     EXPECT_EQ(station->goals, 0);
+}
+
+TEST_F(DragToolTest, ASecondFingerOnAHeldToolIsIgnoredUntilTheFirstLetsGo) {
+    // Multi-touch is on here (the engine's start): the tool itself keeps to one finger.
+    ASSERT_TRUE(engine->input().multiTouchEnabled);
+    Finger(InputEvent::Kind::PointerDown, 0, {1, 0, 0});
+    Finger(InputEvent::Kind::PointerDown, 1, {1.2f, 0.2f, 0});
+    EXPECT_EQ(tool->downs, 1);
+    EXPECT_FLOAT_EQ(tool->offset.x, 0) << "the grip of the first finger";
+    // The second finger wanders past the goal; the first holds still.
+    const int before = tool->moves;
+    for (int i = 0; i < 10; ++i) Finger(InputEvent::Kind::PointerMove, 1, {1.2f + 0.25f * i, 0.2f, 0});
+    EXPECT_EQ(tool->moves - before, 10) << "one step a frame";
+    EXPECT_NEAR(tool->transform().position().x, 1, 1e-3f) << "under the first finger";
+    ASSERT_EQ(station->goals, 0) << "the second finger carries nothing to the goal";
+
+    Finger(InputEvent::Kind::PointerUp, 1, {3.5f, 0.2f, 0});
+    EXPECT_TRUE(tool->held()) << "its lift lets nothing go";
+    EXPECT_EQ(tool->ups, 0);
+    Finger(InputEvent::Kind::PointerMove, 0, {1.5f, 0.5f, 0});
+    EXPECT_NEAR(tool->transform().position().x, 1.5f, 1e-3f);
+    Finger(InputEvent::Kind::PointerUp, 0, {1.5f, 0.5f, 0});
+    EXPECT_FALSE(tool->held());
+    EXPECT_EQ(tool->ups, 1);
+
+    // Once it is let go, any finger may take it.
+    Finger(InputEvent::Kind::PointerDown, 1, {1, 0, 0});
+    Finger(InputEvent::Kind::PointerMove, 1, {3, 0, 0});
+    EXPECT_EQ(station->goals, 1);
 }
 
 TEST_F(DragToolTest, ARailHoldsTheObjectOnItsLineWhateverTheFingerDoes) {

@@ -252,6 +252,34 @@ TEST_F(TanghuluStationTest, TheKnobTakesOneTapForOnAndOneForOffAndIgnoresTapsWhi
     EXPECT_FLOAT_EQ(station->Stick->color.a, 1);
 }
 
+TEST_F(TanghuluStationTest, ASecondFingerOnTheStickNeitherCoatsFasterNorTakesTheStick) {
+    OpenStation();
+    ASSERT_NE(ToCoating(), nullptr);
+    Transform& stick = station->StickObj->transform();
+    const Vec3 settled = stick.position();
+    auto coating = [&] { return Coatings().front()->color.a; };
+    // Multi-touch as the menu leaves it (off), and on, as a tool must not rely on it.
+    for (bool multiTouch : {false, true}) {
+        SCOPED_TRACE(multiTouch ? "multi-touch on" : "multi-touch off");
+        engine().input().multiTouchEnabled = multiTouch;
+        const Vec3 elsewhere{TanghuluCandyDrag::kMinX + 0.2f, settled.y, 0};
+        Touch(Kind::PointerDown, 0, bot::WorldToScreen(settled));
+        Touch(Kind::PointerDown, 1, bot::WorldToScreen(settled));
+        Touch(Kind::PointerMove, 1, bot::WorldToScreen(elsewhere));
+        const float start = coating();
+        Run(2);
+        EXPECT_NEAR(coating() - start, TanghuluCandyDrag::kCoatPerSecond * 2, 0.01f) << "one finger's rate";
+        EXPECT_NEAR(stick.position().x, settled.x, 1e-3f) << "the stick stays under the finger that took it";
+
+        Touch(Kind::PointerUp, 1, bot::WorldToScreen(elsewhere));
+        const float afterSecond = coating();
+        Run(0.5f);
+        EXPECT_GT(coating(), afterSecond) << "lifting the second finger lets nothing go";
+        Touch(Kind::PointerUp, 0, bot::WorldToScreen(settled));
+    }
+    EXPECT_NE(station->StickObj->GetComponent<TanghuluCandyDrag>(), nullptr) << "5 s of holding are not the 10 s it takes";
+}
+
 TEST_F(TanghuluStationTest, TheCoatingTakesTenSecondsOfHoldingInAllAndSurvivesReleases) {
     OpenStation();
     TanghuluCandyDrag* tool = ToCoating();
