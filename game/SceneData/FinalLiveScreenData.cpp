@@ -159,6 +159,7 @@ void BuildFinalLiveScreen(Scene&) {
     screen.NextBtn = &next.gameObject();
     BuildCelebration(canvas, screen);
     BuildRewardPopup(canvas, screen, ref);
+    kit::BuildStationSettings(canvas);
 }
 
 }  // namespace sizzle
