@@ -92,7 +92,8 @@ void StationFrame::EnterPhase(int index) {
     ShowPhaseLabel();
     if (*phases[index].hint) PlayClip(worldHint.Get(), phases[index].hint);
     if (pictureMoment)
-        PictureMoment(fmt::format("{}-Step{:02}-Phase{}", Engine::Current().ActiveSceneName(), step_ + 1, index + 1));
+        // At once: the picture shows the move as the player is asked for it.
+        PictureMoment(fmt::format("{}-Step{:02}-Phase{}", Engine::Current().ActiveSceneName(), step_ + 1, index + 1), 0);
 }
 
 void StationFrame::EndPhase() {

@@ -126,7 +126,7 @@ public:
     /// Tells `pictureMoment` (when set) of `label`. The frame itself asks for one each time
     /// it moves to a step ("<scene>-StepNN", half a second on) and at the hand-over
     /// ("<scene>-Dish", in the same frame, before the loading screen covers it), and at
-    /// each phase a step enters ("<scene>-StepNN-PhaseM", half a second on).
+    /// each phase a step enters ("<scene>-StepNN-PhaseM", at once).
     static void PictureMoment(const std::string& label, float afterSeconds = 0.5f);
 
     // ---- Panels, hints and strips ----
