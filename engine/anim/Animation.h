@@ -13,7 +13,8 @@
 namespace engine {
 
 /// One animated property of the object or of a descendant (`path`, "" for the object
-/// itself). Values are interpolated linearly between keys; sprites step.
+/// itself). Values are interpolated linearly between keys; sprites and Active step (a
+/// key holds until the next one).
 struct AnimTrack {
     enum class Property { LocalPosition, LocalScale, LocalRotation, Alpha, Sprite, Active, FillAmount };
     std::string path;
@@ -38,6 +39,9 @@ using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
 
 /// Plays one clip at a time at `speed` (the state speed) on scaled time, or real time
 /// when `unscaled`. A clip that does not loop holds its last pose and stops playing.
+/// An Active track with an empty path switches the object itself; while such a clip
+/// plays on an object that is hidden only by itself, the clip keeps running, so it can
+/// show the object again (at its first key when played, or at a later key).
 class Animation : public Behaviour {
 public:
     std::vector<AnimationClipPtr> clips;
@@ -64,6 +68,10 @@ public:
     /// routine instead: its rest never runs.
     Await End(const std::string& name);
 
+    /// True while the playing clip has to run although the object is hidden: it keys
+    /// the object's own Active, the object is hidden by itself (its parent is shown) and
+    /// this component is enabled.
+    bool DrivesOwnActive() const;
     /// Advances by `dt` and applies the pose (the engine's animation phase calls it).
     void Advance(float dt);
 

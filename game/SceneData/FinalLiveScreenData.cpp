@@ -92,6 +92,8 @@ void BuildCelebration(GameObject& canvas, FinalLiveScreen& screen) {
 void BuildRewardPopup(GameObject& canvas, FinalLiveScreen& screen, Ref<FinalLiveScreen> ref) {
     // The dimmer takes every tap while the popup is open (Next may already show behind it).
     auto& dimmer = kit::MakeImage(canvas, "RewardedPopup", nullptr, {0, 0}, {1080, 1920}, {0, 0, 0, 0.55f});
+    // A popup layer: the settings gear is drawn under it, dimmed with the rest.
+    dimmer.gameObject().tag = kit::kPopupTag;
     auto& card = kit::MakeImage(dimmer.gameObject(), "Card", Resources::LoadSprite("UI/PopupCard"), {0, 60}, {900, 1000});
     kit::MakeText(card.gameObject(), "Header", "Reward", {0, 400}, {800, 120}, 72).bold = true;
     kit::MakeImage(card.gameObject(), "Coin", Resources::LoadSprite("UI/Coin"), {0, 210}, {200, 200});
@@ -152,13 +154,15 @@ void BuildFinalLiveScreen(Scene&) {
     coins.alignment = TextAlign::Left;
     coins.bold = true;
     screen.coinsText = &coins;
-    auto& badge = kit::MakeImage(canvas, "LiveBadge", Resources::LoadSprite("UI/Menu/Pill0"), {400, 760}, {220, 100});
+    // The top right corner is the settings gear's.
+    auto& badge = kit::MakeImage(canvas, "LiveBadge", Resources::LoadSprite("UI/Menu/Pill0"), {220, 760}, {220, 100});
     badge.raycastTarget = false;
     kit::MakeText(badge.gameObject(), "Label", "LIVE", {0, 0}, {180, 90}, 50).bold = true;
     auto& next = kit::BuildNextButton(canvas, "NextBtn", [ref] { if (ref) ref->NextBtnPress(); });
     screen.NextBtn = &next.gameObject();
     BuildCelebration(canvas, screen);
     BuildRewardPopup(canvas, screen, ref);
+    kit::BuildStationSettings(canvas);
 }
 
 }  // namespace sizzle

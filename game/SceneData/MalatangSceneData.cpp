@@ -230,7 +230,7 @@ void BuildVeges(MalatangScene& s, GameObject& pot) {
 /// eaten (third child, shown while held).
 void BuildBowl(MalatangScene& s) {
     const Dish& dish = *FindDishByStation(scenes::MalatangScene);
-    const StationStep& row = MalatangSteps()[1];
+    const StationStep& row = MalatangSteps()[kBowlStep];
     auto& bowl = kit::MakeSprite(dish.objects.front().name, Resources::LoadSprite(std::string(row.variantPath) + "1"),
                                  kBowlStart, kBowlOrder);
     Transform* bt = &bowl.transform();
@@ -304,7 +304,7 @@ void BuildMalatangScene(Scene&) {
     auto right = [station] { if (station) station->MoveRight(); };
 
     // Vegetables: one button per template, each with its counter.
-    const StationStep& veges = MalatangSteps()[0];
+    const StationStep& veges = MalatangSteps()[kVegesStep];
     StepPanel vegePanel = kit::BuildStepPanel(
         canvas, veges, 0, kVegeCount, [station](int n) { if (station) station->VegesBtnPress(n); }, left, right);
     kit::AddToFrame(malatang.frame, vegePanel);
@@ -318,7 +318,7 @@ void BuildMalatangScene(Scene&) {
     }
 
     // Bowl colours.
-    const StationStep& bowls = MalatangSteps()[1];
+    const StationStep& bowls = MalatangSteps()[kBowlStep];
     StepPanel bowlPanel = kit::BuildStepPanel(
         canvas, bowls, 1, kBowlColours, [station](int n) { if (station) station->BowlColorBtns(n); }, left, right);
     kit::AddToFrame(malatang.frame, bowlPanel);

@@ -323,7 +323,7 @@ void BuildPizzaScene(Scene&) {
     }
     auto& next = kit::BuildNextButton(canvas, "NextBtn", [ref] { if (ref) ref->NextBtnPress(); });
     station.NextBtn = &next.gameObject();
-    station.MiniGameInstructionPopup = &Popup(canvas, "MiniGameInstructionPopup", "Catch the veggies!",
+    station.MiniGameInstructionPopup = &Popup(canvas, "MiniGameInstructionPopup", std::string(PizzaSteps()[kMiniGameStep].title) + "!",
                                               "Slide the basket and catch one of every vegetable.", "ReadyBtn", "Ready",
                                               [ref] { if (ref) ref->ReadyBtn(); });
     station.MiniGameCompletePopup = &Popup(canvas, "MiniGameCompletePopup", "Well done!",

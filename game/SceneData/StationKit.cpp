@@ -5,11 +5,13 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "game/SceneData/MenuKit.h"
+#include "game/SceneData/PopupsData.h"
 #include "game/SceneData/SafeArea.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/Scripts/Eating/BiteMark.h"
 #include "game/Scripts/Eating/BitesHandler.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
+#include "game/Scripts/Utils/SettingPopup.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle::kit {
@@ -130,12 +132,24 @@ Button& BuildNextButton(GameObject& canvas, const std::string& name, const std::
 GameObject& BuildStationHeader(GameObject& canvas, StationFrame& frame, const std::string& title) {
     RectTransform& header = MakeRect(canvas, "StationHeader", {0, 0}, {1080, 1920});
     header.Stretch();
-    PlateLabel(header.gameObject(), "Title", title, {0, SafeTop() - 60}, {840, 100}, 60);
+    // The title leaves the top right corner to the settings gear.
+    PlateLabel(header.gameObject(), "Title", title, {-50, SafeTop() - 60}, {740, 100}, 56);
     Text& step = PlateLabel(header.gameObject(), "StepLabel", "", {0, SafeTop() - 160}, {600, 72}, 40,
                             Color::Hex(0xFFE9C7));
     step.transform().parent()->gameObject().SetActive(false);
     frame.stepLabel = &step;
+    Text& phase = PlateLabel(header.gameObject(), "PhaseLabel", "", {0, SafeTop() - 240}, {600, 64}, 36);
+    phase.transform().parent()->gameObject().SetActive(false);
+    frame.phaseLabel = &phase;
+    SettingPopup& settings = BuildStationSettings(canvas);
+    if (Button* gear = settings.SettingOpenButton.Get()) frame.settingsGear = &gear->gameObject();
     return header.gameObject();
+}
+
+SettingPopup& BuildStationSettings(GameObject& canvas) {
+    SettingPopup& settings = BuildSettingsPopup(canvas);
+    settings.AllButtons = ButtonsUnder(canvas);
+    return settings;
 }
 
 void AddBiteMarks(GameObject& food, const std::vector<Vec2>& at, float radius) {

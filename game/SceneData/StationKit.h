@@ -16,6 +16,7 @@
 namespace sizzle {
 
 class StationFrame;
+class SettingPopup;
 
 /// One step panel as built: the panel, its sliding strip, the two arrows, the step
 /// hint and the variant buttons in strip order.
@@ -54,10 +55,16 @@ engine::Button& BuildNextButton(engine::GameObject& canvas, const std::string& n
                                 const std::function<void()>& onPress);
 
 /// The station's header under the top banner: its title on a backing plate and, below it,
-/// the step label the frame fills (`frame.stepLabel`). Returns the header object (a
-/// full-canvas rectangle holding both), which a station may hide while a mini-game
-/// needs the top of the screen.
+/// the step label and the phase's sub-title the frame fills (`frame.stepLabel`,
+/// `frame.phaseLabel`); then the station's settings (BuildStationSettings). Built after
+/// the station's other UI. Returns the header object (a full-canvas rectangle holding the
+/// labels), which a station may hide while a mini-game needs the top of the screen.
 engine::GameObject& BuildStationHeader(engine::GameObject& canvas, StationFrame& frame, const std::string& title);
+
+/// The settings gear and its popup (pause, music, sound, vibration, home) as the menus
+/// have them, over everything built on `canvas` so far; home switches those buttons
+/// off. Every station gets it from its header; the final live screen calls it itself.
+SettingPopup& BuildStationSettings(engine::GameObject& canvas);
 
 /// Adds the panel's parts to the frame's lists, in step order.
 void AddToFrame(StationFrame& frame, const StepPanel& panel);

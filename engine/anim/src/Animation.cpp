@@ -106,6 +106,16 @@ Vec3 SampleKeys(const std::vector<AnimTrack::Key>& keys, float t) {
     return keys.back().value;
 }
 
+/// The value of the last key at or before `t` (the first key before it): shown or
+/// hidden holds until the next key, as sprite frames do.
+Vec3 StepKey(const std::vector<AnimTrack::Key>& keys, float t) {
+    if (keys.empty()) return {};
+    Vec3 v = keys.front().value;
+    for (const auto& k : keys)
+        if (k.time <= t + 1e-6f) v = k.value;
+    return v;
+}
+
 }  // namespace
 
 void Animation::Apply() {
@@ -127,7 +137,9 @@ void Animation::Apply() {
                 if (auto* img = target->GetComponent<Image>()) img->fillAmount = v.x;
                 break;
             case AnimTrack::Property::Active:
-                if (target != &gameObject()) target->SetActive(v.x > 0.5f);
+                // The object's own track too: a hint hand hidden between its uses shows
+                // itself when its next clip starts.
+                target->SetActive(StepKey(track.keys, time_).x > 0.5f);
                 break;
             case AnimTrack::Property::Sprite: {
                 SpritePtr frame;
@@ -143,6 +155,17 @@ void Animation::Apply() {
     }
 }
 
+bool Animation::DrivesOwnActive() const {
+    if (!playing_ || !current_ || !enabled() || IsDestroying()) return false;
+    const GameObject& self = gameObject();
+    // Only an object hidden by itself: under a hidden parent it would stay unseen whatever
+    // the clip says, and the parent's own clip (if any) is the one that brings it back.
+    if (self.activeSelf() || (self.parent() && !self.parent()->activeInHierarchy())) return false;
+    for (const AnimTrack& track : current_->tracks)
+        if (track.property == AnimTrack::Property::Active && track.path.empty()) return true;
+    return false;
+}
+
 void AnimationSystem::Add(Animation& a) { items_.push_back(&a); }
 
 void AnimationSystem::Remove(Animation& a) { std::replace(items_.begin(), items_.end(), &a, static_cast<Animation*>(nullptr)); }
@@ -151,7 +174,7 @@ void AnimationSystem::Tick(float scaledDelta, float realDelta) {
     const size_t n = items_.size();
     for (size_t i = 0; i < n; ++i) {
         Animation* a = items_[i];
-        if (a && a->isActiveAndEnabled()) a->Advance(a->unscaled ? realDelta : scaledDelta);
+        if (a && (a->isActiveAndEnabled() || a->DrivesOwnActive())) a->Advance(a->unscaled ? realDelta : scaledDelta);
     }
     items_.erase(std::remove(items_.begin(), items_.end(), nullptr), items_.end());
 }

@@ -149,7 +149,6 @@ const std::string* DrawPraise(ChatFeedSettings& s) {
 
 const std::string* DrawFoodText(ChatFeedSettings& s) { return PickNew(s.messages, s); }
 
-const std::string* DrawCheer(ChatFeedSettings& s) { return PickNew(CheerTexts(), s); }
 
 void SelectFood(ChatFeedSettings& s, const std::string& foodType) {
     auto it = s.foodMessages.find(foodType);

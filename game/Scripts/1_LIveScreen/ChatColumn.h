@@ -40,8 +40,6 @@ engine::Routine FadeOutAndDestroy(engine::Ref<engine::GameObject> message, float
 /// feed then picks from its food texts. Either draw is uniform among the texts other than
 /// the one the feed drew last (`lastDrawn`), which it then becomes.
 const std::string* DrawPraise(ChatFeedSettings& settings);
-/// A uniformly random cheer (chat::CheerTexts) other than the last drawn.
-const std::string* DrawCheer(ChatFeedSettings& settings);
 /// A uniformly random entry of `messages` other than the last drawn, or null when there
 /// are none.
 const std::string* DrawFoodText(ChatFeedSettings& settings);

@@ -120,13 +120,43 @@ const FoodTexts& ReadyTemplates() {
     return texts;
 }
 
-const std::vector<std::string>& CheerTexts() {
-    static const std::vector<std::string> texts = {
-        "Clean plate! Yum!",
-        "Every last bite — well done!",
-        "That looked SO good!",
-        "Chef's kiss!",
-        "Round of applause for the chef!",
+const FoodTexts& FinishedTemplates() {
+    static const FoodTexts texts = {
+        {"Juice", {
+            "Every last drop of that {0}!",
+            "That {0} went down fast!",
+            "Best {0} on the stream!",
+            "Glass empty — so refreshing!",
+            "Now I'm thirsty for {0} too!",
+        }},
+        {"Burger", {
+            "Not a crumb of that {0} left!",
+            "That {0} is gone already!",
+            "Best {0} on the stream!",
+            "Clean plate — that {0} was a hit!",
+            "Now I want a {0} too!",
+        }},
+        {"Malatang", {
+            "That {0} bowl is empty!",
+            "Every spicy bite of {0} gone!",
+            "Best {0} on the stream!",
+            "Clean bowl — chef's kiss!",
+            "Now I'm craving {0} too!",
+        }},
+        {"Pizza", {
+            "Not a slice of that {0} left!",
+            "That {0} vanished fast!",
+            "Best {0} on the stream!",
+            "Every last bite — well done!",
+            "Now I'm craving {0} too!",
+        }},
+        {"Tanghulu Candy", {
+            "Not a fruit left on that {0}!",
+            "That {0} crunch sounded perfect!",
+            "Best {0} on the stream!",
+            "Sweet finish — well done!",
+            "Now I want some {0} too!",
+        }},
     };
     return texts;
 }

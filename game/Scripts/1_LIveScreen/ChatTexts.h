@@ -21,8 +21,9 @@ const FoodTexts& CookingTexts();
 /// "Pizza", "Tanghulu Candy"; "{0}" stands for the food name and is filled once at start.
 const FoodTexts& ReadyTemplates();
 
-/// What the ready feed's viewers say when the streamer has finished the dish.
-const std::vector<std::string>& CheerTexts();
+/// What the ready feed's viewers say once the streamer has finished the dish (the
+/// finished feed), per food in the order of ReadyTemplates; "{0}" is the food name.
+const FoodTexts& FinishedTemplates();
 
 /// `text` with every `token` replaced by `with`.
 std::string ReplaceAll(std::string text, std::string_view token, std::string_view with);

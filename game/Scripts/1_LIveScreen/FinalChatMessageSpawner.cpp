@@ -1,6 +1,8 @@
 // The ready feed: viewers greet the finished dish on the final live screen.
 #include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Scripts/1_LIveScreen/ChatColumn.h"
@@ -12,16 +14,21 @@ using namespace engine;
 
 void FinalChatMessageSpawner::Start() {
     InitializeFoodMessages();
-    UpdateMessagesForFood(StoredDish(Engine::Current().store()).foodName);
+    food_ = StoredDish(Engine::Current().store()).foodName;
+    UpdateMessagesForFood(food_);
     feed_ = StartRoutine(SpawnMessagesLoop());
 }
 
 void FinalChatMessageSpawner::InitializeFoodMessages() {
-    for (const auto& [food, templates] : chat::ReadyTemplates()) {
-        std::vector<std::string> texts;
-        for (const std::string& line : templates) texts.push_back(chat::ReplaceAll(line, "{0}", food));
-        foodMessages[food] = std::move(texts);
-    }
+    auto fill = [](const chat::FoodTexts& from, std::map<std::string, std::vector<std::string>>& into) {
+        for (const auto& [food, templates] : from) {
+            std::vector<std::string> texts;
+            for (const std::string& line : templates) texts.push_back(chat::ReplaceAll(line, "{0}", food));
+            into[food] = std::move(texts);
+        }
+    };
+    fill(chat::ReadyTemplates(), foodMessages);
+    fill(chat::FinishedTemplates(), finishedMessages);
 }
 
 void FinalChatMessageSpawner::UpdateMessagesForFood(const std::string& foodType) { chat::SelectFood(*this, foodType); }
@@ -38,6 +45,11 @@ void FinalChatMessageSpawner::SpawnMessage() {
 }
 
 void FinalChatMessageSpawner::Cheer() {
+    // The dish is gone: every food text from now on is a finished one.
+    if (auto it = finishedMessages.find(food_); it != finishedMessages.end())
+        messages = it->second;
+    else
+        spdlog::warn("No finished messages defined for: {}; the feed keeps its texts", food_);
     // Through the feed's own cycle, so the cheer is made only once every message is pushed
     // clear of its place, wherever the cycle it cuts short had got to.
     if (feed_) StopRoutine(feed_);
@@ -45,7 +57,7 @@ void FinalChatMessageSpawner::Cheer() {
 }
 
 void FinalChatMessageSpawner::SpawnCheer() {
-    if (const std::string* text = chat::DrawCheer(*this))
+    if (const std::string* text = chat::DrawFoodText(*this))
         if (GameObject* msg = chat::CreateMessage(*this, *text)) StartRoutine(FadeOutAndDestroy(msg, messageLifetime));
 }
 

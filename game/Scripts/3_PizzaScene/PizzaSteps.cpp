@@ -15,9 +15,10 @@ const std::array<StationStep, kPizzaStepCount>& PizzaSteps() {
         {.panelName = "SaucePanal", .panel = 0, .hint = 0, .buttons = kNoIndex, .sound = &S::NextBtnSound,
          .placement = Placement::ByStation, .variantPath = "3_Pizza/Sauces/SauceDoughLayer",
          .iconPath = "3_Pizza/Sauces/SauceIcon", .next = {.hideAll = true}, .title = "Spread the sauce"},
-        // Cheese and the catch game share the vegetable topping's hint and counter.
+        // Cheese and the catch game share the vegetable topping's hint and counter; the
+        // catch game's instruction popup is headed with its title.
         {.hint = 1, .title = "Add the cheese"},
-        {.hint = 1, .title = "Catch the toppings"},
+        {.hint = 1, .title = "Catch the veggies"},
         {.panelName = "VegeToppingPanal", .panel = 1, .hint = 1, .buttons = kVegeButtons, .sound = &S::PizzaSaladSound,
          .hapticFirst = true, .placementClip = "VegeToppingAnim", .iconPath = "3_Pizza/VegeToppings/VegeIcon",
          .title = "Add vegetables"},

@@ -205,15 +205,15 @@ void TanghuluCandyScene::BeginCooking() {
     spdlog::debug("Next");
 }
 
-void TanghuluCandyScene::AwaitTap(GameObject* object, const char* hintClip) {
-    PlayClip(Indication.Get(), hintClip);
+void TanghuluCandyScene::AwaitTap(GameObject* object, int phase) {
+    frame.EnterPhase(phase);
     if (object && !object->GetComponent<ButtonScript>()) object->AddComponent<ButtonScript>();
 }
 
 Routine TanghuluCandyScene::SugarArrives() {
     if (!SugarPack) co_return;
     co_await Tween::Move(SugarPack->transform(), {-1.14f, 4.24f, 0}, 1, kOutElastic).Done();
-    AwaitTap(SugarPack.Get(), "SugarTapAnim");
+    AwaitTap(SugarPack.Get(), kSugarPhase);
 }
 
 void TanghuluCandyScene::SugarTapped() { StartRoutine(PourSugar()); }
@@ -235,7 +235,7 @@ Routine TanghuluCandyScene::PourSugar() {
 Routine TanghuluCandyScene::JugArrives() {
     if (!WagerJug) co_return;
     co_await Tween::Move(WagerJug->transform(), {2.58f, 4.379175f, 0}, 1, kOutElastic).Done();
-    AwaitTap(WagerJug.Get(), "JugTapAnim");
+    AwaitTap(WagerJug.Get(), kWaterPhase);
 }
 
 void TanghuluCandyScene::JugTapped() { StartRoutine(PourWater()); }
@@ -253,7 +253,7 @@ Routine TanghuluCandyScene::PourWater() {
     if (pour) pour->Stop();
     co_await Tween::Rotate(jug, 0, 1, {.ease = Ease::Linear, .delay = 0.2f}).Done();
     co_await Tween::Move(jug, {9.61f, 4.379175f, 0}, 1, kInElastic).Done();
-    AwaitTap(StoveBtn.Get(), "StoveTapAnim");
+    AwaitTap(StoveBtn.Get(), kStoveOnPhase);
 }
 
 void TanghuluCandyScene::StoveBtnOn() { StartRoutine(LightStove()); }
@@ -266,7 +266,7 @@ Routine TanghuluCandyScene::LightStove() {
     co_await WaitSeconds{2};
     if (!StoveBtn) co_return;
     StoveBtn->name = "StoveBtnOff";
-    AwaitTap(StoveBtn.Get(), "StoveTapAnim");
+    AwaitTap(StoveBtn.Get(), kStoveOffPhase);
 }
 
 Routine TanghuluCandyScene::FireLoop(float after) {
@@ -300,7 +300,7 @@ Routine TanghuluCandyScene::PutOutStove() {
     GameObject* stick = StickObj.Get();
     if (!stick) co_return;
     co_await Tween::Move(stick->transform(), {-0.2f, 1.14f, 0}, 1, kOutElastic).Done();
-    PlayClip(Indication.Get(), "CandiesDragAnim");
+    frame.EnterPhase(kCoatingPhase);
     stick->AddComponent<TanghuluCandyDrag>();
     Collider* area = stick->GetComponent<Collider>();
     if (!area) area = &stick->AddComponent<Collider>();
@@ -310,6 +310,7 @@ Routine TanghuluCandyScene::PutOutStove() {
 void TanghuluCandyScene::SceneDone() {
     if (done_) return;
     done_ = true;
+    frame.EndPhase();
     StartRoutine(RiseAndHandOver());
 }
 

@@ -46,7 +46,7 @@ public:
     engine::Ref<engine::GameObject>& NextBtn = frame.nextButton;
     /// The world hint hand, with the clips "SugarTapAnim", "JugTapAnim", "StoveTapAnim",
     /// "CandiesDragAnim" and "IndicationIdel".
-    engine::Ref<engine::GameObject> Indication;
+    engine::Ref<engine::GameObject>& Indication = frame.worldHint;
 
     /// The stick variant buttons of panel 0.
     std::vector<engine::Ref<engine::Button>>& StickButtons = frame.variantButtons;
@@ -112,8 +112,9 @@ public:
 private:
     void PlaceCandy();
     void BeginCooking();
-    /// The world hint plays `hintClip` and `object` takes one tap.
-    void AwaitTap(engine::GameObject* object, const char* hintClip);
+    /// The cooking row's phase `phase` waits (its sub-title and world hint) and `object`
+    /// takes one tap.
+    void AwaitTap(engine::GameObject* object, int phase);
     engine::Routine SugarArrives();
     engine::Routine PourSugar();
     engine::Routine JugArrives();

@@ -5,6 +5,19 @@
 
 namespace sizzle {
 
+namespace {
+
+// The cooking: three taps, a fourth once the syrup boils, then the stick held in it.
+constexpr StepPhase kCooking[] = {
+    {.title = "Tap the sugar to pour it", .hint = "SugarTapAnim"},
+    {.title = "Tap the jug to add water", .hint = "JugTapAnim"},
+    {.title = "Tap the knob to light the stove", .hint = "StoveTapAnim"},
+    {.title = "Tap the knob to turn it off", .hint = "StoveTapAnim"},
+    {.title = "Hold the stick and slide it", .hint = "CandiesDragAnim"},
+};
+
+}  // namespace
+
 const std::array<StationStep, 3>& TanghuluSteps() {
     using S = SoundManager;
     static const std::array<StationStep, 3> steps = {{
@@ -16,7 +29,8 @@ const std::array<StationStep, 3>& TanghuluSteps() {
         {.panelName = "CandyPanal", .panel = 1, .hint = 1, .dragHint = true, .buttons = kNoIndex,
          .placement = Placement::ByStation, .variantPath = "TanghuluCandy/Fruits/CandyUnCooked",
          .next = {.raiseCounter = false, .hideAll = true, .playHint = false}, .title = "Add the fruits"},
-        {.panelName = "", .panel = kNoIndex, .hint = kNoIndex, .buttons = kNoIndex, .title = "Cook the candy"},
+        {.panelName = "", .panel = kNoIndex, .hint = kNoIndex, .buttons = kNoIndex, .title = "Cook the candy",
+         .phases = kCooking},
     }};
     return steps;
 }

@@ -10,6 +10,9 @@ namespace sizzle {
 /// Row indices of TanghuluSteps().
 enum TanghuluStep { kStickStep = 0, kFruitStep = 1, kCookingStep = 2 };
 
+/// The cooking row's phases, in playing order.
+enum TanghuluCookingPhase { kSugarPhase, kWaterPhase, kStoveOnPhase, kStoveOffPhase, kCoatingPhase };
+
 /// Stick choice (panel 0), fruit placement (panel 1, fruits dragged from its buttons;
 /// Next comes with the fourth candy and starts the cooking without raising the counter),
 /// and the cooking and coating (no panel).

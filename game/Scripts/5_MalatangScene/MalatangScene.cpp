@@ -73,25 +73,23 @@ void MalatangScene::Start() {
     StartRoutine(Opening());
 }
 
-void MalatangScene::Hint(const char* clip) { PlayClip(Indication.Get(), clip); }
-
-void MalatangScene::OfferTap(GameObject& object, const char* hintClip) {
-    Hint(hintClip);
+void MalatangScene::OfferTap(GameObject& object, int phase) {
+    frame.EnterPhase(phase);
     if (!object.GetComponent<MalatangButtonScript>()) object.AddComponent<MalatangButtonScript>();
 }
 
-Routine MalatangScene::BringIn(GameObject* object, Vec3 to, const char* hintClip) {
+Routine MalatangScene::BringIn(GameObject* object, Vec3 to, int phase) {
     if (!object) {
-        spdlog::error("Malatang station misses a work-area object for '{}'; skipping it", hintClip);
+        spdlog::error("Malatang station misses a work-area object for its phase {}; skipping it", phase);
         co_return;
     }
     co_await Tween::Move(object->transform(), to, 1, kOutElastic).Done();
-    OfferTap(*object, hintClip);
+    OfferTap(*object, phase);
 }
 
 Routine MalatangScene::Opening() {
     co_await WaitSeconds{1};
-    co_await BringIn(WagerJug.Get(), jugIn, "JugTapAnim");
+    co_await BringIn(WagerJug.Get(), jugIn, kJugPhase);
 }
 
 // ---- Water ----
@@ -110,7 +108,7 @@ Routine MalatangScene::Water() {
     StopEffect(pour);
     co_await Tween::Rotate(jug->transform(), 0, 1, {.ease = Ease::Linear, .delay = 0.2f}).Done();
     co_await Tween::Move(jug->transform(), jugOut, 1, kInElastic).Done();
-    co_await BringIn(JarObj.Get(), jarIn, "SauceTapAnim");
+    co_await BringIn(JarObj.Get(), jarIn, kJarPhase);
 }
 
 // ---- Sauce ----
@@ -144,7 +142,7 @@ Routine MalatangScene::SauceRoutine() {
     if (!jar) co_return;
     co_await Tween::Rotate(jar->transform(), 0, 1, kLinear).Done();
     co_await Tween::Move(jar->transform(), jarOut, 1, kInElastic).Done();
-    co_await BringIn(ChilliObj.Get(), chilliIn, "ChilliTapAnim");
+    co_await BringIn(ChilliObj.Get(), chilliIn, kChilliPhase);
 }
 
 // ---- Chilli ----
@@ -162,7 +160,7 @@ Routine MalatangScene::Chilli() {
     co_await Tween::Rotate(shaker->transform(), 0, 1, kLinear).Done();
     co_await Tween::Move(shaker->transform(), chilliOut, 1, kInElastic).Done();
     if (GameObject* knob = StoveBtn.Get())
-        OfferTap(*knob, "StoveTapAnim");
+        OfferTap(*knob, kStovePhase);
     else
         spdlog::error("Malatang station has no stove knob; the stove cannot be lit");
 }
@@ -189,14 +187,15 @@ Routine MalatangScene::FireLoop(float wait) {
     PlayEffect(BubbleEffect.Get());
     if (SoundManager* sm = Sounds()) sm->Play2Loop(sm->BoilingWaterSound);
     // The vegetables: the row's slide target (-573), its hint and its panel.
+    frame.EnterStep(kVegesStep);
     frame.OpenStep();
 }
 
 // ---- Vegetables ----
 
 void MalatangScene::VegesBtnPress(int VegesNumber) {
-    if (frame.step() != 0) {
-        spdlog::warn("Vegetable press {} after the vegetables; ignored", VegesNumber);
+    if (frame.step() != kVegesStep) {
+        spdlog::warn("Vegetable press {} while not on the vegetables; ignored", VegesNumber);
         return;
     }
     Effect(&SoundManager::LevelsBtnSound);
@@ -264,11 +263,12 @@ Routine MalatangScene::SpoonIn() {
     spoon->SetActive(true);
     if (auto* sr = spoon->GetComponent<SpriteRenderer>()) FadeTo(*sr, Color::White(), 1);
     co_await Tween::LocalMove(spoon->transform(), {0.4f, 3.84f, 0}, 1, kLinear).Done();
-    Hint("SpoonDragAnim");
+    frame.EnterPhase(kSpoonPhase);
     if (!spoon->GetComponent<MalatangDrag>()) spoon->AddComponent<MalatangDrag>();
 }
 
 void MalatangScene::SpoonBack() {
+    frame.EndPhase();
     if (SoundManager* sm = Sounds()) sm->StopLoop();
     PlayClip(StoveFire.Get(), "StoveFireOffAnim");
     Effect(&SoundManager::StoveBtnSound);
@@ -287,13 +287,14 @@ Routine MalatangScene::Clearing() {
     if (GameObject* stove = Stove.Get()) co_await Tween::Move(stove->transform(), stoveAway, 1, kLinear).Done();
     if (GameObject* bowl = MalatangBowl.Get()) co_await Tween::Move(bowl->transform(), bowlIn, 1, kOutElastic).Done();
     // The bowl colours: the row's slide target (-405), its hint and its panel.
+    frame.EnterStep(kBowlStep);
     frame.OpenStep();
 }
 
 // ---- Bowl colour ----
 
 void MalatangScene::BowlColorBtns(int bowlColorsNum) {
-    if (frame.step() != 1) {
+    if (frame.step() != kBowlStep) {
         spdlog::warn("Bowl colour {} pressed before the bowl is in; ignored", bowlColorsNum);
         return;
     }

@@ -38,7 +38,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>>& IndicationsUi = frame.stepHints;
     engine::Ref<engine::GameObject>& NextBtn = frame.nextButton;
     /// The world hint over the work area (jug, jar, shaker, knob and spoon clips).
-    engine::Ref<engine::GameObject> Indication;
+    engine::Ref<engine::GameObject>& Indication = frame.worldHint;
     /// Anchored x a right slide takes the open strip to (-573 on the vegetables, -405 on
     /// the bowl colours).
     float& MoveTo = frame.rightSlideTarget;
@@ -115,9 +115,10 @@ private:
     engine::Routine SpoonIn();
     engine::Routine Clearing();
     /// Brings `object` in to `to` and offers it to the player's tap.
-    engine::Routine BringIn(engine::GameObject* object, engine::Vec3 to, const char* hintClip);
-    void OfferTap(engine::GameObject& object, const char* hintClip);
-    void Hint(const char* clip);
+    engine::Routine BringIn(engine::GameObject* object, engine::Vec3 to, int phase);
+    /// The opening row's phase `phase` waits (its sub-title and world hint) and `object`
+    /// takes one tap.
+    void OfferTap(engine::GameObject& object, int phase);
     bool leaving_ = false;
 };
 

@@ -1,4 +1,4 @@
-// The malatang's two panel steps, each written once: what its controller does on the step and what its scene data builds for it.
+// The malatang's steps, each written once: what its controller does on the step and what its scene data builds for it.
 #pragma once
 
 #include <array>
@@ -7,10 +7,22 @@
 
 namespace sizzle {
 
-/// Row 0: the vegetables (panel 0), a press adds a vegetable; Next hides the panels and
-/// the stirring follows. Row 1: the bowl colour (panel 1), Next shown at once, the
-/// bowl's clip giving the bowl buttons back; its Next hands the bowl over.
-const std::array<StationStep, 2>& MalatangSteps();
+/// Rows of MalatangSteps(), in playing order.
+enum MalatangStep : int {
+    kOpeningStep,   ///< jug, jar, chilli and knob tapped (no panel; a phase each)
+    kVegesStep,     ///< panel 0: a press adds a vegetable; Next hides the panels
+    kStirStep,      ///< the spoon stirs until the water is used up (no panel)
+    kBowlStep,      ///< panel 1: Next shown at once, the bowl's clip giving its buttons back
+    kMalatangStepCount,
+};
+
+/// The opening row's phases, in playing order.
+enum MalatangOpeningPhase { kJugPhase, kJarPhase, kChilliPhase, kStovePhase };
+/// The stirring row's one phase.
+inline constexpr int kSpoonPhase = 0;
+
+/// The station's rows; the step counter is 0 until the vegetables' Next and 1 afterwards.
+const std::array<StationStep, kMalatangStepCount>& MalatangSteps();
 
 /// The group of the frame's `buttonGroups` that holds the bowl colour buttons.
 inline constexpr int kBowlButtonGroup = 0;

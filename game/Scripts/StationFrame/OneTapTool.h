@@ -14,7 +14,8 @@
 namespace sizzle {
 
 /// A tap (a touch released over the object it went down on; none while
-/// `GameManager::ForUI`) puts the station's world hint (`Indication`) at rest, removes
+/// `GameManager::ForUI`) ends the station's phase (its world hint at rest, its sub-title
+/// hidden: `frame.EndPhase()`), removes
 /// this behaviour and one box collider of the object at the end of the frame, and then
 /// calls Tapped with the object's name. So each attachment yields exactly one tap; an
 /// object that must be tapped again (a stove knob) carries a second collider and is
@@ -32,7 +33,7 @@ public:
         Station* station = station_.Get();
         if (!station) return;
         used_ = true;
-        PlayClip(station->Indication.Get(), "IndicationIdel");
+        station->frame.EndPhase();
         Destroy(*this);
         if (auto* area = gameObject().template GetComponent<engine::Collider>()) Destroy(*area);
         Tapped(*station, gameObject().name);

@@ -62,6 +62,7 @@ void StationFrame::StartScene(const std::string& stageLabel) {
     // The station shows the room the player dressed, read as every other scene reads it.
     DressRoom(background.Get(), table.Get(), Engine::Current().store());
     ShowStepLabel();
+    ShowPhaseLabel();
 }
 
 const StationStep& StationFrame::StepAt(int row) const {
@@ -79,6 +80,46 @@ void StationFrame::EnterStep(int row, bool raiseCounter) {
     StepReached();
 }
 
+void StationFrame::EnterPhase(int index) {
+    const auto phases = Step().phases;
+    if (index < 0 || index >= static_cast<int>(phases.size())) {
+        spdlog::error("Station step {} has no phase {} (it has {}); no sub-title", step_ + 1, index, phases.size());
+        phase_ = kNoIndex;
+        ShowPhaseLabel();
+        return;
+    }
+    phase_ = index;
+    ShowPhaseLabel();
+    if (*phases[index].hint) PlayClip(worldHint.Get(), phases[index].hint);
+    if (pictureMoment)
+        // At once: the picture shows the move as the player is asked for it.
+        PictureMoment(fmt::format("{}-Step{:02}-Phase{}", Engine::Current().ActiveSceneName(), step_ + 1, index + 1), 0);
+}
+
+void StationFrame::EndPhase() {
+    phase_ = kNoIndex;
+    ShowPhaseLabel();
+    PlayClip(worldHint.Get(), "IndicationIdel");
+}
+
+const StepPhase* StationFrame::Phase() const {
+    const auto phases = Step().phases;
+    return phase_ >= 0 && phase_ < static_cast<int>(phases.size()) ? &phases[phase_] : nullptr;
+}
+
+std::string StationFrame::PhaseLabelText() const {
+    const StepPhase* phase = Phase();
+    return phase && phase->title ? phase->title : "";
+}
+
+void StationFrame::ShowPhaseLabel(bool shown) const {
+    Text* label = phaseLabel.Get();
+    if (!label) return;
+    label->text = PhaseLabelText();
+    Transform* plate = label->transform().parent();
+    (plate ? plate->gameObject() : label->gameObject()).SetActive(shown && !label->text.empty());
+}
+
 std::string StationFrame::StepLabelText() const {
     const char* title = Step().title;
     if (!title || !*title) return "";
@@ -94,8 +135,10 @@ void StationFrame::ShowStepLabel(bool shown) const {
     (plate ? plate->gameObject() : label->gameObject()).SetActive(shown && !label->text.empty());
 }
 
-void StationFrame::StepReached() const {
+void StationFrame::StepReached() {
+    phase_ = kNoIndex;
     ShowStepLabel();
+    ShowPhaseLabel();
     // Each step starts on the work area the step before left, so its picture shows what
     // the player has made so far.
     if (!pictureMoment) return;
@@ -252,7 +295,10 @@ void StationFrame::HandOver(GameObject& dish, const std::string& stageLabel, flo
                             const std::string& logLine) {
     HidePanels();
     ShowStepLabel(false);
+    ShowPhaseLabel(false);
     if (nextButton) nextButton->SetActive(false);
+    // The scene is on its way out: nothing is left to pause or leave.
+    if (settingsGear) settingsGear->SetActive(false);
     dish.transform().SetParent(nullptr, true);
     // A dish that already carries one must not meet a second carrier: it would destroy
     // itself as a duplicate of itself.

@@ -54,6 +54,13 @@ public:
     /// Shows the current row's title and its place ("Pick a bun · 1/7"); it stands on a
     /// backing plate (its parent), hidden on a row without a title and at the hand-over.
     engine::Ref<engine::Text> stepLabel;
+    /// The sub-title under the step label: the current phase's title, on its own backing
+    /// plate (its parent), hidden while the step has no phase entered.
+    engine::Ref<engine::Text> phaseLabel;
+    /// The settings gear (the scene's settings popup opens from it), hidden at the hand-over.
+    engine::Ref<engine::GameObject> settingsGear;
+    /// The work area's world hint (the station's `Indication`); a phase plays its clip on it.
+    engine::Ref<engine::GameObject> worldHint;
     /// Every variant button of the station (a row's `buttons` = kAllButtons).
     std::vector<engine::Ref<engine::Button>> variantButtons;
     /// Button groups for rows that disable only their own buttons.
@@ -92,6 +99,17 @@ public:
     /// Moves on to `row` without Next (after hands-on work), raising the counter when
     /// asked. Rows only grow; an earlier row is logged and ignored.
     void EnterStep(int row, bool raiseCounter = false);
+    /// The current row's hands-on move `index` (its `phases`) now waits for the player:
+    /// its title shown as the sub-title and its clip played on the world hint. An index
+    /// the row does not have is logged and leaves the sub-title hidden.
+    void EnterPhase(int index);
+    /// The player has made the phase's move: the world hint rests ("IndicationIdel") and
+    /// the sub-title is hidden until the next phase.
+    void EndPhase();
+    /// The phase entered on the current row, or null (none yet, or the row has none).
+    const StepPhase* Phase() const;
+    /// The current phase's title, empty without one.
+    std::string PhaseLabelText() const;
 
     // ---- Scene start ----
     /// Banners, the started stage and the room from "BgSprite" / "TableSprite"; from
@@ -107,7 +125,8 @@ public:
     static std::function<void(const std::string& label, float afterSeconds)> pictureMoment;
     /// Tells `pictureMoment` (when set) of `label`. The frame itself asks for one each time
     /// it moves to a step ("<scene>-StepNN", half a second on) and at the hand-over
-    /// ("<scene>-Dish", in the same frame, before the loading screen covers it).
+    /// ("<scene>-Dish", in the same frame, before the loading screen covers it), and at
+    /// each phase a step enters ("<scene>-StepNN-PhaseM", at once).
     static void PictureMoment(const std::string& label, float afterSeconds = 0.5f);
 
     // ---- Panels, hints and strips ----
@@ -157,7 +176,7 @@ public:
     /// row says so, the next row entered and its panel opened or every panel hidden,
     /// and its hint played when the row says so. True while steps remain.
     bool Advance();
-    /// The dish hand-over: panels and Next hidden, `dish` detached to the top level and
+    /// The dish hand-over: panels, labels, the settings gear and Next hidden, `dish` detached to the top level and
     /// given a FoodSaver unless it has one, the completed stage reported, and
     /// "LoadingScene" loaded towards "FinalScene" after `loadDelay` seconds (at once
     /// when 0). `logLine` goes to the debug log.
@@ -166,9 +185,11 @@ public:
 
 private:
     /// The step just reached: its label shown, and a picture asked for ("<scene>-StepNN").
-    void StepReached() const;
+    void StepReached();
     /// The label (and its plate) for the current row, or hidden when `shown` is false.
     void ShowStepLabel(bool shown = true) const;
+    /// The sub-title for the current phase, or hidden when `shown` is false.
+    void ShowPhaseLabel(bool shown = true) const;
     std::vector<engine::Ref<engine::Button>>* Buttons(int group);
     void SetButtonsInteractable(int group, bool on);
     void SlideStrip(int panel, float toX);
@@ -176,6 +197,7 @@ private:
     std::function<const StationStep&(int)> stepAt_;
     int stepCount_ = 0;
     int step_ = 0;
+    int phase_ = kNoIndex;
     int waits_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // One row of a station's step table: what the frame does on that step, read by the controller and by its scene data.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -43,6 +44,14 @@ struct NextRule {
     bool hapticFirst = false;
 };
 
+/// One hands-on move within a step, in the order the player meets them: what the frame's
+/// sub-title says while the move waits ("Tap the sugar"), and the clip of the world hint
+/// that shows it.
+struct StepPhase {
+    const char* title = "";
+    const char* hint = "";
+};
+
 /// One step of a station. A station's table is a list of these (or of its own rows
 /// holding one as `step`); the frame walks it with Next and the station's own calls.
 struct StationStep {
@@ -81,6 +90,9 @@ struct StationStep {
     /// What the player does on this step, in a few words ("Pick a bun"); the frame shows
     /// it with the step's place in the table ("Pick a bun · 1/7"). Empty: no label.
     const char* title = "";
+    /// The step's hands-on moves, in order, for a step where several happen (the
+    /// station enters each with the frame's EnterPhase). Empty: none.
+    std::span<const StepPhase> phases = {};
 
     const char* IconPath() const { return *iconPath ? iconPath : variantPath; }
     /// The hint clip that plays when the step opens.

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/FoodSaver.h"
 #include "game/Scripts/LoadingScene.h"
 #include "game/Scripts/SceneNames.h"
 #include "game/Scripts/StoredKeys.h"
@@ -136,6 +137,8 @@ void SettingPopup::HomeBtn() {
     Time::SetTimeScale(1);
     GameManager::Instance().ForUI = false;
     for (const Ref<Button>& b : AllButtons) SetInteractable(b, false);
+    // A dish carried to this scene is not carried home: the menu would show it.
+    if (FoodSaver* dish = FoodSaver::instance.Get()) Destroy(dish->gameObject());
     StartRoutine(LoadingScene::GoToAfter(SoundManager::Length(sm ? sm->LevelsBtnSound : nullptr), scenes::MainMenu));
 }
 

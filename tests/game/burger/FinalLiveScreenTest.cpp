@@ -281,12 +281,24 @@ TEST_F(FinalLiveScreenTest, TheLastBiteIsCelebratedWithoutChangingWhenNextComes)
     EXPECT_TRUE(screen->YumBubble->activeSelf());
     EXPECT_TRUE(screen->CelebrationCoins->isPlaying());
     EXPECT_EQ(Played("CheerSound"), cheers + 1);
-    const auto& cheerLines = chat::CheerTexts();
+    // The burger's lines as the viewers see them, ready and finished.
+    auto linesOf = [](const chat::FoodTexts& table) {
+        std::set<std::string> out;
+        for (const auto& [food, lines] : table)
+            if (food == "Burger")
+                for (const auto& line : lines) out.insert(chat::ReplaceAll(line, "{0}", food));
+        return out;
+    };
+    const std::set<std::string> finished = linesOf(chat::FinishedTemplates());
+    const std::set<std::string> ready = linesOf(chat::ReadyTemplates());
+    const std::set<std::string> praise(chat::PraiseTexts().begin(), chat::PraiseTexts().end());
+    ASSERT_FALSE(finished.empty());
+    std::set<const GameObject*> before;
     bool cheered = false;
-    for (auto& msg : feed->chatParent->gameObject().children())
-        if (auto* t = msg->FindChild("MessageText"))
-            cheered = cheered || std::find(cheerLines.begin(), cheerLines.end(), t->GetComponent<Text>()->text) !=
-                                     cheerLines.end();
+    for (auto& msg : feed->chatParent->gameObject().children()) {
+        before.insert(msg.get());
+        if (auto* t = msg->FindChild("MessageText")) cheered = cheered || finished.count(t->GetComponent<Text>()->text);
+    }
     EXPECT_TRUE(cheered) << "the chat does not react to the finished dish";
     Release();
     Run(FinalLiveScreen::kYumSeconds + 0.1f);
@@ -294,4 +306,21 @@ TEST_F(FinalLiveScreenTest, TheLastBiteIsCelebratedWithoutChangingWhenNextComes)
     EXPECT_TRUE(screen->NextBtn->activeSelf());
     EXPECT_EQ(Played("CheerSound"), cheers + 1) << "one celebration per dish";
     EXPECT_EQ(screen->Celebrations(), 1);
+
+    // From then on the viewers talk about the eaten burger, never about one ready to eat.
+    std::set<std::string> said;
+    for (int i = 0; i < 40 * 60; ++i) {
+        Frames(1);
+        for (auto& msg : feed->chatParent->gameObject().children())
+            if (!before.count(msg.get()))
+                if (auto* t = msg->FindChild("MessageText")) said.insert(t->GetComponent<Text>()->text);
+    }
+    ASSERT_GE(said.size(), 4u) << "the chat went quiet";
+    int finishedLines = 0;
+    for (const std::string& line : said) {
+        EXPECT_FALSE(ready.count(line)) << "after the last bite the chat says: " << line;
+        EXPECT_TRUE(finished.count(line) || praise.count(line)) << "neither finished nor praise: " << line;
+        finishedLines += finished.count(line) ? 1 : 0;
+    }
+    EXPECT_GE(finishedLines, 2) << "the finished feed goes on after its first cheer";
 }

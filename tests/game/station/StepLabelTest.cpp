@@ -21,7 +21,7 @@ TEST_F(StepLabelTest, EachStationOpensOnItsFirstStepsLabel) {
     Boot();
     for (Case c : {Case{"2_BurgerScene", "Pick a bun · 1/7"}, Case{"3_PizzaScene", "Roll the dough · 1/7"},
                    Case{"4_TanghuluCandyScene", "Pick a stick · 1/3"},
-                   Case{"5_MalatangScene", "Cook the vegetables · 1/2"}, Case{"6_JuiceScene", "Pick a glass · 1/8"}}) {
+                   Case{"5_MalatangScene", "Start the soup · 1/4"}, Case{"6_JuiceScene", "Pick a glass · 1/8"}}) {
         Open(c.scene);
         StationFrame* frame = StationFrame::Playing();
         ASSERT_NE(frame, nullptr) << c.scene;
