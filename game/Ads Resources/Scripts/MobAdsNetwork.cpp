@@ -703,14 +703,21 @@ void MobAdsNetwork::ShowListener::OnShowClick(const std::string& placement) {
     spdlog::debug("Second ad network: placement {} clicked", placement);
 }
 
-void MobAdsNetwork::ShowListener::OnShowComplete(const std::string& placement, platform::SecondNetworkCompletion) {
+void MobAdsNetwork::ShowListener::OnShowComplete(const std::string& placement,
+                                                 platform::SecondNetworkCompletion state) {
     if (placement == m.InterstitialPlacementId) {
         m.LoadSecondNetworkInterstitial();
         m.SetPanel(false);
         m.isAdLoad = false;
         GameAnalytics::SendAdEvent(false, m.interstitialAdLocation, "0", GameAnalytics::kSecondLabel);
     } else if (placement == m.RewardedPlacementId) {
-        if (m.successAction) m.successAction();
+        // Only a video watched to its end earns its reward, as on the primary network; one
+        // closed early leaves the offer where it was.
+        if (state == platform::SecondNetworkCompletion::Completed) {
+            if (m.successAction) m.successAction();
+        } else {
+            spdlog::info("Second ad network: the rewarded video was closed before its end; no reward");
+        }
         m.LoadSecondNetworkRewarded();
         GameAnalytics::SendAdEvent(true, m.rewardedAdLocation, "0", GameAnalytics::kSecondLabel);
     }
