@@ -63,6 +63,10 @@ void MobAdsNetwork::Awake() {
         return;
     }
     instance = this;
+    Ref<MobAdsNetwork> self = this;
+    Engine::Current().sceneLoaded.push_back([self](const std::string&) {
+        if (MobAdsNetwork* me = self.Get()) ++me->sceneChanges_;
+    });
     if (auto* ads = Ads()) _consentController = std::make_unique<platform::AdsConsentController>(ads->consent);
 }
 
@@ -308,6 +312,7 @@ void MobAdsNetwork::ShowInterstitial(const std::string& adLocation) {
         return;
     }
     if (isAdLoad) {
+        interstitialAskedIn_ = sceneChanges_;
         SetPanel(true);
         // A countdown already running takes the new count; two would show two ads, and
         // the second would take the first off the screen.
@@ -325,6 +330,7 @@ Routine MobAdsNetwork::DelayForAd() {
         co_await WaitSeconds{0.5f};
     }
     countingDown_ = false;
+    if (InterstitialComesTooLate()) co_return;
     try {
         auto* ads = Ads();
         if (interstitial1 && interstitial1->CanShowAd()) {
@@ -343,6 +349,13 @@ Routine MobAdsNetwork::DelayForAd() {
         spdlog::error("{}", e.what());
         NoInterstitialComing();
     }
+}
+
+bool MobAdsNetwork::InterstitialComesTooLate() {
+    if (!isAppOpenRunning && appOpenShownIn_ < interstitialAskedIn_) return false;
+    spdlog::info("Interstitial dropped: an app open ad already took the screen in this scene change");
+    NoInterstitialComing();
+    return true;
 }
 
 void MobAdsNetwork::NoInterstitialComing() {
@@ -597,7 +610,13 @@ void MobAdsNetwork::LoadAppOpenAd() {
             me->appOpenAd = std::move(ad);
             HookAppOpenAdEvents(
                 me->appOpenAd->events,
-                {.opened = [self] { if (MobAdsNetwork* m = self.Get()) m->isAppOpenRunning = true; },
+                {.opened =
+                     [self] {
+                         if (MobAdsNetwork* m = self.Get()) {
+                             m->isAppOpenRunning = true;
+                             m->appOpenShownIn_ = m->sceneChanges_;
+                         }
+                     },
                  .closed =
                      [self] {
                          MobAdsNetwork* m = self.Get();
