@@ -309,6 +309,11 @@ void DailyRewardManager::OnApplicationFocus(bool focused) {
 }
 
 void DailyRewardManager::OnApplicationPause(bool paused) {
+    // The game's own full-screen ad pauses the game, but the player has not left it: a
+    // reminder would come over the game they are playing.
+    Engine& engine = Engine::Current();
+    if (paused && engine.IsAwayFor(Engine::AwayReason::Covered) && !engine.IsAwayFor(Engine::AwayReason::Window))
+        return;
     // A finished calendar has nothing left to remind of.
     if (paused && Day() <= kLastDay && ShouldShowReward()) ScheduleNotificationIfNeeded(true);
 }

@@ -9,7 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
+#include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/1_LIveScreen/DailyRewardManager.h"
+#include "platform/ads/AdsServices.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "tests/game/liveshow/LiveShowFixture.h"
 
@@ -420,6 +422,25 @@ TEST_F(DailyRewardTest, ADamagedNotificationsFileGivesOneWarningAndTheRewardWork
         EXPECT_EQ(store().GetInt("PlayerCoins"), 300);
         EXPECT_EQ(Reminders(), (std::vector<Reminder>{{kNext, 86400}})) << "the phone starts again from nothing";
     }
+}
+
+TEST_F(DailyRewardTest, TheGamesOwnFullScreenAdIsNoLeavingNoReminderComesDuringIt) {
+    options.adsOverrides["adSeconds"] = "8";
+    Launch();  // a reward waits
+    Frames(2 * 60);
+    sizzle::MobAdsNetwork::instance->ShowInterstitial();
+    ASSERT_TRUE(RunUntil([&] { return session->ads().screen.IsBusy(); }, 2));
+    Frames(60);
+    EXPECT_TRUE(Reminders().empty()) << "the player is still in the game";
+    wallNow += 6s;
+    Run(6.0f);
+    EXPECT_FALSE(log.Contains("Notification shown in the game"));
+    ASSERT_TRUE(RunUntilNoAdCovers(5));
+
+    // Leaving the game for real still leaves the reminder behind.
+    engine().input().Inject({InputEvent::Kind::FocusLost});
+    Frames(2);
+    EXPECT_EQ(Reminders(), (std::vector<Reminder>{{kWaiting, 5}}));
 }
 
 }  // namespace liveshow_test
