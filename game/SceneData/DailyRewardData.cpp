@@ -69,6 +69,9 @@ DailyRewardUi BuildDailyRewardPanel(GameObject& canvas) {
     Button& claim = kit::MakeButton(card, "ClaimBtn", Resources::LoadSprite("UI/Daily/ClaimBtn"), {0, -540},
                                     {460, 140}, "CLAIM", Color::White(), 60);
     ui.close = &kit::IconButton(card, "DailyRewardCloseBtn", "Close", {400, 600}, 100);
+    Text& next = kit::MakeText(card, "NextRewardText", "", {0, -645}, {820, 56}, 38, kInk);
+    next.bold = true;
+    manager.nextRewardText = &next;
     ui.claim = &claim;
     Ref<DailyRewardManager> ref = &manager;
     claim.AddListener([ref] {

@@ -86,6 +86,25 @@ void DailyRewardManager::Start() {
     }
 }
 
+std::string DailyRewardManager::NextRewardLine() {
+    if (Day() > kLastDay) return "All " + std::to_string(kLastDay) + " rewards claimed!";
+    if (ShouldShowReward()) return "Ready to claim!";
+    std::optional<system_clock::time_point> last = LastClaim();
+    if (!last) return "Ready to claim!";
+    const auto left = std::chrono::duration_cast<std::chrono::minutes>(
+        *last + std::chrono::seconds(ClaimInterval()) - Services::Get().Now() + std::chrono::seconds(59));
+    const long long minutes = std::max<long long>(1, left.count());
+    return "Next reward in " + std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+}
+
+void DailyRewardManager::Update() {
+    Text* line = nextRewardText.Get();
+    const GameObject* popup = rewardPopupUI.Get();
+    if (!line || !popup || !popup->activeInHierarchy()) return;
+    // Written only when it changes, so an open popup is not redrawn every frame.
+    if (std::string text = NextRewardLine(); line->text != text) line->text = std::move(text);
+}
+
 void DailyRewardManager::UpdateCoinsUI() {
     ShowPlainBalance(coinsText.Get(), Store());
 }
@@ -182,7 +201,7 @@ void DailyRewardManager::CheckDailyReward() {
         if (claim) claim->interactable = false;
     } else if (due) {
         for (int i = 0; i < day && i < static_cast<int>(FadeEffects.size()); ++i) SetActive(FadeEffects[i], false);
-        ShowDailyRewardPopup();
+        if (opensByItself) ShowDailyRewardPopup();
         if (claim) claim->interactable = true;
     } else if (claim) {
         claim->interactable = false;

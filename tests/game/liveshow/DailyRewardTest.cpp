@@ -389,16 +389,23 @@ TEST_F(DailyRewardTest, EachStartAsksForWhatIsNotGrantedAndADesktopHasNothingToA
     }
 }
 
-TEST_F(DailyRewardTest, ClosedOnTheMenuTheRewardWaitsOnTheLiveScreensTwinPanel) {
+TEST_F(DailyRewardTest, OnlyTheMenuOpensTheRewardByItselfTheLiveScreensButtonOffersItToo) {
     Launch();
+    ASSERT_TRUE(Shown("DailyRewardPanal")) << "the menu offers the waiting reward";
+    EXPECT_EQ(Object("NextRewardText")->GetComponent<Text>()->text, "Ready to claim!");
     ASSERT_TRUE(Press("DailyRewardCloseBtn"));
     EXPECT_FALSE(Shown("DailyRewardPanal"));
     GoLive();
     Frames(2);
-    ASSERT_TRUE(Shown("DailyRewardPanal")) << "the live screen's panel offers the waiting reward too";
+    EXPECT_FALSE(Shown("DailyRewardPanal")) << "closed on the menu, it does not come back over MAKE IT";
+    ASSERT_TRUE(Press("DailyRewardBtn")) << "the live screen's own button opens it";
+    ASSERT_TRUE(Shown("DailyRewardPanal"));
     ASSERT_TRUE(Press("ClaimBtn"));
     EXPECT_EQ(store().GetInt("PlayerCoins"), 300);
     EXPECT_EQ(store().GetInt("CurrentRewardDay"), 2);
+    Frames(2);
+    EXPECT_EQ(Object("NextRewardText")->GetComponent<Text>()->text, "Next reward in 24 h 0 min")
+        << "after the claim the popup says when the next one comes";
     Run(3.5f);
     EXPECT_FALSE(Shown("DailyRewardPanal"));
     EXPECT_TRUE(RunUntil([&] { return Shown("MakeBtn"); }, 10)) << "the round goes on after the popup";
