@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/StationFrame/StationFrame.h"
 #include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/CoinBalance.h"
 #include "game/Scripts/Utils/RoundTripDate.h"
@@ -252,6 +253,7 @@ void DailyRewardManager::ClaimReward() {
         claim->interactable = false;
     }
     StartRoutine(HideRewardPopupAfterDelay(3));
+    StationFrame::PictureMoment(Engine::Current().ActiveSceneName() + "-DailyRewardClaimed", 0.2f);
 }
 
 Routine DailyRewardManager::DelayCoins() {
