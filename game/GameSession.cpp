@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/store/SettingsStore.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
@@ -96,8 +97,12 @@ GameSession::GameSession(engine::Backend& backend, SessionOptions options) : opt
     store_ = std::make_unique<engine::SettingsStore>(
         options_.dataDir.empty() ? std::filesystem::path{} : options_.dataDir / "store.db",
         std::set<std::string, std::less<>>{keys::PlayerCoins});
-    engine_ = std::make_unique<engine::Engine>(backend);
+    gate_ = std::make_unique<CoverGate>(backend, [this] {
+        return Cover{.fullScreenAd = ads_->screen.IsBusy(), .consentForm = ads_->consent.FormWaitingForAnswer()};
+    });
+    engine_ = std::make_unique<engine::Engine>(*gate_);
     engine_->SetStore(store_.get());
+    gate_->Guard(engine_->input());
 
     Services& s = Services::Get();
     s.ads = ads_.get();

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "game/ConsentFormView.h"
+#include "game/CoverGate.h"
 #include "platform/notifications/WallClock.h"
 
 namespace engine {
@@ -104,6 +105,8 @@ private:
     std::unique_ptr<platform::LocalNotifications> notifications_;
     std::unique_ptr<platform::Browser> browser_;
     std::unique_ptr<engine::SettingsStore> store_;
+    /// The backend as the engine sees it: no key or touch under an ad or the consent form.
+    std::unique_ptr<CoverGate> gate_;
     std::unique_ptr<engine::Engine> engine_;
     void PauseWhileAdShows();
     ConsentFormView consentForm_;

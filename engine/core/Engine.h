@@ -79,6 +79,8 @@ public:
     /// resume. A reason that begins twice (or ends while not held) changes nothing.
     void SetAway(AwayReason reason, bool away);
     bool IsAway() const { return awayReasons_ != 0; }
+    /// True while `reason` holds (SetFocus alone sets no reason).
+    bool IsAwayFor(AwayReason reason) const { return (awayReasons_ & static_cast<unsigned>(reason)) != 0; }
     void NotifyQuit();
 
     // ---- Systems ----

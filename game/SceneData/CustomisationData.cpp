@@ -128,6 +128,7 @@ CustomisationUi BuildCustomisationUi(GameObject& canvas, const CustomisationLayo
     ui.luckyWheel = &WheelPanel(canvas, ui);
     DailyRewardUi reward = BuildDailyRewardPanel(canvas);
     ui.dailyReward = reward.panel;
+    ui.dailyRewardManager = reward.manager;
     ui.rewardClose = reward.close;
     ui.shop = &BuildLockedItems(canvas, ui);
     return ui;

@@ -12,6 +12,10 @@
 #include "game/Scripts/Utils/RewardedVideoScript.h"
 
 namespace sizzle {
+class DailyRewardManager;
+}
+
+namespace sizzle {
 
 /// Where the four panel buttons sit on the canvas.
 struct CustomisationLayout {
@@ -42,6 +46,7 @@ struct CustomisationUi {
     TabbedPanelUi dressup;     // tab 0 body colours, tab 1 dresses, tab 2 head items
     engine::GameObject* luckyWheel = nullptr;
     engine::GameObject* dailyReward = nullptr;
+    DailyRewardManager* dailyRewardManager = nullptr;
     engine::Button *wheelOpen = nullptr, *wheelClose = nullptr, *rewardOpen = nullptr,
                    *rewardClose = nullptr;
     std::vector<engine::Button*> bgButtons, tableButtons, bodyButtons, dressButtons, headButtons;

@@ -66,9 +66,12 @@ DailyRewardUi BuildDailyRewardPanel(GameObject& canvas) {
             o, "Coins", {0, -10}, Resources::LoadSprite("UI/Daily/Coin"), {.count = 24, .speed = 620, .size = 56, .lifetime = 1.1f}));
     }
 
-    Button& claim = kit::MakeButton(card, "ClaimBtn", Resources::LoadSprite("UI/Daily/ClaimBtn"), {0, -540},
+    Button& claim = kit::MakeButton(card, "ClaimBtn", Resources::LoadSprite("UI/Daily/ClaimBtn"), {0, -515},
                                     {460, 140}, "CLAIM", Color::White(), 60);
     ui.close = &kit::IconButton(card, "DailyRewardCloseBtn", "Close", {400, 600}, 100);
+    Text& next = kit::MakeText(card, "NextRewardText", "", {0, -622}, {820, 44}, 34, kInk);
+    next.bold = true;
+    manager.nextRewardText = &next;
     ui.claim = &claim;
     Ref<DailyRewardManager> ref = &manager;
     claim.AddListener([ref] {

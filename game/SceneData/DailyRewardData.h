@@ -22,7 +22,8 @@ struct DailyRewardUi {
 /// Builds the popup on `canvas`: seven day cards "Day1".."Day7" (each with its amount, a
 /// hidden "Tick", a "Veil" and a "Coins" burst), the balance "RewardCoinsText" (read from the
 /// store each time the popup opens, as every panel's balance label is), the claim and
-/// close buttons, and the manager that runs it.
+/// close buttons, the line "NextRewardText" saying when the next reward comes, and the
+/// manager that runs it.
 DailyRewardUi BuildDailyRewardPanel(engine::GameObject& canvas);
 
 }  // namespace sizzle

@@ -9,6 +9,7 @@
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/LiveShowParts.h"
 #include "game/SceneData/StreamerKit.h"
+#include "game/Scripts/1_LIveScreen/DailyRewardManager.h"
 #include "game/Scripts/1_LIveScreen/LiveScreen.h"
 #include "game/Scripts/1_LIveScreen/LiveScreenScene.h"
 #include "game/Scripts/DishCatalogue.h"
@@ -63,6 +64,8 @@ void BuildLiveScreen(Scene&) {
     Button& make = MakeButton(canvas, pictures);
     CustomisationUi ui =
         BuildCustomisationUi(canvas, {.wheel = {430, 600}, .dailyReward = {430, 390}});
+    // The menu offers a waiting reward by itself; here its button does, so it never covers MAKE IT.
+    ui.dailyRewardManager->opensByItself = false;
     SettingPopup& settings = BuildSettingsPopup(canvas);
 
     auto& controllers = GameObject::Create("LiveScreen");

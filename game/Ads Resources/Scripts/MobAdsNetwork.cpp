@@ -63,6 +63,10 @@ void MobAdsNetwork::Awake() {
         return;
     }
     instance = this;
+    Ref<MobAdsNetwork> self = this;
+    Engine::Current().sceneLoaded.push_back([self](const std::string&) {
+        if (MobAdsNetwork* me = self.Get()) ++me->sceneChanges_;
+    });
     if (auto* ads = Ads()) _consentController = std::make_unique<platform::AdsConsentController>(ads->consent);
 }
 
@@ -308,6 +312,7 @@ void MobAdsNetwork::ShowInterstitial(const std::string& adLocation) {
         return;
     }
     if (isAdLoad) {
+        interstitialAskedIn_ = sceneChanges_;
         SetPanel(true);
         // A countdown already running takes the new count; two would show two ads, and
         // the second would take the first off the screen.
@@ -325,6 +330,7 @@ Routine MobAdsNetwork::DelayForAd() {
         co_await WaitSeconds{0.5f};
     }
     countingDown_ = false;
+    if (InterstitialComesTooLate()) co_return;
     try {
         auto* ads = Ads();
         if (interstitial1 && interstitial1->CanShowAd()) {
@@ -343,6 +349,13 @@ Routine MobAdsNetwork::DelayForAd() {
         spdlog::error("{}", e.what());
         NoInterstitialComing();
     }
+}
+
+bool MobAdsNetwork::InterstitialComesTooLate() {
+    if (!isAppOpenRunning && appOpenShownIn_ < interstitialAskedIn_) return false;
+    spdlog::info("Interstitial dropped: an app open ad already took the screen in this scene change");
+    NoInterstitialComing();
+    return true;
 }
 
 void MobAdsNetwork::NoInterstitialComing() {
@@ -597,7 +610,13 @@ void MobAdsNetwork::LoadAppOpenAd() {
             me->appOpenAd = std::move(ad);
             HookAppOpenAdEvents(
                 me->appOpenAd->events,
-                {.opened = [self] { if (MobAdsNetwork* m = self.Get()) m->isAppOpenRunning = true; },
+                {.opened =
+                     [self] {
+                         if (MobAdsNetwork* m = self.Get()) {
+                             m->isAppOpenRunning = true;
+                             m->appOpenShownIn_ = m->sceneChanges_;
+                         }
+                     },
                  .closed =
                      [self] {
                          MobAdsNetwork* m = self.Get();
@@ -703,14 +722,21 @@ void MobAdsNetwork::ShowListener::OnShowClick(const std::string& placement) {
     spdlog::debug("Second ad network: placement {} clicked", placement);
 }
 
-void MobAdsNetwork::ShowListener::OnShowComplete(const std::string& placement, platform::SecondNetworkCompletion) {
+void MobAdsNetwork::ShowListener::OnShowComplete(const std::string& placement,
+                                                 platform::SecondNetworkCompletion state) {
     if (placement == m.InterstitialPlacementId) {
         m.LoadSecondNetworkInterstitial();
         m.SetPanel(false);
         m.isAdLoad = false;
         GameAnalytics::SendAdEvent(false, m.interstitialAdLocation, "0", GameAnalytics::kSecondLabel);
     } else if (placement == m.RewardedPlacementId) {
-        if (m.successAction) m.successAction();
+        // Only a video watched to its end earns its reward, as on the primary network; one
+        // closed early leaves the offer where it was.
+        if (state == platform::SecondNetworkCompletion::Completed) {
+            if (m.successAction) m.successAction();
+        } else {
+            spdlog::info("Second ad network: the rewarded video was closed before its end; no reward");
+        }
         m.LoadSecondNetworkRewarded();
         GameAnalytics::SendAdEvent(true, m.rewardedAdLocation, "0", GameAnalytics::kSecondLabel);
     }

@@ -1,6 +1,7 @@
 // The game's one advertising service: start-up with consent, banners, interstitials, rewarded ads.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -196,6 +197,17 @@ private:
     bool initializeStarted_ = false;
     /// The overlay's countdown (DelayForAd) is running.
     bool countingDown_ = false;
+    /// One full-screen ad of the game's own per occasion: a scene change (counted here, one
+    /// per scene load) or a return to the game. An app-open ad on a return during the
+    /// interstitial's countdown takes the scene change's turn: the interstitial is dropped,
+    /// not queued. (The return that an ad's own close makes is no occasion: `isAdClosed`.)
+    uint64_t sceneChanges_ = 1;
+    /// The scene change in which the interstitial countdown was asked for, and the one in
+    /// which an app-open ad last took the screen (0: never).
+    uint64_t interstitialAskedIn_ = 0, appOpenShownIn_ = 0;
+    /// The interstitial at the end of the countdown would come right after an app-open ad
+    /// of the same scene change (or over one): it is dropped with one line.
+    bool InterstitialComesTooLate();
     /// Loads on their way, one per format, so a second request waits for the first.
     struct Loading {
         bool interstitial = false, rewarded = false, rewardedInterstitial = false, appOpen = false;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "game/Scripts/StationFrame/StationFrame.h"
 #include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/CoinBalance.h"
 #include "game/Scripts/Utils/RoundTripDate.h"
@@ -84,6 +85,25 @@ void DailyRewardManager::Start() {
             if (self) self->TestNotification();
         });
     }
+}
+
+std::string DailyRewardManager::NextRewardLine() {
+    if (Day() > kLastDay) return "All " + std::to_string(kLastDay) + " rewards claimed!";
+    if (ShouldShowReward()) return "Ready to claim!";
+    std::optional<system_clock::time_point> last = LastClaim();
+    if (!last) return "Ready to claim!";
+    const auto left = std::chrono::duration_cast<std::chrono::minutes>(
+        *last + std::chrono::seconds(ClaimInterval()) - Services::Get().Now() + std::chrono::seconds(59));
+    const long long minutes = std::max<long long>(1, left.count());
+    return "Next reward in " + std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+}
+
+void DailyRewardManager::Update() {
+    Text* line = nextRewardText.Get();
+    const GameObject* popup = rewardPopupUI.Get();
+    if (!line || !popup || !popup->activeInHierarchy()) return;
+    // Written only when it changes, so an open popup is not redrawn every frame.
+    if (std::string text = NextRewardLine(); line->text != text) line->text = std::move(text);
 }
 
 void DailyRewardManager::UpdateCoinsUI() {
@@ -182,7 +202,7 @@ void DailyRewardManager::CheckDailyReward() {
         if (claim) claim->interactable = false;
     } else if (due) {
         for (int i = 0; i < day && i < static_cast<int>(FadeEffects.size()); ++i) SetActive(FadeEffects[i], false);
-        ShowDailyRewardPopup();
+        if (opensByItself) ShowDailyRewardPopup();
         if (claim) claim->interactable = true;
     } else if (claim) {
         claim->interactable = false;
@@ -233,6 +253,7 @@ void DailyRewardManager::ClaimReward() {
         claim->interactable = false;
     }
     StartRoutine(HideRewardPopupAfterDelay(3));
+    StationFrame::PictureMoment(Engine::Current().ActiveSceneName() + "-DailyRewardClaimed", 0.2f);
 }
 
 Routine DailyRewardManager::DelayCoins() {
@@ -309,6 +330,11 @@ void DailyRewardManager::OnApplicationFocus(bool focused) {
 }
 
 void DailyRewardManager::OnApplicationPause(bool paused) {
+    // The game's own full-screen ad pauses the game, but the player has not left it: a
+    // reminder would come over the game they are playing.
+    Engine& engine = Engine::Current();
+    if (paused && engine.IsAwayFor(Engine::AwayReason::Covered) && !engine.IsAwayFor(Engine::AwayReason::Window))
+        return;
     // A finished calendar has nothing left to remind of.
     if (paused && Day() <= kLastDay && ShouldShowReward()) ScheduleNotificationIfNeeded(true);
 }

@@ -42,14 +42,24 @@ public:
     int rewardDelaySeconds = 86400;
     engine::Ref<engine::Button> testNotificationButton;
     int testNotificationDelay = 10;
+    /// Whether a due reward opens the popup by itself (the menu's manager); false leaves it
+    /// to the popup's own button (the live screen's twin), so it never covers the round.
+    bool opensByItself = true;
+    /// Optional: says, while the popup shows, when the next reward comes (`NextRewardLine`).
+    engine::Ref<engine::Text> nextRewardText;
 
     /// The channel every reminder is sent on.
     static constexpr char kChannelId[] = "reward_channel";
 
     void Start() override;
+    void Update() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+
+    /// "Ready to claim!" while a reward is due, "Next reward in 5 h 12 min" while the next
+    /// one is on its way (at least one minute), "All 7 rewards claimed!" at the end.
+    std::string NextRewardLine();
 
     /// Bound to `claimButton`, which guards it: it pays whatever day is next.
     void ClaimReward();

@@ -16,7 +16,7 @@ namespace sizzle {
 using namespace engine;
 
 void LuckyWheelRotate::OnEnable() {
-    ResetShownWheel(transform(), SpinBtn.Get(), isSpinning);
+    ResetShownWheel(transform(), SpinBtn.Get(), isSpinning, winText.Get());
 }
 
 void LuckyWheelRotate::Rotete() {
@@ -50,6 +50,7 @@ void LuckyWheelRotate::Win(int Score) {
     spdlog::info("Lucky wheel won {} coins", Score);
     if (ParticleSystem* burst = CoinsPartiles.Get()) burst->Play();
     AddCoinsAndSave(Engine::Current().store(), Score);
+    ShowWheelWin(winText.Get(), Score, false);
     StartRoutine(DelayCoins());
 }
 

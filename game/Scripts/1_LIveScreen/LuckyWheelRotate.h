@@ -28,6 +28,8 @@ class LuckyWheelRotate : public engine::Behaviour {
     engine::Ref<engine::Button> SpinBtn;
     engine::Ref<engine::ParticleSystem> CoinsPartiles;
     engine::Ref<engine::Text> coinsText;
+    /// Optional: the win message on its plate (ShowWheelWin).
+    engine::Ref<engine::Text> winText;
     bool isSpinning = false;
 
     static constexpr float kSpinSeconds = 4;

@@ -18,13 +18,14 @@ namespace sizzle {
 using namespace engine;
 
 void RealisticLucyWheel::OnEnable() {
-    ResetShownWheel(transform(), spinButton.Get(), isSpinning);
+    ResetShownWheel(transform(), spinButton.Get(), isSpinning, winText.Get());
 }
 
 void RealisticLucyWheel::Spin() {
     if (isSpinning) return;
     isSpinning = true;
     if (Button* b = spinButton.Get()) b->interactable = false;
+    HideWheelWin(winText.Get());
     StartRoutine(SpinThenReward(SpinAngle(randomPart, rng_, fullRotations)));
 }
 
@@ -63,6 +64,7 @@ void RealisticLucyWheel::GetReward() {
     int prize = CurveWheelPrize(StopAngle(transform().localRotation), segmentCount);
     spdlog::info("Lucky wheel won {} coins", prize);
     AddCoinsAndSave(Engine::Current().store(), prize);
+    ShowWheelWin(winText.Get(), prize, true);
     StartRoutine(ShowRewardEffect());
 }
 

@@ -32,6 +32,8 @@ class RealisticLucyWheel : public engine::Behaviour {
     engine::Ref<engine::Button> spinButton;
     engine::Ref<engine::ParticleSystem> coinParticles;
     engine::Ref<engine::Text> coinsText;
+    /// Optional: the win message on its plate (ShowWheelWin).
+    engine::Ref<engine::Text> winText;
     bool isSpinning = false;
 
     static constexpr float kBounceSeconds = 0.3f;

@@ -4,8 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "game/Scripts/StationFrame/StationFrame.h"
 #include "game/Scripts/Utils/RandomRange.h"
 
 namespace sizzle {
@@ -43,10 +49,27 @@ float SpinAngle(const std::function<float()>& randomPart, std::mt19937& rng, int
     return part + fullRotations * 360.0f;
 }
 
-void ResetShownWheel(engine::Transform& wheel, engine::Button* spinButton, bool& isSpinning) {
+float WheelSegmentMiddle(bool eased, int k) { return k * 45.0f + (eased ? 0.0f : 22.5f); }
+
+void ResetShownWheel(engine::Transform& wheel, engine::Button* spinButton, bool& isSpinning,
+                     engine::Text* winText) {
     wheel.localRotation = 0;
     if (spinButton) spinButton->interactable = true;
     isSpinning = false;
+    HideWheelWin(winText);
+}
+
+void ShowWheelWin(engine::Text* winText, int coins, bool spinsAgainAtOnce) {
+    if (!winText) return;
+    winText->text = "You won " + std::to_string(coins) + " coins!<br>" +
+                    (spinsAgainAtOnce ? "Spin again: it is free!" : "Next free spin: open the wheel again");
+    if (engine::GameObject* plate = winText->gameObject().parent()) plate->SetActive(true);
+    StationFrame::PictureMoment(engine::Engine::Current().ActiveSceneName() + "-WheelWin", 0.2f);
+}
+
+void HideWheelWin(engine::Text* winText) {
+    if (!winText) return;
+    if (engine::GameObject* plate = winText->gameObject().parent()) plate->SetActive(false);
 }
 
 }  // namespace sizzle

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -33,8 +34,21 @@ int CurveWheelPrize(float stopAngle, int segmentCount);
 /// to [0, 360], else uniform from `rng`) plus `fullRotations` whole turns.
 float SpinAngle(const std::function<float()>& randomPart, std::mt19937& rng, int fullRotations);
 
-/// What showing a wheel does: its rotation back to 0, its spin button live again and no
-/// spin under way (one cut short when the panel closed has lost its routines).
-void ResetShownWheel(engine::Transform& wheel, engine::Button* spinButton, bool& isSpinning);
+/// The middle of segment k (0..7) in degrees clockwise from the top of the wheel's
+/// artwork: the eased wheel's segments are centred on multiples of 45°, the curve wheel's
+/// begin there. Its prize is EasedWheelPrize / CurveWheelPrize of that angle.
+float WheelSegmentMiddle(bool eased, int k);
+
+/// What showing a wheel does: its rotation back to 0, its spin button live again, no
+/// spin under way (one cut short when the panel closed has lost its routines) and no win
+/// message left from the last showing (`winText` may be null).
+void ResetShownWheel(engine::Transform& wheel, engine::Button* spinButton, bool& isSpinning,
+                     engine::Text* winText);
+
+/// The win message on its plate (the label's parent): "You won 80 coins!" and when the
+/// next free spin is: at once for a wheel that spins again, else when the wheel is opened
+/// again. HideWheelWin takes it away (a new spin).
+void ShowWheelWin(engine::Text* winText, int coins, bool spinsAgainAtOnce);
+void HideWheelWin(engine::Text* winText);
 
 }  // namespace sizzle

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Ads Resources/Scripts/RemoteAdConfig.h"
+#include "game/Scripts/LoadingScene.h"
 #include "platform/ads/AdsServices.h"
 #include "tests/game/liveshow/LiveShowFixture.h"
 
@@ -155,6 +156,32 @@ TEST_F(AppOpenAdTest, MinimisingWhileAnAdCoversTheGameGivesOnePauseAndOneResume)
     Frames(2);
     EXPECT_EQ(heard.paused, (std::vector<bool>{true, false}));
     EXPECT_EQ(AppOpenShows(), 0u) << "one return, and it was the interstitial's";
+}
+
+TEST_F(AppOpenAdTest, BackToBackAdsNeverComeAReturnDuringTheCountdownDropsTheInterstitial) {
+    Menu();
+    // From the live screen the loading screen counts down to an interstitial; the player
+    // leaves and comes back during the count.
+    ASSERT_TRUE(Press("StartLiveBtn"));
+    ASSERT_TRUE(RunUntilScene("1_LiveScreen"));
+    Frames(60);
+    sizzle::LoadingScene::GoTo("1_LiveScreen");
+    ASSERT_TRUE(RunUntil([&] { return Ads().AdPanal && Ads().AdPanal->activeSelf(); }, 5)) << "the countdown";
+    LeaveAndComeBack();
+    ASSERT_TRUE(AppOpenOnScreen()) << "the return is greeted";
+    CloseWhatIsOnScreen();
+    ASSERT_TRUE(RunUntilScene("1_LiveScreen", 10));
+    Frames(3 * 60);
+    EXPECT_EQ(log.Count("Interstitial ad full screen content opened."), 0u) << "no second ad right after the first";
+    EXPECT_EQ(log.Count("Interstitial dropped"), 1u) << "one line says so";
+    EXPECT_FALSE(Ads().AdPanal->activeSelf());
+    EXPECT_FALSE(Screen().IsBusy());
+
+    // The next scene change is an occasion of its own.
+    sizzle::LoadingScene::GoTo("1_LiveScreen");
+    ASSERT_TRUE(RunUntil([&] { return Screen().IsBusy(); }, 8));
+    Frames(2);
+    EXPECT_EQ(log.Count("Interstitial ad full screen content opened."), 1u);
 }
 
 }  // namespace ads_test

@@ -67,4 +67,30 @@ TEST_F(ConsentGateTest, ConsentOnRecordInitialisesTheSdkOnceAndAsksForEachAdOnce
     EXPECT_EQ(log.Count("Scene loaded: 0_MainMenu"), 1u);
 }
 
+TEST_F(ConsentGateTest, ConsentTimeLimitLetsASilentServiceStartWithoutAdsAndTheNextStartAsksAgain) {
+    // The consent service never answers in time: the splash must not wait for it.
+    options.adsOverrides["consentStatus"] = "2";
+    options.adsOverrides["consentLatency"] = "600";
+    StartGame();
+    ASSERT_TRUE(RunUntilScene("0_MainMenu", 10)) << "the menu opens after a few seconds' limit and the usual 2 s";
+    Frames(5 * 60);
+    EXPECT_EQ(log.Count("did not answer"), 1u) << "one line says why the game goes on without ads";
+    EXPECT_TRUE(log.Has("Failed to gather consent with error: ", spdlog::level::err));
+    EXPECT_FALSE(Ads().initialized);
+    EXPECT_EQ(log.Count("load requested"), 0u) << "no ad is asked for without consent";
+    EXPECT_EQ(log.Count("initialisation requested"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "consent.json")) << "silence is not an answer";
+
+    // The next start, with a service that answers: the player is asked, and ads follow.
+    session.reset();
+    log.Clear();
+    options.adsOverrides["consentLatency"] = "0.5";
+    options.adsOverrides["consentForm"] = "accept";
+    StartGame();
+    ASSERT_TRUE(RunUntilScene("0_MainMenu", 10));
+    Frames(3 * 60);
+    EXPECT_FALSE(log.Contains("did not answer"));
+    EXPECT_TRUE(Ads().initialized) << "the form was shown again and accepted";
+}
+
 }  // namespace ads_test

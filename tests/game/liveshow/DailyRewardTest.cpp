@@ -9,7 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
+#include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/1_LIveScreen/DailyRewardManager.h"
+#include "platform/ads/AdsServices.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "tests/game/liveshow/LiveShowFixture.h"
 
@@ -387,16 +389,23 @@ TEST_F(DailyRewardTest, EachStartAsksForWhatIsNotGrantedAndADesktopHasNothingToA
     }
 }
 
-TEST_F(DailyRewardTest, ClosedOnTheMenuTheRewardWaitsOnTheLiveScreensTwinPanel) {
+TEST_F(DailyRewardTest, OnlyTheMenuOpensTheRewardByItselfTheLiveScreensButtonOffersItToo) {
     Launch();
+    ASSERT_TRUE(Shown("DailyRewardPanal")) << "the menu offers the waiting reward";
+    EXPECT_EQ(Object("NextRewardText")->GetComponent<Text>()->text, "Ready to claim!");
     ASSERT_TRUE(Press("DailyRewardCloseBtn"));
     EXPECT_FALSE(Shown("DailyRewardPanal"));
     GoLive();
     Frames(2);
-    ASSERT_TRUE(Shown("DailyRewardPanal")) << "the live screen's panel offers the waiting reward too";
+    EXPECT_FALSE(Shown("DailyRewardPanal")) << "closed on the menu, it does not come back over MAKE IT";
+    ASSERT_TRUE(Press("DailyRewardBtn")) << "the live screen's own button opens it";
+    ASSERT_TRUE(Shown("DailyRewardPanal"));
     ASSERT_TRUE(Press("ClaimBtn"));
     EXPECT_EQ(store().GetInt("PlayerCoins"), 300);
     EXPECT_EQ(store().GetInt("CurrentRewardDay"), 2);
+    Frames(2);
+    EXPECT_EQ(Object("NextRewardText")->GetComponent<Text>()->text, "Next reward in 24 h 0 min")
+        << "after the claim the popup says when the next one comes";
     Run(3.5f);
     EXPECT_FALSE(Shown("DailyRewardPanal"));
     EXPECT_TRUE(RunUntil([&] { return Shown("MakeBtn"); }, 10)) << "the round goes on after the popup";
@@ -420,6 +429,25 @@ TEST_F(DailyRewardTest, ADamagedNotificationsFileGivesOneWarningAndTheRewardWork
         EXPECT_EQ(store().GetInt("PlayerCoins"), 300);
         EXPECT_EQ(Reminders(), (std::vector<Reminder>{{kNext, 86400}})) << "the phone starts again from nothing";
     }
+}
+
+TEST_F(DailyRewardTest, TheGamesOwnFullScreenAdIsNoLeavingNoReminderComesDuringIt) {
+    options.adsOverrides["adSeconds"] = "8";
+    Launch();  // a reward waits
+    Frames(2 * 60);
+    sizzle::MobAdsNetwork::instance->ShowInterstitial();
+    ASSERT_TRUE(RunUntil([&] { return session->ads().screen.IsBusy(); }, 2));
+    Frames(60);
+    EXPECT_TRUE(Reminders().empty()) << "the player is still in the game";
+    wallNow += 6s;
+    Run(6.0f);
+    EXPECT_FALSE(log.Contains("Notification shown in the game"));
+    ASSERT_TRUE(RunUntilNoAdCovers(5));
+
+    // Leaving the game for real still leaves the reminder behind.
+    engine().input().Inject({InputEvent::Kind::FocusLost});
+    Frames(2);
+    EXPECT_EQ(Reminders(), (std::vector<Reminder>{{kWaiting, 5}}));
 }
 
 }  // namespace liveshow_test

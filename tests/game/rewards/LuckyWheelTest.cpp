@@ -210,4 +210,28 @@ TEST_F(LuckyWheelTest, TheLiveScreensTwinSpinsAndSellsToo) {
     EXPECT_EQ(store().GetInt("CharacterDress"), 2);
 }
 
+TEST_F(LuckyWheelTest, AWinSaysTheAmountAndWhenTheNextFreeSpinIs) {
+    struct Case {
+        WheelKind kind;
+        const char* next;
+    };
+    for (const Case& c : {Case{WheelKind::Eased, "Next free spin: open the wheel again"},
+                          Case{WheelKind::Curve, "Spin again: it is free!"}}) {
+        SCOPED_TRACE(c.next);
+        OpenWheel(c.kind);
+        EXPECT_EQ(ButtonNamed("SpinBtn")->gameObject().GetComponentInChildren<Text>()->text, "FREE SPIN");
+        EXPECT_FALSE(Shown("WheelWinText")) << "no message before a spin";
+        SetRandomPart(300);
+        const int before = Coins();
+        ASSERT_TRUE(Press("SpinBtn"));
+        ASSERT_TRUE(RunUntil([&] { return Coins() != before; }, 7));
+        Frames(2);
+        ASSERT_TRUE(Shown("WheelWinText"));
+        EXPECT_EQ(Object("WheelWinText")->GetComponent<Text>()->text,
+                  "You won " + std::to_string(Coins() - before) + " coins!<br>" + c.next);
+        TearDown();
+        log.Clear();
+    }
+}
+
 }  // namespace rewards_test
