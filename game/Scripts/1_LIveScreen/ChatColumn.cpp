@@ -23,24 +23,28 @@ const T* PickFrom(const std::vector<T>& list, std::mt19937& rng) {
     return &list[pick(rng)];
 }
 
-/// A uniformly random entry of `texts` other than the one drawn last (that one only when
-/// it is all the list has), remembered as the last drawn.
+// About as many lines as a column shows at once, besides the new one.
+constexpr size_t kRecentLines = 4;
+
+/// A uniformly random entry of `texts` among those not drawn lately: the last few drawn are
+/// left out, as many of them (up to kRecentLines) as still leave two to choose from, and the
+/// very last one whenever anything else is left. Remembered as drawn.
 const std::string* PickNew(const std::vector<std::string>& texts, ChatFeedSettings& s) {
     if (texts.empty()) return nullptr;
-    size_t repeats = static_cast<size_t>(std::count(texts.begin(), texts.end(), s.lastDrawn));
-    const std::string* picked = nullptr;
-    if (repeats == 0 || repeats == texts.size()) {
-        picked = PickFrom(texts, s.rng);
-    } else {
-        // The n-th of the texts that differ from the last one, n uniform.
-        size_t n = std::uniform_int_distribution<size_t>(0, texts.size() - repeats - 1)(s.rng);
+    auto drawnWithin = [&s](const std::string& t, size_t last) {
+        return std::find(s.recentDrawn.end() - static_cast<std::ptrdiff_t>(last), s.recentDrawn.end(), t) !=
+               s.recentDrawn.end();
+    };
+    std::vector<const std::string*> pool;
+    for (size_t avoid = std::min(kRecentLines, s.recentDrawn.size());; --avoid) {
+        pool.clear();
         for (const std::string& t : texts)
-            if (t != s.lastDrawn && n-- == 0) {
-                picked = &t;
-                break;
-            }
+            if (!drawnWithin(t, avoid)) pool.push_back(&t);
+        if (pool.size() >= 2 || (avoid <= 1 && !pool.empty()) || avoid == 0) break;
     }
-    s.lastDrawn = *picked;
+    const std::string* picked = *PickFrom(pool, s.rng);
+    s.recentDrawn.push_back(*picked);
+    if (s.recentDrawn.size() > kRecentLines) s.recentDrawn.pop_front();
     return picked;
 }
 

@@ -38,7 +38,7 @@ engine::Routine FadeOutAndDestroy(engine::Ref<engine::GameObject> message, float
 
 /// A praise text with chance `praiseMessageChance` (when there are any), else null: the
 /// feed then picks from its food texts. Either draw is uniform among the texts other than
-/// the one the feed drew last (`lastDrawn`), which it then becomes.
+/// the ones the feed drew lately (`recentDrawn`), which it then joins.
 const std::string* DrawPraise(ChatFeedSettings& settings);
 /// A uniformly random entry of `messages` other than the last drawn, or null when there
 /// are none.

@@ -1,6 +1,7 @@
 // What both viewer chat feeds share: the column, the message template, the look and the timings.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <random>
@@ -51,9 +52,11 @@ struct ChatFeedSettings {
     int maxMessages = 0;
     float fadeInDuration = 0.3f;
     float fadeOutDuration = 0.5f;
-    /// The text the feed drew last (as listed, before any name is filled in): the next
-    /// draw picks among the other texts of its list, so a line never shows twice in a row.
-    std::string lastDrawn;
+    /// The texts the feed drew last, oldest first (as listed, before any name is filled
+    /// in): a draw leaves out the last few of them as long as its list still offers two
+    /// others, so a line does not come back while it is still in the column, and never
+    /// twice in a row.
+    std::deque<std::string> recentDrawn;
     /// Draws texts, colours and avatars; tests seed it.
     std::mt19937 rng{Services::Get().RandomSeed()};
 };

@@ -1,4 +1,6 @@
 // What the viewers write: each feed's lines for the stored food, praise, placeholders and fallbacks.
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -260,7 +262,8 @@ TEST_F(ChatTextsTest, StoredFoodsOutsideTheRotationTalksAboutTheBurgerTheLiveScr
     }
 }
 
-TEST_F(ChatTextsTest, NoFeedShowsTheSameLineTwiceInARowYetEveryOtherLineStillComes) {
+// A column shows about five lines at once: a line still in it does not come again.
+TEST_F(ChatTextsTest, NoFeedShowsALineAgainWhileItIsStillInTheColumnYetEveryOtherLineStillComes) {
     struct Case {
         const char* what;
         float praiseChance;
@@ -282,12 +285,18 @@ TEST_F(ChatTextsTest, NoFeedShowsTheSameLineTwiceInARowYetEveryOtherLineStillCom
                 std::string last = draw();
                 std::set<std::string> seen{last};
                 std::map<std::string, std::set<std::string>> followers;  // which lines came after each
+                std::deque<std::string> column{last};                     // the last few lines shown
                 for (int i = 0; i < 600; ++i) {
                     std::string next = draw();
                     ASSERT_NE(next, last) << c.what << ", Foods " << foods << ": the same line twice in a row";
+                    // Five food lines and ten of praise leave room to keep the last three apart.
+                    ASSERT_EQ(std::count(column.begin(), column.end(), next), 0)
+                        << c.what << ", Foods " << foods << ": \"" << next << "\" again while still in the column";
                     followers[last].insert(next);
                     seen.insert(next);
                     last = next;
+                    column.push_back(next);
+                    if (column.size() > 3) column.pop_front();
                 }
                 // Still random among the others: every line appears, and a line is followed by
                 // more than one other line (not a fixed cycle).
