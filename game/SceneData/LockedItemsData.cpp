@@ -170,7 +170,9 @@ RewardedVideoScript& BuildLockedItems(GameObject& canvas, const CustomisationUi&
     script.NoInternetPopUp = &offline;
     script.RewardedVideoNotAvailablePopUp = &missing;
     script.CoinsReceivedPopUp = &received;
-    script.CoinsParticles = &kit::MakeCoinBurst(canvas, "ShopCoins", {0, 0}, Resources::LoadSprite("UI/Menu/Icon/Coin"));
+    // The coins burst out of the received popup's coin, and go with the popup.
+    script.CoinsParticles = &kit::MakeCoinBurst(*received.FindChild("Card/AmountRow"), "ShopCoins", {-120, 0},
+                                                Resources::LoadSprite("UI/Menu/Icon/Coin"));
     return script;
 }
 

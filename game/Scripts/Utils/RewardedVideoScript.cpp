@@ -85,7 +85,8 @@ void RewardedVideoScript::ShowItemOnPopups(const GameObject& lock) const {
 void RewardedVideoScript::Open(const Ref<GameObject>& popup, const char* moment) const {
     if (!popup) return;
     popup->SetActive(true);
-    StationFrame::PictureMoment(Engine::Current().ActiveSceneName() + "-" + moment, 0.2f);
+    // Popups open without a tween: the frame they open in shows them whole.
+    StationFrame::PictureMoment(Engine::Current().ActiveSceneName() + "-" + moment, 0);
 }
 
 void RewardedVideoScript::PutOn(GameObject& lock) {
