@@ -53,7 +53,7 @@ GameObject& Popup(GameObject& canvas, const std::string& name, const std::string
         RectTransform& row = kit::MakeRect(card, "AmountRow", {0, -40}, {360, 90});
         kit::MakeImage(row.gameObject(), "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {-120, 0}, {80, 80})
             .raycastTarget = false;
-        kit::MakeText(row.gameObject(), shows == Shows::ItemAndPrice ? "PriceText" : "VideoCoinsText", "", {40, 0},
+        kit::MakeText(row.gameObject(), shows == Shows::ItemAndPrice ? "PriceText" : "VideoCoinsText", "", {50, 0},
                       {240, 90}, kAmountFont, kInk)
             .bold = true;
     }
