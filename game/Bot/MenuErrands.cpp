@@ -126,6 +126,10 @@ bool MenuErrands::StepPurchase(const std::string& lock, const TapAt& tap) {
         if (!family || !button) spdlog::warn("Bot: no locked item {} to buy", lock);
         return false;
     }
+    if (Shown("CoinsReceivedPopUp")) {
+        Press("CoinsReceivedContinueBtn", "coins received: on to buying " + lock, tap);
+        return true;
+    }
     if (Shown("CoinsPopup")) {
         Press("YesPurchaseBtn", "buy " + lock, tap);
         return true;

@@ -25,17 +25,54 @@ struct PopupButton {
     const char* name;
     const char* label;
 };
-GameObject& Popup(GameObject& canvas, const std::string& name, const std::string& title,
-                  const std::string& message, PopupButton first, PopupButton second = {nullptr, nullptr}) {
-    GameObject& layer = kit::ModalCard(canvas, name, title, {860, 640});
+/// What a popup shows of the tapped item above its message: nothing but a coin, or the
+/// item's picture with a coin and a number beside it (its price, or the coins a video gives).
+enum class Shows { Coin, ItemAndPrice, ItemAndVideoCoins };
+
+/// The item popups' number: large and dark on the card.
+constexpr float kAmountFont = 60;
+
+GameObject& Popup(GameObject& canvas, const std::string& name, const std::string& title, const std::string& message,
+                  PopupButton first, PopupButton second = {nullptr, nullptr}, Shows shows = Shows::Coin) {
+    bool item = shows != Shows::Coin;
+    // An item popup is taller: the picture and the amount stand between the title and the message.
+    Vec2 size = item ? Vec2{860, 880} : Vec2{860, 640};
+    float messageY = item ? -150.0f : -40.0f, buttonsY = item ? -320.0f : -210.0f;
+    GameObject& layer = kit::ModalCard(canvas, name, title, size);
     GameObject& card = *layer.FindChild("Card");
-    kit::MakeImage(card, "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {0, 90}, {120, 120}).raycastTarget = false;
-    kit::MakeText(card, "Message", message, {0, -40}, {760, 110}, 40, kInk).bold = true;
+    if (!item) {
+        kit::MakeImage(card, "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {0, 90}, {120, 120}).raycastTarget =
+            false;
+    } else {
+        Image& slot = kit::MakeImage(card, "ItemSlot", Resources::LoadSprite("UI/Menu/Slot"), {0, 135}, {230, 230});
+        slot.raycastTarget = false;
+        Image& picture = kit::MakeImage(slot.gameObject(), "ItemPicture", nullptr, {0, 0}, {190, 190},
+                                        Color{0, 0, 0, 0});
+        picture.preserveAspect = true;
+        picture.raycastTarget = false;
+        RectTransform& row = kit::MakeRect(card, "AmountRow", {0, -40}, {360, 90});
+        kit::MakeImage(row.gameObject(), "Coin", Resources::LoadSprite("UI/Menu/Icon/Coin"), {-120, 0}, {80, 80})
+            .raycastTarget = false;
+        kit::MakeText(row.gameObject(), shows == Shows::ItemAndPrice ? "PriceText" : "VideoCoinsText", "", {50, 0},
+                      {240, 90}, kAmountFont, kInk)
+            .bold = true;
+    }
+    kit::MakeText(card, "Message", message, {0, messageY}, {760, 110}, 40, kInk).bold = true;
     bool two = second.name != nullptr;
-    kit::PillButton(card, first.name, first.label, {two ? -190.0f : 0.0f, -210}, {320, 120}, 1);
-    if (two) kit::PillButton(card, second.name, second.label, {190, -210}, {320, 120}, 2);
+    kit::PillButton(card, first.name, first.label, {two ? -190.0f : 0.0f, buttonsY}, {320, 120}, 1);
+    if (two) kit::PillButton(card, second.name, second.label, {190, buttonsY}, {320, 120}, 2);
     layer.SetActive(false);
     return layer;
+}
+
+/// Gives `script` the item picture and the amount label of an item popup.
+void ShowItemOn(GameObject& popup, RewardedVideoScript& script) {
+    if (GameObject* picture = popup.FindChild("Card/ItemSlot/ItemPicture"))
+        script.ItemPictures.emplace_back(picture->GetComponent<Image>());
+    if (GameObject* price = popup.FindChild("Card/AmountRow/PriceText"))
+        script.PriceTexts.emplace_back(price->GetComponent<Text>());
+    if (GameObject* coins = popup.FindChild("Card/AmountRow/VideoCoinsText"))
+        script.VideoCoinsTexts.emplace_back(coins->GetComponent<Text>());
 }
 
 void Bind(GameObject& root, const std::string& button, Ref<RewardedVideoScript> script,
@@ -105,15 +142,15 @@ RewardedVideoScript& BuildLockedItems(GameObject& canvas, const CustomisationUi&
             &MakeCoinPlate(*ui.dressup.panel, "ShopCoinsPlate", "ShopCoinsText", {-370, 310}, {280, 90}));
 
     GameObject& buy = Popup(canvas, "CoinsPopup", "Buy Item", "Buy this item with your coins?",
-                            {"YesPurchaseBtn", "Yes"}, {"NoPurchaseBtn", "No"});
+                            {"YesPurchaseBtn", "Yes"}, {"NoPurchaseBtn", "No"}, Shows::ItemAndPrice);
     Bind(buy, "YesPurchaseBtn", ref, &RewardedVideoScript::YesPurchaseItem);
     Bind(buy, "NoPurchaseBtn", ref, &RewardedVideoScript::NoPurchaseItem);
     GameObject& short_ = Popup(canvas, "EnoughCoinsPopup", "Not Enough Coins", "Watch a video to earn the coins?",
-                               {"WatchVideoBtn", "Video"}, {"EnoughCoinsCloseBtn", "Close"});
+                               {"WatchVideoBtn", "Video"}, {"EnoughCoinsCloseBtn", "Close"}, Shows::ItemAndPrice);
     Bind(short_, "WatchVideoBtn", ref, &RewardedVideoScript::ShowRewardedAdPanal);
     Bind(short_, "EnoughCoinsCloseBtn", ref, &RewardedVideoScript::NoPurchaseItem);
     GameObject& video = Popup(canvas, "videoAdPopUp", "Free Coins", "Watch a video to the end for coins?",
-                              {"VideoYesBtn", "Watch"}, {"VideoNoBtn", "No"});
+                              {"VideoYesBtn", "Watch"}, {"VideoNoBtn", "No"}, Shows::ItemAndVideoCoins);
     Bind(video, "VideoYesBtn", ref, &RewardedVideoScript::YesPressed);
     Bind(video, "VideoNoBtn", ref, &RewardedVideoScript::NoPressed);
     GameObject& offline = Popup(canvas, "NoInternetPopUp", "No Internet", "Connect to the internet and try again.",
@@ -122,13 +159,20 @@ RewardedVideoScript& BuildLockedItems(GameObject& canvas, const CustomisationUi&
     GameObject& missing = Popup(canvas, "RewardedVideoNotAvailablePopUp", "No Video",
                                 "No video is ready now. Try again later.", {"VideoNotAvailableOkBtn", "OK"});
     Bind(missing, "VideoNotAvailableOkBtn", ref, &RewardedVideoScript::OkButtonPressedForRewardedVideoNotAvailable);
+    GameObject& received = Popup(canvas, "CoinsReceivedPopUp", "Coins Received", "The coins are yours. Buy the item now!",
+                                 {"CoinsReceivedContinueBtn", "Continue"}, {nullptr, nullptr}, Shows::ItemAndVideoCoins);
+    Bind(received, "CoinsReceivedContinueBtn", ref, &RewardedVideoScript::ReceivedContinuePressed);
+    for (GameObject* popup : {&buy, &short_, &video, &received}) ShowItemOn(*popup, script);
 
     script.CoinsPopup = &buy;
     script.EnoughCoinsPopup = &short_;
     script.videoAdPopUp = &video;
     script.NoInternetPopUp = &offline;
     script.RewardedVideoNotAvailablePopUp = &missing;
-    script.CoinsParticles = &kit::MakeCoinBurst(canvas, "ShopCoins", {0, 0}, Resources::LoadSprite("UI/Menu/Icon/Coin"));
+    script.CoinsReceivedPopUp = &received;
+    // The coins burst out of the received popup's coin, and go with the popup.
+    script.CoinsParticles = &kit::MakeCoinBurst(*received.FindChild("Card/AmountRow"), "ShopCoins", {-120, 0},
+                                                Resources::LoadSprite("UI/Menu/Icon/Coin"));
     return script;
 }
 

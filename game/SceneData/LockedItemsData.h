@@ -17,8 +17,10 @@ struct LockedItem {
 const std::vector<LockedItem>& LockedItems();
 
 /// Puts a lock button over each locked item of `ui` (a child of the item's button, named
-/// keys::UnlockedItem(item), its price in a label inside), builds the five popups on
-/// `canvas` and the RewardedVideoScript that runs them, with every button bound.
+/// keys::UnlockedItem(item), its price in a label inside), builds the buying popups on
+/// `canvas` (the buy, not-enough, video-offer and coins-received ones with the item's picture
+/// and a number, and the no-internet and no-video ones) and the RewardedVideoScript that
+/// runs them, with every button bound.
 RewardedVideoScript& BuildLockedItems(engine::GameObject& canvas, const CustomisationUi& ui);
 
 }  // namespace sizzle

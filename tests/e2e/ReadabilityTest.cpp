@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backend_sdl/SdlBackend.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/Scripts/LoadingScene.h"
@@ -127,6 +128,47 @@ TEST_F(ReadabilityTest, ChatLettersAreAtLeastFourteenPixelsInTheDesktopWindow) {
         auto* rt = t->gameObject().GetComponent<RectTransform>();
         float pixels = t->fontSize * rt->CanvasScale().y * rt->canvas()->ScaleFactor();
         EXPECT_GE(pixels, 14.0f) << "\"" << t->text << "\"";
+    }
+}
+
+TEST_F(ReadabilityTest, TheShopPopupsNameTheItemsPriceAndTheCoinsReadably) {
+    struct Case {
+        std::vector<const char*> taps;  // from the menu: the buttons tapped in turn
+        const char* popup;
+        std::vector<const char*> labels;  // paths under the popup's card
+    };
+    // A fresh folder holds 200 coins: dress 2 (150) can be bought, head 4 (600) cannot.
+    const std::vector<Case> cases = {
+        {{"DressupPanalBtn", "DressupTab1", "UnlockedDressBtn2"}, "CoinsPopup",
+         {"Title", "AmountRow/PriceText", "Message", "YesPurchaseBtn/Label", "NoPurchaseBtn/Label"}},
+        {{"DressupPanalBtn", "DressupTab2", "UnlockedHeadBtn4"}, "EnoughCoinsPopup",
+         {"Title", "AmountRow/PriceText", "Message", "WatchVideoBtn/Label", "EnoughCoinsCloseBtn/Label"}},
+        {{"DressupPanalBtn", "DressupTab2", "UnlockedHeadBtn4", "WatchVideoBtn"}, "videoAdPopUp",
+         {"Title", "AmountRow/VideoCoinsText", "Message", "VideoYesBtn/Label", "VideoNoBtn/Label"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        Shoot("0_MainMenu", 1.0f);
+        for (const char* tap : c.taps) {
+            GameObject* b = GameObject::Find(tap);
+            ASSERT_NE(b, nullptr) << tap;
+            b->GetComponent<Button>()->Click();
+            session->Frame(1.0f / 60);
+        }
+        session->Run(0.5f);
+        Picture p = Drawn();
+        GameObject* popup = GameObject::Find(c.popup);
+        ASSERT_NE(popup, nullptr) << "the popup did not open";
+        for (const char* path : c.labels) {
+            GameObject* o = popup->FindChild(std::string("Card/") + path);
+            ASSERT_NE(o, nullptr) << path;
+            const Text* t = o->GetComponent<Text>();
+            ASSERT_NE(t, nullptr) << path;
+            ASSERT_FALSE(t->text.empty()) << path;
+            Measured m = Measure(p, *t);
+            EXPECT_GT(m.glyphPixels, 20u) << path << " \"" << t->text << "\" is not drawn in its colour";
+            EXPECT_GE(m.contrast, 4.5) << path << " \"" << t->text << "\" hardly stands out";
+        }
     }
 }
 

@@ -119,13 +119,29 @@ TEST_F(ScreenLayoutTest, NoPanelOrPopupOfTheMenuReachesUnderABanner) {
     ASSERT_TRUE(RunUntilScene("0_MainMenu"));
     Run(1.5f);
     const std::vector<Vec2> screens = LetterboxedScreens();
-    for (const char* opener : {"DecorationsPanalBtn", "DressupPanalBtn", "SpinWheelBtn", "DailyRewardBtn", "PrivacyBtn",
-                               "SettingOpenButton"}) {
-        SCOPED_TRACE(opener);
+    // Each panel from its button; the shop's popups from a locked item (the balance of 200
+    // covers dress 2, not head 4), the last one after a video has paid.
+    const std::vector<std::vector<const char*>> openers = {
+        {"DecorationsPanalBtn"},
+        {"DressupPanalBtn"},
+        {"SpinWheelBtn"},
+        {"DailyRewardBtn"},
+        {"PrivacyBtn"},
+        {"SettingOpenButton"},
+        {"DressupPanalBtn", "DressupTab1", "UnlockedDressBtn2"},
+        {"DressupPanalBtn", "DressupTab2", "UnlockedHeadBtn4"},
+        {"DressupPanalBtn", "DressupTab2", "UnlockedHeadBtn4", "WatchVideoBtn"},
+        {"DressupPanalBtn", "DressupTab2", "UnlockedHeadBtn4", "WatchVideoBtn", "VideoYesBtn"},
+    };
+    for (const auto& presses : openers) {
+        SCOPED_TRACE(presses.back());
         engine().LoadScene("0_MainMenu");
         Run(1.5f);
         size_t before = ControlsAndLabels(engine()).size();
-        ASSERT_TRUE(Press(opener));
+        for (const char* press : presses) {
+            ASSERT_TRUE(Press(press)) << press;
+            RunUntilNoAdCovers();
+        }
         Run(1.0f);
         std::vector<Shown> shown = ControlsAndLabels(engine());
         ASSERT_GT(shown.size(), before) << "nothing opened";
@@ -144,7 +160,7 @@ TEST_F(ScreenLayoutTest, NoTwoPartsOfAMenuPopupCoverEachOther) {
     struct Case {
         const char* what;
         WheelKind wheel;
-        const char* opener;
+        std::vector<const char*> openers;  // pressed in turn
         const char* panel;
         std::vector<const char*> parts;  // paths under the popup's card; a part may hold others
         std::vector<std::pair<const char*, const char*>> meant;  // pairs that touch on purpose
@@ -152,18 +168,35 @@ TEST_F(ScreenLayoutTest, NoTwoPartsOfAMenuPopupCoverEachOther) {
     const std::vector<Case> cases = {
         // The pointer's tip rests on the wheel's rim, the close button on the card's corner by
         // the title pill's end.
-        {"eased wheel", WheelKind::Eased, "SpinWheelBtn", "LuckyWheel",
+        {"eased wheel", WheelKind::Eased, {"SpinWheelBtn"}, "LuckyWheel",
          {"Title", "Pointer", "Wheel", "SpinBtn", "WheelCoinsPlate", "SpinWheelCloseBtn"},
          {{"Pointer", "Wheel"}, {"Title", "SpinWheelCloseBtn"}}},
-        {"curve wheel", WheelKind::Curve, "SpinWheelBtn", "LuckyWheel",
+        {"curve wheel", WheelKind::Curve, {"SpinWheelBtn"}, "LuckyWheel",
          {"Title", "Pointer", "Wheel", "SpinBtn", "WheelCoinsPlate", "SpinWheelCloseBtn"},
          {{"Pointer", "Wheel"}, {"Title", "SpinWheelCloseBtn"}}},
         // A claimed day's tick is drawn over its box, never over its day or its amount.
-        {"daily reward", WheelKind::Eased, "DailyRewardBtn", "DailyRewardPanal",
+        {"daily reward", WheelKind::Eased, {"DailyRewardBtn"}, "DailyRewardPanal",
          {"Title", "RewardCoins", "RewardCoins/RewardCoinsText", "Day1", "Day1/Label", "Day1/Coin", "Day1/Amount",
           "Day1/Tick", "Day2", "Day4", "Day7", "Day7/Label", "Day7/Coin", "Day7/Amount", "Day7/Tick", "ClaimBtn",
           "DailyRewardCloseBtn"},
          {{"Title", "DailyRewardCloseBtn"}}},
+        // The shop's popups: the item's picture, the coin and its number, the question, the answers.
+        {"buy", WheelKind::Eased, {"DressupPanalBtn", "DressupTab1", "UnlockedDressBtn2"}, "CoinsPopup",
+         {"Title", "ItemSlot", "AmountRow/Coin", "AmountRow/PriceText", "Message", "YesPurchaseBtn", "NoPurchaseBtn"},
+         {}},
+        {"not enough coins", WheelKind::Eased, {"DressupPanalBtn", "DressupTab2", "UnlockedHeadBtn4"},
+         "EnoughCoinsPopup",
+         {"Title", "ItemSlot", "AmountRow/Coin", "AmountRow/PriceText", "Message", "WatchVideoBtn",
+          "EnoughCoinsCloseBtn"},
+         {}},
+        {"video offer", WheelKind::Eased, {"DressupPanalBtn", "DressupTab2", "UnlockedHeadBtn4", "WatchVideoBtn"},
+         "videoAdPopUp",
+         {"Title", "ItemSlot", "AmountRow/Coin", "AmountRow/VideoCoinsText", "Message", "VideoYesBtn", "VideoNoBtn"},
+         {}},
+        {"coins received", WheelKind::Eased,
+         {"DressupPanalBtn", "DressupTab2", "UnlockedHeadBtn4", "WatchVideoBtn", "VideoYesBtn"}, "CoinsReceivedPopUp",
+         {"Title", "ItemSlot", "AmountRow/Coin", "AmountRow/VideoCoinsText", "Message", "CoinsReceivedContinueBtn"},
+         {}},
     };
     StartGame();
     ASSERT_TRUE(RunUntilScene("0_MainMenu"));
@@ -172,7 +205,10 @@ TEST_F(ScreenLayoutTest, NoTwoPartsOfAMenuPopupCoverEachOther) {
         LuckyWheelKind() = c.wheel;
         engine().LoadScene("0_MainMenu");
         Run(1.5f);
-        ASSERT_TRUE(Press(c.opener));
+        for (const char* press : c.openers) {
+            ASSERT_TRUE(Press(press)) << press;
+            RunUntilNoAdCovers();
+        }
         Run(1.0f);
         GameObject* panel = nullptr;
         for (GameObject* o : engine().AllObjects())

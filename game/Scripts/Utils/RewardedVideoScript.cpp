@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
+#include "game/Scripts/StationFrame/StationFrame.h"
 #include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/CoinBalance.h"
 #include "game/Scripts/Utils/SoundManager.h"
@@ -64,6 +65,40 @@ void RewardedVideoScript::ShowBalance() const {
     for (const Ref<Text>& twin : CoinsTextTwins) ShowPlainBalance(twin.Get(), Store());
 }
 
+void RewardedVideoScript::ShowItemOnPopups(const GameObject& lock) const {
+    const GameObject* item = lock.parent();
+    const GameObject* picture = item ? item->FindChild("Picture") : nullptr;
+    const Image* shown = picture ? picture->GetComponent<Image>() : nullptr;
+    if (!shown) spdlog::warn("Locked item {} has no picture to show on its popups", lock.name);
+    for (const Ref<Image>& image : ItemPictures)
+        if (Image* i = image.Get()) {
+            i->sprite = shown ? shown->sprite : nullptr;
+            // Without a picture the frame stays empty rather than showing a blank square.
+            i->color = shown ? shown->color : Color{0, 0, 0, 0};
+        }
+    for (const Ref<Text>& label : PriceTexts)
+        if (Text* t = label.Get()) t->text = std::to_string(selectedCoinValue);
+    for (const Ref<Text>& label : VideoCoinsTexts)
+        if (Text* t = label.Get()) t->text = "+" + std::to_string(selectedCoinValue);
+}
+
+void RewardedVideoScript::Open(const Ref<GameObject>& popup, const char* moment) const {
+    if (!popup) return;
+    popup->SetActive(true);
+    // Popups open without a tween: the frame they open in shows them whole.
+    StationFrame::PictureMoment(Engine::Current().ActiveSceneName() + "-" + moment, 0);
+}
+
+void RewardedVideoScript::PutOn(GameObject& lock) {
+    GameObject* item = lock.parent();
+    Button* tap = item ? item->GetComponent<Button>() : nullptr;
+    if (!tap || !tap->IsInteractable() || !tap->isActiveAndEnabled()) {
+        spdlog::warn("Bought item {} could not be put on: its button is not there to tap", lock.name);
+        return;
+    }
+    tap->Click();
+}
+
 void RewardedVideoScript::Awake() {
     ShowBalance();
 }
@@ -90,7 +125,11 @@ void RewardedVideoScript::CoinsButtonPressed(int n) {
     selectedCoinValue = price;
     pricedButton_ = n;
     spdlog::debug("Parsed Coin Value: {}", price);
-    SetActive(Store().GetInt(keys::PlayerCoins) < price ? EnoughCoinsPopup : CoinsPopup, true);
+    ShowItemOnPopups(*button);
+    if (Store().GetInt(keys::PlayerCoins) < price)
+        Open(EnoughCoinsPopup, "NotEnoughCoinsPopup");
+    else
+        Open(CoinsPopup, "BuyPopup");
 }
 
 void RewardedVideoScript::YesPurchaseItem() {
@@ -105,6 +144,10 @@ void RewardedVideoScript::YesPurchaseItem() {
         spdlog::debug("My COins is {}", balance);
         button->SetActive(false);
         ShowBalance();
+        SetActive(EnoughCoinsPopup, false);
+        SetActive(CoinsPopup, false);
+        PutOn(*button);
+        return;
     }
     SetActive(EnoughCoinsPopup, false);
     SetActive(CoinsPopup, false);
@@ -119,12 +162,13 @@ void RewardedVideoScript::NoPurchaseItem() {
 void RewardedVideoScript::VideoButtonPressed(int n) {
     videoBtnNumber = n;
     Click();
-    SetActive(videoAdPopUp, true);
+    if (GameObject* lock = LockButton(n)) ShowItemOnPopups(*lock);
+    Open(videoAdPopUp, "VideoOfferPopup");
 }
 
 void RewardedVideoScript::ShowRewardedAdPanal() {
     SetActive(EnoughCoinsPopup, false);
-    SetActive(videoAdPopUp, true);
+    Open(videoAdPopUp, "VideoOfferPopup");
 }
 
 void RewardedVideoScript::YesPressed() {
@@ -160,7 +204,8 @@ void RewardedVideoScript::NoPressed() {
 
 void RewardedVideoScript::AllPopupDisable() {
     for (const Ref<GameObject>* popup :
-         {&CoinsPopup, &EnoughCoinsPopup, &videoAdPopUp, &NoInternetPopUp, &RewardedVideoNotAvailablePopUp})
+         {&CoinsPopup, &EnoughCoinsPopup, &videoAdPopUp, &NoInternetPopUp, &RewardedVideoNotAvailablePopUp,
+          &CoinsReceivedPopUp})
         SetActive(*popup, false);
 }
 
@@ -177,6 +222,21 @@ void RewardedVideoScript::RewardSuccessfull() {
         if (GameObject* lock = GameObject::Find(keys::LockBg(n))) Destroy(*lock);
     if (Store().GetInt(keys::VideoAdBtn(n)) == 1)
         if (GameObject* video = GameObject::Find("RewardedVideoButton" + std::to_string(n))) video->SetActive(false);
+    // The coins are in: say so, and lead on to buying the item they were for.
+    if (selectedCoinValue > 0 && pricedButton_ == n && LockButton(n)) {
+        ShowItemOnPopups(*LockButton(n));
+        Open(CoinsReceivedPopUp, "CoinsReceivedPopup");
+    }
+}
+
+void RewardedVideoScript::ReceivedContinuePressed() {
+    SetActive(CoinsReceivedPopUp, false);
+    GameObject* lock = LockButton(videoBtnNumber);
+    if (!lock || Store().GetInt(lock->name) == 1) {
+        Click();
+        return;
+    }
+    CoinsButtonPressed(videoBtnNumber);
 }
 
 void RewardedVideoScript::RewardFailed() {

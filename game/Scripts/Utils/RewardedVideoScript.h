@@ -21,6 +21,12 @@ namespace sizzle {
 /// which offers a rewarded video whose success grants exactly the last tapped price. A
 /// label without a readable price refuses the item with one warning: it stays locked.
 /// Coins spent or granted are saved at once.
+///
+/// The popups say what is at stake: the tapped item's picture (the "Picture" image of the
+/// item button the lock covers) and its price, read from that lock, and the coins a video
+/// gives. A finished video that paid coins shows CoinsReceivedPopUp with the amount; its
+/// button opens the buy popup of the same item. A bought item is put on (or placed) at once
+/// by the item button's own tap, so it is stored as choosing an unlocked item stores it.
 class RewardedVideoScript : public engine::Behaviour {
   public:
     /// The panel of the running scene, set when its scene starts.
@@ -33,6 +39,15 @@ class RewardedVideoScript : public engine::Behaviour {
     engine::Ref<engine::GameObject> videoAdPopUp;
     engine::Ref<engine::GameObject> NoInternetPopUp;
     engine::Ref<engine::GameObject> RewardedVideoNotAvailablePopUp;
+    /// The coins a finished video paid; its button (ReceivedContinuePressed) leads on to the
+    /// buy popup of the item the coins were for.
+    engine::Ref<engine::GameObject> CoinsReceivedPopUp;
+    /// Pictures on the popups that show the tapped item.
+    std::vector<engine::Ref<engine::Image>> ItemPictures;
+    /// Labels on the popups that show the tapped item's price, as a plain number.
+    std::vector<engine::Ref<engine::Text>> PriceTexts;
+    /// Labels that show the coins a video gives (or gave), as "+" and the number.
+    std::vector<engine::Ref<engine::Text>> VideoCoinsTexts;
     engine::Ref<engine::ParticleSystem> CoinsParticles;
     /// The balance as a plain number; `CoinsTextTwins` are more labels kept the same (one
     /// per customisation sheet).
@@ -58,6 +73,7 @@ class RewardedVideoScript : public engine::Behaviour {
     void OKButtonPressedForNoInternet();
     void RewardSuccessfull();
     void RewardFailed();
+    void ReceivedContinuePressed();
 
     /// The first run of decimal digits in `label` as a positive price; 0 when there is none
     /// (or it is 0, or beyond the int range).
@@ -66,6 +82,12 @@ class RewardedVideoScript : public engine::Behaviour {
   private:
     engine::GameObject* LockButton(int n) const;
     void ShowBalance() const;
+    /// Puts the tapped item's picture and price, and the coins a video gives, on the popups.
+    void ShowItemOnPopups(const engine::GameObject& lock) const;
+    /// Shows `popup` and asks a screenshot run for a picture of it.
+    void Open(const engine::Ref<engine::GameObject>& popup, const char* moment) const;
+    /// Taps the item button that `lock` covers, as the player taps an unlocked item.
+    static void PutOn(engine::GameObject& lock);
     /// The button number whose price `selectedCoinValue` holds; -1 when none was read.
     int pricedButton_ = -1;
 };

@@ -27,6 +27,26 @@ class LockedItemsTest : public liveshow_test::LiveShowFixture {
         RunUntilNoAdCovers();
         Frames(5);
     }
+    /// The text of the label at `path` under popup `popup`'s card.
+    std::string CardText(const std::string& popup, const std::string& path) {
+        GameObject* card = Object(popup) ? Object(popup)->FindChild("Card") : nullptr;
+        GameObject* label = card ? card->FindChild(path) : nullptr;
+        Text* text = label ? label->GetComponent<Text>() : nullptr;
+        return text ? text->text : "<no label " + path + ">";
+    }
+    /// The picture popup `popup` shows of the item.
+    const engine::Sprite* CardPicture(const std::string& popup) {
+        GameObject* card = Object(popup) ? Object(popup)->FindChild("Card") : nullptr;
+        GameObject* picture = card ? card->FindChild("ItemSlot/ItemPicture") : nullptr;
+        Image* image = picture ? picture->GetComponent<Image>() : nullptr;
+        return image && image->color.a > 0 ? image->sprite.get() : nullptr;
+    }
+    /// The picture the customisation list shows for item button `item`.
+    const engine::Sprite* ItemPicture(const std::string& item) {
+        GameObject* picture = Object(item) ? Object(item)->FindChild("Picture") : nullptr;
+        Image* image = picture ? picture->GetComponent<Image>() : nullptr;
+        return image ? image->sprite.get() : nullptr;
+    }
     bool AnyPopup() {
         for (const char* p : {"CoinsPopup", "EnoughCoinsPopup", "videoAdPopUp", "NoInternetPopUp",
                               "RewardedVideoNotAvailablePopUp"})
@@ -55,8 +75,14 @@ TEST_F(LockedItemsTest, ItemAboveTheBalanceEarnsItsPriceByVideoThenBuysLeavingTh
     EXPECT_EQ(Object("ShopCoinsText")->GetComponent<Text>()->text, "250") << "a plain number";
     EXPECT_EQ(store().GetInt("UnlockedDressBtn2"), 0) << "the video pays coins, it does not buy";
 
-    ASSERT_TRUE(Press("UnlockedDressBtn2"));
+    // The coins are announced, and the announcement leads on to buying the same dress.
+    ASSERT_TRUE(Shown("CoinsReceivedPopUp"));
+    EXPECT_EQ(CardText("CoinsReceivedPopUp", "AmountRow/VideoCoinsText"), "+150");
+    ASSERT_TRUE(Press("CoinsReceivedContinueBtn"));
+    EXPECT_FALSE(Shown("CoinsReceivedPopUp"));
     ASSERT_TRUE(Shown("CoinsPopup"));
+    EXPECT_EQ(CardText("CoinsPopup", "AmountRow/PriceText"), "150");
+    EXPECT_EQ(CardPicture("CoinsPopup"), ItemPicture("DressBtn2"));
     ASSERT_TRUE(Press("YesPurchaseBtn"));
     EXPECT_EQ(Coins(), 100) << "where it was before the video";
     EXPECT_EQ(store().GetInt("UnlockedDressBtn2"), 1);
@@ -65,8 +91,96 @@ TEST_F(LockedItemsTest, ItemAboveTheBalanceEarnsItsPriceByVideoThenBuysLeavingTh
     EXPECT_EQ(disk.GetInt("UnlockedDressBtn2"), 1);
     EXPECT_FALSE(Shown("UnlockedDressBtn2"));
     EXPECT_FALSE(AnyPopup());
-    ASSERT_TRUE(Press("DressBtn2"));
-    EXPECT_EQ(store().GetInt("CharacterDress"), 2) << "a bought dress can be worn";
+    EXPECT_EQ(store().GetInt("CharacterDress"), 2) << "the bought dress is worn at once";
+    EXPECT_TRUE(Shown("Dress2"));
+}
+
+TEST_F(LockedItemsTest, ThePopupsShowTheTappedItemItsPriceAndTheCoinsAVideoGives) {
+    struct Case {
+        const char* item;  // the list button the lock covers
+        const char* tab;
+        int coins;
+        const char* popup;  // what the tap opens
+        const char* price;
+    };
+    const Case cases[] = {
+        {"DressBtn2", "DressupTab1", 1000, "CoinsPopup", "150"},
+        {"DressBtn4", "DressupTab1", 1000, "CoinsPopup", "500"},
+        {"HeadBtn4", "DressupTab2", 100, "EnoughCoinsPopup", "600"},
+        {"BodyBtn3", "DressupTab0", 100, "EnoughCoinsPopup", "350"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        OpenMenu({{"GameFirstTimePlay", 1}, {"PlayerCoins", c.coins}});
+        ASSERT_TRUE(Press("DressupPanalBtn"));
+        ASSERT_TRUE(Press(c.tab));
+        ASSERT_TRUE(Press(std::string("Unlocked") + c.item));
+        ASSERT_TRUE(Shown(c.popup));
+        EXPECT_EQ(CardText(c.popup, "AmountRow/PriceText"), c.price);
+        EXPECT_EQ(CardText(c.popup, "AmountRow/PriceText"),
+                  Object(std::string("Unlocked") + c.item)->GetComponentInChildren<Text>()->text)
+            << "the price the item's own label shows";
+        ASSERT_NE(ItemPicture(c.item), nullptr);
+        EXPECT_EQ(CardPicture(c.popup), ItemPicture(c.item)) << "the tapped item's own picture";
+        if (std::string(c.popup) == "EnoughCoinsPopup") {
+            ASSERT_TRUE(Press("WatchVideoBtn"));
+            ASSERT_TRUE(Shown("videoAdPopUp"));
+            EXPECT_EQ(CardText("videoAdPopUp", "AmountRow/VideoCoinsText"), std::string("+") + c.price)
+                << "a video gives the item's price";
+            EXPECT_EQ(CardPicture("videoAdPopUp"), ItemPicture(c.item));
+        }
+        session.reset();
+    }
+}
+
+TEST_F(LockedItemsTest, ABoughtItemIsPutOnAtOnceAsTappingAnUnlockedOneDoes) {
+    struct Case {
+        const char* lock;
+        const char* opener;
+        const char* tab;
+        const char* key;
+        int value;
+        const char* shownPart;  // the streamer's part that shows it, if any
+    };
+    const Case cases[] = {
+        {"UnlockedBgBtn3", "DecorationsPanalBtn", "DecorationTab0", "BgSprite", 3, nullptr},
+        {"UnlockedTableBtn2", "DecorationsPanalBtn", "DecorationTab1", "TableSprite", 2, nullptr},
+        {"UnlockedBodyBtn1", "DressupPanalBtn", "DressupTab0", "CharacterBodyColor", 1, "Body1"},
+        {"UnlockedDressBtn4", "DressupPanalBtn", "DressupTab1", "CharacterDress", 4, "Dress4"},
+        {"UnlockedHeadBtn2", "DressupPanalBtn", "DressupTab2", "CharacterHead", 2, "Head2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lock);
+        OpenMenu({{"GameFirstTimePlay", 1}, {"PlayerCoins", 1000}});
+        ASSERT_TRUE(Press(c.opener));
+        ASSERT_TRUE(Press(c.tab));
+        ASSERT_TRUE(Press(c.lock));
+        ASSERT_TRUE(Press("YesPurchaseBtn"));
+        ASSERT_EQ(store().GetInt(c.lock), 1);
+        EXPECT_EQ(store().GetInt(c.key), c.value) << "stored as the chosen one";
+        if (c.shownPart) {
+            EXPECT_TRUE(Shown(c.shownPart)) << "the streamer wears it";
+        }
+        Frames(120);  // a new background's reveal plays out
+        session.reset();
+        StartGame();
+        ASSERT_TRUE(RunUntilScene("0_MainMenu"));
+        EXPECT_EQ(store().GetInt(c.key), c.value) << "still chosen after a restart";
+        session.reset();
+    }
+}
+
+TEST_F(LockedItemsTest, DecliningTheBuyAfterTheCoinsArrivedKeepsThemAndTheItemStaysBuyable) {
+    OpenDresses(100);
+    ASSERT_TRUE(Press("UnlockedDressBtn2"));
+    ASSERT_TRUE(Press("WatchVideoBtn"));
+    WatchVideo();
+    ASSERT_TRUE(Press("CoinsReceivedContinueBtn"));
+    ASSERT_TRUE(Press("NoPurchaseBtn"));
+    EXPECT_EQ(Coins(), 250) << "the coins earned stay";
+    EXPECT_EQ(store().GetInt("CharacterDress"), 0);
+    ASSERT_TRUE(Press("UnlockedDressBtn2"));
+    EXPECT_TRUE(Shown("CoinsPopup")) << "now the coins cover it";
 }
 
 TEST_F(LockedItemsTest, APurchaseIsOnDiskBeforeTheNextFrame) {
