@@ -367,6 +367,7 @@ bool BotPlayer::PlayGuidedStation(StationFrame& frame) {
             if (variants.empty()) continue;
             Button& choice = *variants[std::uniform_int_distribution<size_t>(0, variants.size() - 1)(rng_)];
             if (hint.kind == bot::HintGesture::Kind::Drag) {
+                dragPanels_.insert(panel->name);
                 if (auto step = bot::DragFromButton(choice)) {
                     StartGuided(*step, key);
                     return true;
@@ -388,10 +389,22 @@ bool BotPlayer::PlayGuidedStation(StationFrame& frame) {
             Tap(*bot::TapPoint(*next), "Next");
             return true;
         }
-    // A panel open with its variants and no hand over it: a newcomer presses one.
+    // A panel open with its variants and no hand over it: a newcomer presses one, or,
+    // where the panel's hand showed its pieces dragged out, drags another one out while
+    // the screen shows where it lands.
+    for (const Ref<GameObject>& panel : frame.panels)
+        if (panel && panel->activeInHierarchy() && dragPanels_.count(panel->name))
+            for (Button* b : PressableVariants(*panel)) {
+                const std::string key = labels + b->gameObject().name;
+                if (attempts_[key] >= options_.retries) continue;
+                if (auto step = bot::DragFromButton(*b)) {
+                    StartGuided(*step, key);
+                    return true;
+                }
+            }
     if (pressedOnStep_ != labels)
         for (const Ref<GameObject>& panel : frame.panels)
-            if (panel && panel->activeInHierarchy()) {
+            if (panel && panel->activeInHierarchy() && !dragPanels_.count(panel->name)) {
                 std::vector<Button*> variants = PressableVariants(*panel);
                 if (variants.empty()) continue;
                 Button& choice = *variants[std::uniform_int_distribution<size_t>(0, variants.size() - 1)(rng_)];

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <random>
 #include <string>
@@ -151,6 +152,7 @@ private:
     bot::BotPlan guidedPlan_;
     std::map<std::string, int> attempts_;
     std::string pressedOnStep_;
+    std::set<std::string> dragPanels_;  // panels whose hint showed a drag out of their buttons
     bool catchToldOf_ = false;
     double lastSeen_ = 0;
     bool stuck_ = false;

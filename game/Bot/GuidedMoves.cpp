@@ -78,12 +78,23 @@ std::optional<PlanStep> MoveForWorldHint(const HintGesture& hint) {
     for (Vec2 p : hint.path)
         if (Vec2::Distance(World(p), press) > Vec2::Distance(far, press)) far = World(p);
     const Vec2 end = World(hint.path.back());
+    // A hand sliding something to and fro may start beside it: what it holds lies on its
+    // way (a key or halfway between two).
+    Vec2 grab = press;
+    for (size_t i = 0; !object && i < hint.path.size(); ++i)
+        for (Vec2 p : {World(hint.path[i]), i + 1 < hint.path.size() ? (World(hint.path[i]) + World(hint.path[i + 1])) * 0.5f
+                                                                     : World(hint.path[i])})
+            if ((object = TouchableNear(p))) {
+                grab = p;
+                break;
+            }
     if (!object)
         return PlanStep{.kind = Kind::Swipe, .from = press, .to = far, .seconds = kSwipeSeconds,
                         .giveUpSeconds = kGuidedGiveUpSeconds};
     const Vec2 at = object->transform().position().xy();
     if (hint.loops)
-        return PlanStep{.kind = Kind::DragAlongRail, .object = object->name, .from = at, .to = at + (far - press),
+        return PlanStep{.kind = Kind::DragAlongRail, .object = object->name, .from = at + (press - grab),
+                        .to = at + (far - grab),
                         .giveUpSeconds = kGuidedGiveUpSeconds};
     // A stroke that turns (more than one leg) over a paint canvas paints it.
     if (hint.path.size() >= 3)
