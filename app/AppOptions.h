@@ -13,6 +13,8 @@ struct AppOptions {
     bool headless = false;
     int frames = 0;
     bool autoplay = false;
+    /// With autoplay: the bot plays the stations only from the hints and buttons on the screen.
+    bool guided = false;
     int rounds = 1;
     std::filesystem::path screenshotDir;
     std::filesystem::path dataDir;

@@ -95,7 +95,8 @@ int RunGame(const AppOptions& o) {
         BotPlayer::Options bo{.seed = o.seed,
                               .menuErrands = {.spinWheel = o.botSpinWheel, .buyItems = o.botBuy},
                               .claimDailyReward = o.claimDailyReward,
-                              .changesOfMind = o.botChangesOfMind};
+                              .changesOfMind = o.botChangesOfMind,
+                              .guided = o.guided};
         bo.touch = [&screen](const engine::InputEvent& e) { screen.Touch(e); };
         bo.adCloseButton = [&screen] { return screen.CloseButton().Center(); };
         bot = std::make_unique<BotPlayer>(session.engine(), bo);
@@ -169,6 +170,10 @@ int RunGame(const AppOptions& o) {
                 session.Frame(kFrame);
                 camera.AfterFrame(screen, AdCovers(session));
             }
+            break;
+        }
+        if (bot && bot->Stuck()) {
+            status = 2;
             break;
         }
         if (bot && session.engine().time().realNow > autoplayLimit) {

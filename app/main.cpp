@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "Run without a window");
     cli.add_option("--frames", o.frames, "Stop after this many frames (0: run until quit)");
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play through the real input path");
+    cli.add_flag("--guided", o.guided,
+                 "With --autoplay: play the stations only from what the screen shows (hint hands, buttons, "
+                 "labels); give up when nothing shows for 10 s");
     cli.add_option("--rounds", o.rounds, "Rounds for the bot to play");
     cli.add_option("--screenshots", o.screenshotDir, "Write a picture of every scene into this folder");
     cli.add_option("--data-dir", o.dataDir, "Where the player's progress and the log (sizzle.log) live");

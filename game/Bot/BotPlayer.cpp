@@ -6,7 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
+#include "game/Bot/GuidedMoves.h"
+#include "game/Bot/HintReader.h"
 #include "game/Bot/ScreenLocator.h"
+#include "game/SceneData/MenuKit.h"
 #include "game/ConsentFormView.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/SceneNames.h"
@@ -63,7 +66,9 @@ Collider* Reaching(const EatingFoodDrag& drag, BitesHandler* bites) {
 BotPlayer::BotPlayer(Engine& engine, Options options)
     : engine_(engine), options_(std::move(options)), rng_(options_.seed), hands_(engine),
       errands_(options_.menuErrands) {
-    if (!options_.planFor)
+    // The guided player knows no plan: what it does comes from the screen.
+    if (options_.guided) options_.planFor = nullptr;
+    else if (!options_.planFor)
         options_.planFor = [](const std::string& scene) -> const bot::BotPlan* {
             const Dish* dish = FindDishByStation(scene);
             return dish ? &dish->botPlan : nullptr;
@@ -79,6 +84,7 @@ void BotPlayer::Tap(Vec2 screen, const std::string& what) {
     pending_.push_back({Kind::PointerUp, 0, screen});
     doing_ = "tap " + what;
     spdlog::debug("Bot: {}", doing_);
+    lastSeen_ = engine_.time().scaledNow;
     Think();
 }
 
@@ -110,6 +116,10 @@ void BotPlayer::OnSceneChanged(const std::string& scene) {
     holding_ = false;
     placedStep_ = chosenVariant_ = mindStep_ = -1;
     dailyClaimedAt_ = -1;
+    attempts_.clear();
+    pressedOnStep_.clear();
+    catchToldOf_ = false;
+    lastSeen_ = engine_.time().scaledNow;
     hands_.Begin(options_.planFor ? options_.planFor(scene) : nullptr);
     errands_.Begin();
     // A new scene needs a moment to lay itself out, as a player's eyes do.
@@ -117,6 +127,7 @@ void BotPlayer::OnSceneChanged(const std::string& scene) {
 }
 
 void BotPlayer::Step() {
+    if (stuck_) return;
     if (engine_.ActiveSceneName() != scene_) OnSceneChanged(engine_.ActiveSceneName());
     if (!pending_.empty()) {
         if (options_.touch) options_.touch(pending_.front());
@@ -125,16 +136,22 @@ void BotPlayer::Step() {
         return;
     }
     if (holding_) {
+        lastSeen_ = engine_.time().scaledNow;
         HoldDish();
         return;
     }
     // A hands-on step under way gets every frame, as a finger on the screen would.
     if (hands_.Running()) {
+        lastSeen_ = engine_.time().scaledNow;
         if (hands_.Step() == HandsOnPlayer::Result::Finished) Think();
         doing_ = hands_.Doing();
         return;
     }
-    if (Busy() || DealWithAd()) return;
+    if (Busy() || DealWithAd()) {
+        // An ad over the screen is no station showing nothing.
+        if (AdCoversScreen()) lastSeen_ = engine_.time().scaledNow;
+        return;
+    }
     if (PressNamed({ConsentFormView::kAcceptButton}, "", "accept the consent form")) return;
     if (PlayDailyReward()) return;
     if (hands_.Ready()) {
@@ -149,11 +166,13 @@ void BotPlayer::Step() {
     } else if (scene_ == scenes::LiveScreen) {
         PressNamed({"MakeBtnActive", "MakeBtn"}, "make", "make");
     } else if (StationFrame* frame = StationFrame::Playing()) {
-        PlayStation(*frame);
+        if (!options_.guided) PlayStation(*frame);
+        else if (!PlayGuidedStation(*frame)) WatchForStuck();
     } else if (scene_ == scenes::FinalScene) {
         PressNamed({"GoLiveBtn"}, "", "go live with the dish");
     } else if (scene_ == scenes::FinalLiveScreen) {
         PlayFinalLiveScreen();
+        if (options_.guided && pending_.empty() && !holding_) WatchForStuck();
     }
 }
 
@@ -254,6 +273,146 @@ bool BotPlayer::ChangeMind(StationFrame& frame, const std::vector<Button*>& butt
     placedStep_ = frame.step();
     if (stationsWork) hands_.RewindTo(planAtChoice_);
     return true;
+}
+
+namespace {
+
+/// The step's title as the station's label shows it (without its place), else the
+/// sub-title, else empty.
+std::string ShownStep(const StationFrame& frame) {
+    for (const Ref<Text>* label : {&frame.stepLabel, &frame.phaseLabel})
+        if (Text* t = label->Get(); t && t->gameObject().activeInHierarchy() && !t->text.empty())
+            return t->text.substr(0, t->text.find(" \u00b7 "));
+    return "";
+}
+
+/// The whole of what the labels say now: a new title or sub-title is a new step.
+std::string ShownLabels(const StationFrame& frame) {
+    std::string out;
+    for (const Ref<Text>* label : {&frame.stepLabel, &frame.phaseLabel})
+        if (Text* t = label->Get(); t && t->gameObject().activeInHierarchy()) out += t->text + "|";
+    return out;
+}
+
+/// The variants of the step panel `panel` that a tap would press now (its buttons are
+/// named after it: panel name + "Btn" + variant).
+std::vector<Button*> PressableVariants(const GameObject& panel) {
+    std::vector<Button*> out;
+    const std::string prefix = panel.name + "Btn";
+    for (Button* b : panel.GetComponentsInChildren<Button>())
+        if (b->gameObject().name.rfind(prefix, 0) == 0 && bot::TapPoint(*b)) out.push_back(b);
+    return out;
+}
+
+}  // namespace
+
+void BotPlayer::WatchForStuck() {
+    const double now = engine_.time().scaledNow;
+    if (now - lastSeen_ < options_.stuckSeconds) return;
+    StationFrame* frame = StationFrame::Playing();
+    std::string step = frame ? ShownStep(*frame) : "";
+    if (step.empty()) step = frame ? "its work area" : doing_.empty() ? "its start" : "after: " + doing_;
+    spdlog::error("Guided player is stuck in {} at {} (no hint)", scene_, step);
+    stuck_ = true;
+    doing_ = "stuck";
+}
+
+void BotPlayer::StartGuided(const bot::PlanStep& step, const std::string& key) {
+    ++attempts_[key];
+    guidedPlan_ = {step};
+    hands_.Begin(&guidedPlan_);
+    lastSeen_ = engine_.time().scaledNow;
+    if (hands_.Ready()) hands_.Step();
+    doing_ = hands_.Doing();
+}
+
+bool BotPlayer::PressPopupButton() {
+    for (GameObject* layer : GameObject::FindGameObjectsWithTag(kit::kPopupTag)) {
+        if (!layer->activeInHierarchy()) continue;
+        for (Button* b : layer->GetComponentsInChildren<Button>()) {
+            auto point = bot::TapPoint(*b);
+            if (!point) continue;
+            // The one game shown without a hand: the popup's words say how it is played.
+            for (Text* t : layer->GetComponentsInChildren<Text>())
+                if (t->text.find("Slide the basket and catch") != std::string::npos) catchToldOf_ = true;
+            Tap(*point, "popup button " + b->gameObject().name);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BotPlayer::PlayGuidedStation(StationFrame& frame) {
+    if (hands_.Ready()) {
+        hands_.Step();
+        return true;
+    }
+    const std::string labels = ShownLabels(frame);
+    if (PressPopupButton()) return true;
+    // The catch game the popup told of: the basket slides under whatever falls.
+    if (catchToldOf_)
+        if (GameObject* basket = GameObject::Find("Basket"); basket && basket->activeInHierarchy()) {
+            catchToldOf_ = false;
+            StartGuided({.kind = bot::PlanStep::Kind::SteerBasket, .object = "Basket", .target = "Vegitable",
+                         .until = "MiniGamePanal", .giveUpSeconds = 120},
+                        labels + "catch");
+            return true;
+        }
+    for (const bot::HintGesture& hint : bot::VisibleHints()) {
+        const std::string key = labels + hint.clip;
+        if (attempts_[key] >= options_.retries) continue;  // that move did not work: look elsewhere
+        if (hint.onCanvas) {
+            GameObject* panel = hint.hint ? hint.hint->parent() : nullptr;
+            std::vector<Button*> variants = panel ? PressableVariants(*panel) : std::vector<Button*>{};
+            if (variants.empty()) continue;
+            Button& choice = *variants[std::uniform_int_distribution<size_t>(0, variants.size() - 1)(rng_)];
+            if (hint.kind == bot::HintGesture::Kind::Drag) {
+                dragPanels_.insert(panel->name);
+                if (auto step = bot::DragFromButton(choice)) {
+                    StartGuided(*step, key);
+                    return true;
+                }
+                continue;
+            }
+            ++attempts_[key];
+            pressedOnStep_ = labels;
+            Tap(*bot::TapPoint(choice), "the hinted variant " + choice.gameObject().name);
+            return true;
+        }
+        if (auto step = bot::MoveForWorldHint(hint)) {
+            StartGuided(*step, key);
+            return true;
+        }
+    }
+    if (frame.nextButton)
+        if (auto* next = frame.nextButton->GetComponent<Button>(); next && bot::TapPoint(*next)) {
+            Tap(*bot::TapPoint(*next), "Next");
+            return true;
+        }
+    // A panel open with its variants and no hand over it: a newcomer presses one, or,
+    // where the panel's hand showed its pieces dragged out, drags another one out while
+    // the screen shows where it lands.
+    for (const Ref<GameObject>& panel : frame.panels)
+        if (panel && panel->activeInHierarchy() && dragPanels_.count(panel->name))
+            for (Button* b : PressableVariants(*panel)) {
+                const std::string key = labels + b->gameObject().name;
+                if (attempts_[key] >= options_.retries) continue;
+                if (auto step = bot::DragFromButton(*b)) {
+                    StartGuided(*step, key);
+                    return true;
+                }
+            }
+    if (pressedOnStep_ != labels)
+        for (const Ref<GameObject>& panel : frame.panels)
+            if (panel && panel->activeInHierarchy() && !dragPanels_.count(panel->name)) {
+                std::vector<Button*> variants = PressableVariants(*panel);
+                if (variants.empty()) continue;
+                Button& choice = *variants[std::uniform_int_distribution<size_t>(0, variants.size() - 1)(rng_)];
+                pressedOnStep_ = labels;
+                Tap(*bot::TapPoint(choice), "variant " + choice.gameObject().name);
+                return true;
+            }
+    return false;
 }
 
 void BotPlayer::PlayFinalLiveScreen() {

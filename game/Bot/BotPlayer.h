@@ -3,6 +3,8 @@
 
 #include <deque>
 #include <functional>
+#include <map>
+#include <set>
 #include <optional>
 #include <random>
 #include <string>
@@ -64,6 +66,15 @@ public:
         /// straight after the first press and then each time the step is ready (a sauce is
         /// painted again after each new choice). 0: one choice a step.
         int changesOfMind = 0;
+        /// Plays the stations as a newcomer does, from the screen alone (game/Bot/HintReader):
+        /// the hint hand's gesture on what it points at, a panel's enabled variants, Next and
+        /// popups' buttons, never a plan (planFor is not used). When a station or the final
+        /// live screen shows nothing to do for `stuckSeconds` of game time, or only a hint
+        /// whose move failed `retries` times, it logs "Guided player is stuck in SCENE at
+        /// STEP (no hint)" and stops (Stuck()).
+        bool guided = false;
+        float stuckSeconds = 10;
+        int retries = 3;
     };
 
     explicit BotPlayer(engine::Engine& engine) : BotPlayer(engine, Options{}) {}
@@ -82,6 +93,8 @@ public:
     bool ErrandsDone() const { return errands_.Done(); }
     /// Hands-on steps of the running scene's plan finished so far.
     size_t PlanStepsDone() const { return hands_.StepsDone(); }
+    /// The guided player found nothing to do and gave up; it touches nothing from then on.
+    bool Stuck() const { return stuck_; }
 
 private:
     void OnSceneChanged(const std::string& scene);
@@ -94,6 +107,14 @@ private:
     /// Presses another variant of the step instead of confirming; true when it did.
     bool ChangeMind(StationFrame& frame, const std::vector<engine::Button*>& buttons, bool ready);
     void PlayFinalLiveScreen();
+    /// Guided: one look at the station; true when it found something to do.
+    bool PlayGuidedStation(StationFrame& frame);
+    /// Guided: presses a button of an open popup (Ready, OK); true when it did.
+    bool PressPopupButton();
+    /// Guided: plays `step` with the hands-on finger, counted as an attempt of `key`.
+    void StartGuided(const bot::PlanStep& step, const std::string& key);
+    /// Guided: nothing to do was seen now; gives up once that has lasted too long.
+    void WatchForStuck();
     /// True when the daily reward popup is open and took this look.
     bool PlayDailyReward();
     void HoldDish();
@@ -124,6 +145,17 @@ private:
     int changesLeft_ = 0;
     bool quickChange_ = false;
     size_t planAtChoice_ = 0;
+
+    // Guided: the one-step plan read from a hint, tries per hint and step, the step's
+    // title when a variant was last pressed, the catch game the popup told of, the game
+    // time something to do was last seen.
+    bot::BotPlan guidedPlan_;
+    std::map<std::string, int> attempts_;
+    std::string pressedOnStep_;
+    std::set<std::string> dragPanels_;  // panels whose hint showed a drag out of their buttons
+    bool catchToldOf_ = false;
+    double lastSeen_ = 0;
+    bool stuck_ = false;
 
     // Final live screen: the finger holding the dish.
     bool holding_ = false;

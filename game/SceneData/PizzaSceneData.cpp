@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QuadRenderer.h"
 #include "game/Masking/Scripts/Masking.h"
+#include "game/SceneData/MenuKit.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/StationKit.h"
@@ -272,6 +273,7 @@ void BuildCatchGame(PizzaMaking& station) {
 GameObject& Popup(GameObject& canvas, const std::string& name, const std::string& title, const std::string& line,
                   const std::string& buttonName, const std::string& label, const std::function<void()>& onPress) {
     auto& card = kit::MakeImage(canvas, name, Pic("3_Pizza/Popup"), {0, 150}, {860, 760});
+    card.gameObject().tag = kit::kPopupTag;
     kit::MakeText(card.gameObject(), "Title", title, {0, 230}, {780, 120}, 72, Color::Hex(0x7A2E12)).bold = true;
     kit::MakeText(card.gameObject(), "Line", line, {0, 40}, {760, 200}, 46, Color::Hex(0x5A3A20));
     kit::MakeButton(card.gameObject(), buttonName, Pic("UI/Station/NextBtn"), {0, -230}, {360, 150}, label,
