@@ -21,28 +21,38 @@ struct Fault {
     std::function<void(const fs::path& folder)> end;
 };
 
+/// The folder made read-only, with file modes obeyed even where the tests run as root.
+Fault ReadOnlyFolder(std::optional<ObeyFileModes>& obey) {
+    return {"folder read-only",
+            [&obey](const fs::path& folder) {
+                obey.emplace();
+                fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+                return !CanCreateIn(folder);
+            },
+            [&obey](const fs::path& folder) {
+                fs::permissions(folder, fs::perms::owner_all);
+                obey.reset();
+            }};
+}
+
+/// A disk that takes only `bytes` more.
+Fault DiskFullAfter(std::optional<DiskFull>& full, size_t bytes) {
+    return {"disk full",
+            [&full, bytes](const fs::path&) {
+                full.emplace(bytes);
+                return true;
+            },
+            [&full](const fs::path&) { full.reset(); }};
+}
+
 TEST(SettingsStoreSaveFailure, FailedSaveKeepsValuesAndALaterSaveWritesThem) {
     std::optional<ObeyFileModes> obey;
     std::optional<DiskFull> full;
     const std::vector<Fault> faults = {
         {"folder removed", [](const fs::path& folder) { return fs::remove_all(folder) > 0; },
          [](const fs::path& folder) { fs::create_directories(folder); }},
-        {"folder read-only",
-         [&](const fs::path& folder) {
-             obey.emplace();
-             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-             return !CanCreateIn(folder);
-         },
-         [&](const fs::path& folder) {
-             fs::permissions(folder, fs::perms::owner_all);
-             obey.reset();
-         }},
-        {"disk full",
-         [&](const fs::path&) {
-             full.emplace(32 * 1024);
-             return true;
-         },
-         [&](const fs::path&) { full.reset(); }},
+        ReadOnlyFolder(obey),
+        DiskFullAfter(full, 32 * 1024),
     };
     // Bigger than the disk-full limit, so that fault really stops the write.
     const std::string bigValue(100'000, 'q');
@@ -123,22 +133,8 @@ TEST(SettingsStoreSaveFailure, AStoreThatCannotBeCreatedYetIsANewGameNotAnUnread
     std::optional<ObeyFileModes> obey;
     std::optional<DiskFull> full;
     const std::vector<Fault> faults = {
-        {"disk full",
-         [&](const fs::path&) {
-             full.emplace(0);
-             return true;
-         },
-         [&](const fs::path&) { full.reset(); }},
-        {"folder read-only",
-         [&](const fs::path& folder) {
-             obey.emplace();
-             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-             return !CanCreateIn(folder);
-         },
-         [&](const fs::path& folder) {
-             fs::permissions(folder, fs::perms::owner_all);
-             obey.reset();
-         }},
+        DiskFullAfter(full, 0),
+        ReadOnlyFolder(obey),
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
