@@ -38,8 +38,7 @@ struct GlassShape {
 const GlassShape kGlasses[] = {
     {{2.2f, 3.0f}, 2.3f}, {{2.3f, 2.9f}, 2.2f}, {{2.1f, 3.0f}, 2.3f}, {{2.4f, 2.8f}, 2.1f}, {{2.0f, 4.2f}, 3.4f},
 };
-/// Where every glass waits: standing on the table's top.
-constexpr Vec3 kGlassAt{0, kTableTop - kTableTopDepth * 0.6f, 0};
+constexpr Vec3 kGlassAt = JuiceScene::kGlassAt;
 /// The juicer's stream: where it leaves the tap, its speed down and its pull.
 constexpr float kStreamStartY = JuiceScene::kJuicerPouring.y - 2.4f, kStreamSpeed = 5, kStreamGravity = 12;
 /// The stream's drops live until they reach the floor of a glass whose floor is `floorY`

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/Scripts/6_JuiceScene/PieceTemplate.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
+#include "game/Scripts/Utils/RoomVariants.h"
 #include "game/Scripts/Utils/HeldPiece.h"
 
 namespace sizzle {
@@ -99,10 +100,13 @@ public:
     static constexpr float kJuicerSpeed = 50;
     static constexpr float kTapOpen = 39.4f, kTapClosed = 103.233f;
     static constexpr float kFillSeconds = 1.5f, kStreamSeconds = 1.35f;
-    /// Where the glass is shaken (the tall last glass stands lower) and where it waits
-    /// for its straw.
+    /// Where every glass waits, standing on the table's top (a glass's origin is the middle
+    /// of its base).
+    static constexpr engine::Vec3 kGlassAt{0, kTableTop - kTableTopDepth * 0.6f, 0};
+    /// Where the glass is shaken (the tall last glass stands lower), and where it stands
+    /// again for its straw: back on the table where it waited, not down in front of it.
     static constexpr engine::Vec3 kShakeAt{0, -2.03f, 0}, kTallShakeAt{0, -2.95f, 0};
-    static constexpr engine::Vec3 kStrawAt{0, -3.54f, 0};
+    static constexpr engine::Vec3 kStrawAt = kGlassAt;
 
     /// The shake panel's arrows, shown while swipes shake the glass.
     static constexpr char kShakeArrows[] = "ShakeArrows";

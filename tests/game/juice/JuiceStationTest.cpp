@@ -277,7 +277,11 @@ TEST_F(JuiceStationTest, EachGlassIsShakenAroundItsOwnPlaceAndNextFollowsEverySh
         Swipe({300, 0});
         EXPECT_FALSE(juice->shakeDetector->isShaking) << "a swipe while the glass goes down for its straw does not stop it";
         Run(0.6f);
-        EXPECT_EQ(glass.transform().position(), Vec3(0, -3.54f, 0)) << "down for its straw";
+        // Down for its straw: standing on the table's top where it waited, its base not down
+        // in front of the table.
+        EXPECT_EQ(glass.transform().position(), JuiceScene::kGlassAt) << "glass " << c.glass;
+        EXPECT_LE(glass.transform().position().y, kTableTop);
+        EXPECT_GE(glass.transform().position().y, kTableTop - kTableTopDepth);
         EXPECT_FALSE(juice->shakeDetector->canDetectSwipe);
         EXPECT_TRUE(Shown(juice->JuiceUIPanals[6]));
         TearDown();  // the next glass in a fresh game
