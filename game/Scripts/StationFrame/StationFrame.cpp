@@ -27,6 +27,15 @@ void PlayEffect(const AudioClipPtr& clip) {
     if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(clip);
 }
 
+/// A header label says `text` on its backing plate, which is the object shown or hidden
+/// (hidden too while there is nothing to say).
+void ShowOnPlate(Text* label, std::string text, bool shown) {
+    if (!label) return;
+    label->text = std::move(text);
+    Transform* plate = label->transform().parent();
+    (plate ? plate->gameObject() : label->gameObject()).SetActive(shown && !label->text.empty());
+}
+
 }  // namespace
 
 void PlayClip(GameObject* object, const std::string& clip) {
@@ -112,13 +121,7 @@ std::string StationFrame::PhaseLabelText() const {
     return phase && phase->title ? phase->title : "";
 }
 
-void StationFrame::ShowPhaseLabel(bool shown) const {
-    Text* label = phaseLabel.Get();
-    if (!label) return;
-    label->text = PhaseLabelText();
-    Transform* plate = label->transform().parent();
-    (plate ? plate->gameObject() : label->gameObject()).SetActive(shown && !label->text.empty());
-}
+void StationFrame::ShowPhaseLabel(bool shown) const { ShowOnPlate(phaseLabel.Get(), PhaseLabelText(), shown); }
 
 std::string StationFrame::StepLabelText() const {
     const char* title = Step().title;
@@ -126,14 +129,7 @@ std::string StationFrame::StepLabelText() const {
     return fmt::format("{} \u00b7 {}/{}", title, step_ + 1, stepCount_);
 }
 
-void StationFrame::ShowStepLabel(bool shown) const {
-    Text* label = stepLabel.Get();
-    if (!label) return;
-    label->text = StepLabelText();
-    // The label sits on its backing plate, which is the object shown or hidden.
-    Transform* plate = label->transform().parent();
-    (plate ? plate->gameObject() : label->gameObject()).SetActive(shown && !label->text.empty());
-}
+void StationFrame::ShowStepLabel(bool shown) const { ShowOnPlate(stepLabel.Get(), StepLabelText(), shown); }
 
 void StationFrame::StepReached() {
     phase_ = kNoIndex;
