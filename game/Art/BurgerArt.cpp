@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/Art/ArtCatalogue.h"
+#include "game/Art/HandArt.h"
 
 namespace sizzle {
 
@@ -152,10 +153,10 @@ void RegisterFrameUi() {
         p.RoundRect({0, 6, 150, 60}, 28, Color::Hex(0x1B5E20));
         p.RoundRect({0, 0, 150, 58}, 28, Color::Hex(0x2E7D32));
     }});
-    RegisterDrawing("UI/Station/Hand", {96, 96, 100, [](Painter& p, int) {
+    RegisterDrawing("UI/Station/Hand", {kHandSide, kHandSide, kHandPixelsPerUnit, [](Painter& p, int) {
         p.RoundRect({30, 4, 22, 60}, 11, Color::Hex(0xFFD7B5));
         p.RoundRect({22, 40, 60, 50}, 20, Color::Hex(0xFFD7B5));
-        p.Ring({41, 12}, 10, 3, Color::Hex(0xC98F6B));
+        p.Ring({kHandFingertipPixel.x, kHandFingertipPixel.y}, 10, 3, Color::Hex(0xC98F6B));
     }});
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Art/HandArt.h"
 #include "game/Bot/ScreenLocator.h"
 
 namespace sizzle::bot {
@@ -17,8 +18,7 @@ using namespace engine;
 
 namespace {
 
-/// Where the hand picture's fingertip is, from its centre, as a share of its size (y up).
-constexpr Vec2 kFingertip{-0.07f, 0.42f};
+constexpr Vec2 kFingertip = kHandFingertip;
 /// Travel below this share of the screen height is a finger dipping, not a drag.
 constexpr float kTapTravel = 0.06f;
 /// A key the finger rests on at least this long (game seconds) makes a dip a hold.

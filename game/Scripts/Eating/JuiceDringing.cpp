@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
+#include "game/Art/HandArt.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/Utils/GameManager.h"
@@ -30,8 +31,9 @@ Vec2 Centre(const Collider& c) {
     return corners.empty() ? Vec2{} : sum / static_cast<float>(corners.size());
 }
 
-/// Where the hint hand's fingertip is drawn, from the middle of "UI/Station/Hand".
-constexpr Vec2 kFingertip{-0.07f, 0.36f};
+/// Where the hint hand's fingertip is drawn, from its middle, in world units (the hand at
+/// its own size).
+constexpr Vec2 kFingertip{kHandFingertip.x * kHandWorldSide, kHandFingertip.y * kHandWorldSide};
 
 }  // namespace
 
