@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "game/Scripts/Channel/ChannelRound.h"
 #include "game/Scripts/LoadingScene.h"
 #include "game/Scripts/Utils/CameraPropertiesCheck.h"
 #include "game/Scripts/Utils/GameManager.h"
@@ -27,6 +28,7 @@ void ResetGameStatics() {
     LoadingScene::PreviousSceneName.clear();
     CameraPropertiesCheck::cameraSize = 0;
     GameManager::Reset();
+    ChannelRound::Reset();
 }
 
 }  // namespace sizzle

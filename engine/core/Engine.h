@@ -81,6 +81,9 @@ public:
     bool IsAway() const { return awayReasons_ != 0; }
     /// True while `reason` holds (SetFocus alone sets no reason).
     bool IsAwayFor(AwayReason reason) const { return (awayReasons_ & static_cast<unsigned>(reason)) != 0; }
+    /// How often `reason` has begun since the engine was made (a reason begun while it
+    /// already held is not counted again).
+    unsigned TimesAway(AwayReason reason) const { return reason == AwayReason::Window ? windowTrips_ : coveredTrips_; }
     void NotifyQuit();
 
     // ---- Systems ----
@@ -163,6 +166,7 @@ private:
 
     Backend& backend_;
     unsigned awayReasons_ = 0;
+    unsigned windowTrips_ = 0, coveredTrips_ = 0;
     TimeState time_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;

@@ -19,8 +19,6 @@ using P = AnimTrack::Property;
 
 namespace {
 
-/// Variants per step, numbered 1..kVariants: two strip pages of four buttons.
-constexpr int kVariants = 6;
 constexpr Vec3 kBurgerAt{0, -2.2f, 0};
 
 /// A layer drops onto the stack from above and squashes as it lands.
@@ -93,7 +91,7 @@ void BuildBurgerScene(Scene&) {
     for (const BurgerStep& row : BurgerSteps()) {
         auto press = row.press;
         StepPanel panel = kit::BuildStepPanel(
-            canvas, row.step, 1, kVariants, [station, press](int n) { if (station) (station.Get()->*press)(n); },
+            canvas, row.step, row.step.firstVariant, row.step.variants, [station, press](int n) { if (station) (station.Get()->*press)(n); },
             [station] { if (station) station->MoveLeft(); }, [station] { if (station) station->MoveRight(); });
         kit::AddToFrame(burgerScene.frame, panel);
         for (Button* b : panel.buttons) burgerScene.AllUiButtons.emplace_back(b);

@@ -213,8 +213,8 @@ void BuildJuiceScene(Scene&) {
     for (const Color& c : kJuices) juiceScene.JucieColor.push_back(c);
     const JuiceStep& iceRow = JuiceSteps()[kIceRow];
     const JuiceStep& fruitRow = JuiceSteps()[kFruitRow];
-    for (int n = 0; n < iceRow.variants; ++n) juiceScene.IcePrefab.push_back(Ice(n));
-    for (int n = 0; n < fruitRow.variants; ++n) juiceScene.FruitsPrefab.push_back(Fruit(n));
+    for (int n = 0; n < iceRow.step.variants; ++n) juiceScene.IcePrefab.push_back(Ice(n));
+    for (int n = 0; n < fruitRow.step.variants; ++n) juiceScene.FruitsPrefab.push_back(Fruit(n));
     for (auto& g : juiceScene.MainGlass) {
         juiceScene.GlassCover.emplace_back(g->FindChild("Cover")->GetComponent<SpriteRenderer>());
         juiceScene.Stickers.emplace_back(g->FindChild("Sticker")->GetComponent<SpriteRenderer>());
@@ -244,7 +244,7 @@ void BuildJuiceScene(Scene&) {
         if (row.step.panel == kNoIndex) continue;
         auto press = row.press;
         StepPanel panel = kit::BuildStepPanel(
-            canvas, row.step, row.firstVariant, row.variants,
+            canvas, row.step, row.step.firstVariant, row.step.variants,
             [station, press](int n) {
                 if (station && press) (station.Get()->*press)(n);
             },
@@ -254,7 +254,7 @@ void BuildJuiceScene(Scene&) {
         for (Button* b : panel.buttons) group.emplace_back(b);
         for (size_t i = 0; i < panel.buttons.size(); ++i) {
             Button* b = panel.buttons[i];
-            const int variant = row.firstVariant + static_cast<int>(i);
+            const int variant = row.step.firstVariant + static_cast<int>(i);
             if (row.input == JuiceInput::Drag) {
                 auto& hooks = b->gameObject().AddComponent<PointerHooks>();
                 hooks.onDown = [station, variant] { if (station) station->PointerDownPress(variant); };

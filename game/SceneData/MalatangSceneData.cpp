@@ -1,4 +1,5 @@
 // The malatang station as authored: the stove with its pot, knob and fire, the jug, sauce jar and chilli shaker, the vegetables, the spoon, the bowl and two step panels.
+#include <cassert>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,6 @@ namespace {
 /// The vegetable buttons, in strip order (the number a button passes is its index).
 constexpr const char* kVegeNames[] = {"BokChoy", "Mushroom", "Tofu", "LotusRoot", "FishBall", "Noodles", "Broccoli"};
 constexpr int kVegeCount = static_cast<int>(std::size(kVegeNames));
-/// Bowl colours 1..kBowlColours: two strip pages.
-constexpr int kBowlColours = 6;
 
 // Drawing orders, back to front.
 constexpr int kStoveOrder = 26, kFireOrder = 27, kPotOrder = 30, kSauceOrder = 31, kWaterOrder = 32,
@@ -305,8 +304,9 @@ void BuildMalatangScene(Scene&) {
 
     // Vegetables: one button per template, each with its counter.
     const StationStep& veges = MalatangSteps()[kVegesStep];
+    assert(veges.variants == kVegeCount && "one vegetable button per template");
     StepPanel vegePanel = kit::BuildStepPanel(
-        canvas, veges, 0, kVegeCount, [station](int n) { if (station) station->VegesBtnPress(n); }, left, right);
+        canvas, veges, veges.firstVariant, veges.variants, [station](int n) { if (station) station->VegesBtnPress(n); }, left, right);
     kit::AddToFrame(malatang.frame, vegePanel);
     for (int i = 0; i < kVegeCount; ++i) {
         VegesButtonData& record = malatang.buttonDataArray[i];
@@ -320,7 +320,7 @@ void BuildMalatangScene(Scene&) {
     // Bowl colours.
     const StationStep& bowls = MalatangSteps()[kBowlStep];
     StepPanel bowlPanel = kit::BuildStepPanel(
-        canvas, bowls, 1, kBowlColours, [station](int n) { if (station) station->BowlColorBtns(n); }, left, right);
+        canvas, bowls, bowls.firstVariant, bowls.variants, [station](int n) { if (station) station->BowlColorBtns(n); }, left, right);
     kit::AddToFrame(malatang.frame, bowlPanel);
     for (Button* b : bowlPanel.buttons) malatang.BowlsButtons.emplace_back(b);
 

@@ -24,9 +24,6 @@ using P = AnimTrack::Property;
 
 namespace {
 
-/// Sticks 1..4 and fruits 1..6 (two strip pages each).
-constexpr int kSticks = 4;
-constexpr int kFruits = 6;
 /// Where the stick stands while fruits go on it, and its first candy's place on it
 /// (the bite areas of the eaten candy follow from it).
 constexpr Vec3 kStickAt{0, 0.6f, 0};
@@ -235,10 +232,10 @@ void BuildTanghuluCandyScene(Scene&) {
     const auto& rows = TanghuluSteps();
     auto left = [station] { if (station) station->MoveLeft(); };
     auto right = [station] { if (station) station->MoveRight(); };
-    StepPanel sticks = kit::BuildStepPanel(canvas, rows[kStickStep], 1, kSticks,
+    StepPanel sticks = kit::BuildStepPanel(canvas, rows[kStickStep], rows[kStickStep].firstVariant, rows[kStickStep].variants,
                                            [station](int n) { if (station) station->StickBtnPress(n); }, left, right);
     kit::AddToFrame(scene.frame, sticks);
-    StepPanel fruits = kit::BuildStepPanel(canvas, rows[kFruitStep], 1, kFruits, [](int) {}, left, right);
+    StepPanel fruits = kit::BuildStepPanel(canvas, rows[kFruitStep], rows[kFruitStep].firstVariant, rows[kFruitStep].variants, [](int) {}, left, right);
     kit::AddToFrame(scene.frame, fruits);
     for (size_t i = 0; i < fruits.buttons.size(); ++i) {
         Button* b = fruits.buttons[i];

@@ -55,6 +55,25 @@ inline constexpr char Consent[] = "Consent";
 /// int flag: the privacy notice was accepted.
 inline constexpr char Privacy[] = "Privacy";
 
+/// int, 0 when absent: the streamer's channel followers, gained with every finished stream.
+inline constexpr char Followers[] = "Followers";
+/// int, 0 when absent: streams finished (a dish served on the final live screen).
+inline constexpr char StreamsDone[] = "StreamsDone";
+/// int, 0 when absent: days in a row with at least one finished stream.
+inline constexpr char StreakDays[] = "StreakDays";
+/// string: when the last stream of the streak was finished (round-trip date format).
+inline constexpr char LastStreamDay[] = "LastStreamDay";
+
+/// int, 0 when absent: how often the dish named `foodName` has been served ("CookedBurger").
+inline std::string Cooked(const std::string& foodName) { return "Cooked" + foodName; }
+/// float seconds, absent until the first: the dish's fastest station ("BestTimeBurger").
+inline std::string BestTime(const std::string& foodName) { return "BestTime" + foodName; }
+/// int flag: the variant has been put on a dish once; the variant's name is the dish's food
+/// name, "/" and its button's name ("TriedBurger/SaucePanalBtn3").
+inline std::string Tried(const std::string& variant) { return "Tried" + variant; }
+/// int flag: the milestone has been reached and its gift paid ("MilestoneFirstBurger").
+inline std::string Milestone(const std::string& name) { return "Milestone" + name; }
+
 /// int flag, one per locked customisation item: 1 once the item is bought. The key is
 /// "Unlocked" + the item button's name ("UnlockedDressBtn2", "UnlockedBgBtn3"), and the
 /// item's lock button carries the key as its object name.

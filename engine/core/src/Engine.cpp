@@ -409,6 +409,7 @@ void Engine::SetFocus(bool focused) {
 void Engine::SetAway(AwayReason reason, bool away) {
     const unsigned bit = static_cast<unsigned>(reason);
     const bool wasAway = IsAway();
+    if (away && !IsAwayFor(reason)) ++(reason == AwayReason::Window ? windowTrips_ : coveredTrips_);
     awayReasons_ = away ? (awayReasons_ | bit) : (awayReasons_ & ~bit);
     if (IsAway() != wasAway) SetFocus(!IsAway());
 }

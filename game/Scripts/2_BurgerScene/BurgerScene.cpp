@@ -30,7 +30,7 @@ void BurgerScene::PressStep(int step, int variant) {
         return;
     }
     const BurgerStep& row = BurgerSteps()[step];
-    frame.BeginVariantPress();
+    frame.BeginVariantPress(variant);
     auto load = [variant](const Ref<SpriteRenderer>& layer, const char* path) {
         if (SpriteRenderer* sr = layer.Get()) sr->sprite = Resources::LoadSprite(path + std::to_string(variant));
     };

@@ -7,12 +7,15 @@ namespace sizzle {
 
 namespace {
 
+/// Variants per step, numbered 1..6: two strip pages of four buttons.
+constexpr int kVariants = 6;
+
 /// An ordinary burger step: every variant button locked until the layer's clip has
 /// played, `BtnPopup` when it has, and Next opening the following panel.
 StationStep Row(int index, const char* panelName, const char* path, engine::AudioClipPtr SoundManager::*sound,
                 const char* clip) {
     return {.panelName = panelName, .panel = index, .hint = index, .sound = sound, .placementClip = clip,
-            .popupWhenPlaced = true, .variantPath = path};
+            .popupWhenPlaced = true, .variantPath = path, .firstVariant = 1, .variants = kVariants};
 }
 
 }  // namespace

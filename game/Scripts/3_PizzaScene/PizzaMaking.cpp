@@ -127,6 +127,7 @@ void PizzaMaking::SaucesBtnPress(int SaucesBtnNum) {
     frame.PressFeedback();
     SouceLayerNumber = SaucesBtnNum;
     frame.LockForPlacement();
+    frame.TriedVariant(SaucesBtnNum);
     const std::string n = std::to_string(SaucesBtnNum);
     if (SauceInBowl) SauceInBowl->sprite = Resources::LoadSprite("3_Pizza/Sauces/BowlInnerLayer" + n);
     if (BowlFront) BowlFront->sprite = Resources::LoadSprite("3_Pizza/Sauces/BowlFront" + n);
@@ -330,7 +331,7 @@ void PizzaMaking::PressList(int step, int variant, std::vector<Ref<GameObject>>&
         spdlog::warn("Pizza step {} has no variant {}; ignored", step, variant);
         return;
     }
-    frame.BeginVariantPress();
+    frame.BeginVariantPress(variant);
     for (int i = 0; i < static_cast<int>(list.size()); ++i) SetActive(list[i], i == variant);
     frame.Place(list[variant]->GetComponent<Animation>());
 }

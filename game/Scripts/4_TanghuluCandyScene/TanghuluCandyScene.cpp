@@ -78,7 +78,7 @@ void TanghuluCandyScene::StickBtnPress(int StickNum) {
         spdlog::warn("Stick press while on step {}; ignored", frame.step());
         return;
     }
-    frame.BeginVariantPress();
+    frame.BeginVariantPress(StickNum);
     if (SpriteRenderer* sr = Stick.Get()) {
         sr->color = Color::White();
         sr->sprite = Resources::LoadSprite(frame.Step().variantPath + std::to_string(StickNum));
@@ -130,6 +130,7 @@ void TanghuluCandyScene::PlaceCandy() {
         spdlog::error("Tanghulu station lacks its candy, stick or stick bottom; the fruit is not placed");
         return;
     }
+    frame.TriedVariant(candyNumber);
     GameObject& candy = CandyPrefab();
     candy.transform().SetPosition(DragableCandy->transform().position());
     candy.transform().localRotation = 0;

@@ -23,11 +23,11 @@ const std::array<StationStep, 3>& TanghuluSteps() {
     static const std::array<StationStep, 3> steps = {{
         {.panelName = "StickPanal", .panel = 0, .hint = 0, .sound = &S::CandyStickSound,
          .placementClip = "StickPlaceAnim", .placement = Placement::AfterClip,
-         .variantPath = "TanghuluCandy/Sticks/Stick", .iconPath = "TanghuluCandy/Sticks/StickIcon",
+         .variantPath = "TanghuluCandy/Sticks/Stick", .iconPath = "TanghuluCandy/Sticks/StickIcon", .firstVariant = 1, .variants = 4,
          .title = "Pick a stick"},
         // The fruits are held, not pressed: the station shows Next after the fourth.
         {.panelName = "CandyPanal", .panel = 1, .hint = 1, .dragHint = true, .buttons = kNoIndex,
-         .placement = Placement::ByStation, .variantPath = "TanghuluCandy/Fruits/CandyUnCooked",
+         .placement = Placement::ByStation, .variantPath = "TanghuluCandy/Fruits/CandyUnCooked", .firstVariant = 1, .variants = 6,
          .next = {.raiseCounter = false, .hideAll = true, .playHint = false}, .title = "Add the fruits"},
         {.panelName = "", .panel = kNoIndex, .hint = kNoIndex, .buttons = kNoIndex, .title = "Cook the candy",
          .phases = kCooking},

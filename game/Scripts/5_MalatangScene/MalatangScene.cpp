@@ -215,6 +215,7 @@ void MalatangScene::VegesBtnPress(int VegesNumber) {
     StartRoutine(VegeLanding());
 
     record.currentCount -= 1;
+    frame.TriedVariant(VegesNumber);
     if (Text* label = record.counterText.Get())
         label->text = std::to_string(record.currentCount) + "/" + std::to_string(record.maxCount);
     if (auto* sr = vege.GetComponentInChildren<SpriteRenderer>(true)) GeneratedVeges.emplace_back(sr);
@@ -298,7 +299,7 @@ void MalatangScene::BowlColorBtns(int bowlColorsNum) {
         spdlog::warn("Bowl colour {} pressed before the bowl is in; ignored", bowlColorsNum);
         return;
     }
-    frame.BeginVariantPress();
+    frame.BeginVariantPress(bowlColorsNum);
     GameObject* bowl = MalatangBowl.Get();
     if (!bowl) return;
     std::string n = std::to_string(bowlColorsNum);

@@ -36,6 +36,8 @@ const std::array<StationStep, kMalatangStepCount>& MalatangSteps() {
          .sound = &S::LevelsBtnSound,
          .placement = Placement::Adds,
          .iconPath = "MalatangScene/VegesIcons/Vege",
+         .firstVariant = 0,
+         .variants = 7,
          .next = {.raiseCounter = true, .hideAll = true, .playHint = false, .hapticFirst = true},
          .title = "Add the vegetables"},
         // The spoon; the station opens the bowl panel once the stove is cleared away.
@@ -52,6 +54,8 @@ const std::array<StationStep, kMalatangStepCount>& MalatangSteps() {
          .placement = Placement::NextAtOnce,
          .variantPath = "MalatangScene/Bowl/BowlBack",
          .iconPath = "MalatangScene/Bowl/BowlIcon",
+         .firstVariant = 1,
+         .variants = 6,
          .next = {.completes = true, .hapticFirst = true},
          .title = "Pick a bowl"},
     }};

@@ -79,7 +79,7 @@ void JuiceScene::GlassBtnPress(int GlassNum) {
         spdlog::warn("Juice station has no glass {}; keeping glass {}", GlassNum, GlassNumber);
         return;
     }
-    frame.BeginVariantPress();
+    frame.BeginVariantPress(GlassNum);
     GlassNumber = GlassNum;
     for (int i = 0; i < static_cast<int>(MainGlass.size()); ++i) Show(MainGlass[i], i == GlassNum);
     frame.Place(AnimOf(ChosenGlass()));
@@ -139,6 +139,7 @@ void JuiceScene::PlaceIceOnStick() {
     }
     Show(RemoveBtn, true);
     Show(NextBtn, true);
+    frame.TriedVariant(iceNumber);
     const Vec3 at = DragableIce ? DragableIce->transform().position() : glass->transform().position();
     for (int i = 0; i < TotalGenerateObjects; ++i) {
         // Side by side, so two cubes dropped together do not start inside each other.
@@ -189,7 +190,7 @@ void JuiceScene::JuiceBtn(int JuiceNum) {
         spdlog::warn("Juice station has no juice {}; nothing poured", JuiceNum);
         return;
     }
-    frame.BeginVariantPress();
+    frame.BeginVariantPress(JuiceNum);
     if (SpriteRenderer* juice = EntryAt(JuiceGlasses, GlassNumber)) {
         juice->useCustomSize = true;
         juice->size.y = 0;
@@ -245,7 +246,7 @@ Routine JuiceScene::FillJuice(int juiceIndex, float duration) {
 
 void JuiceScene::CoverBtnPress(int CoverNum) {
     if (frame.step() != kCoverRow) return;
-    frame.BeginVariantPress();
+    frame.BeginVariantPress(CoverNum);
     SpriteRenderer* cover = EntryAt(GlassCover, GlassNumber);
     Dress(cover, frame.Step().variantPath, CoverNum);
     frame.Place(AnimOf(cover));
@@ -253,7 +254,7 @@ void JuiceScene::CoverBtnPress(int CoverNum) {
 
 void JuiceScene::StickerBtnPress(int StickerNum) {
     if (frame.step() != kStickerRow) return;
-    frame.BeginVariantPress();
+    frame.BeginVariantPress(StickerNum);
     SpriteRenderer* sticker = EntryAt(Stickers, GlassNumber);
     Dress(sticker, frame.Step().variantPath, StickerNum);
     Animation* anim = AnimOf(sticker);
@@ -274,7 +275,7 @@ Routine JuiceScene::WaitForStickerAnimationEnd(float duration) {
 
 void JuiceScene::StrawBtnPress(int StickerNum) {
     if (frame.step() != kStrawRow) return;
-    frame.BeginVariantPress();
+    frame.BeginVariantPress(StickerNum);
     SpriteRenderer* straw = EntryAt(Straws, GlassNumber);
     Dress(straw, frame.Step().variantPath, StickerNum);
     if (Animation* glass = AnimOf(ChosenGlass())) glass->Play(JuiceSteps()[kGlassRow].step.placementClip);

@@ -18,14 +18,12 @@ enum class JuiceInput {
     None,
 };
 
-/// One juice step: the frame's row, the press its buttons call, how they are worked
-/// and the variant numbers they pass.
+/// One juice step: the frame's row (with the variant numbers its buttons pass), the press
+/// its buttons call and how they are worked.
 struct JuiceStep {
     StationStep step;
     void (JuiceScene::*press)(int) = nullptr;
     JuiceInput input = JuiceInput::Tap;
-    int firstVariant = 1;
-    int variants = 0;
 };
 
 inline constexpr int kJuiceStepCount = 8;

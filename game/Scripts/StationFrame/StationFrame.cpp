@@ -10,6 +10,9 @@
 #include "engine/tween/Tween.h"
 #include "game/Ads Resources/Scripts/GameAnalytics.h"
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
+#include "game/Scripts/Channel/ChannelProgress.h"
+#include "game/Scripts/Channel/ChannelRound.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/FoodSaver.h"
 #include "game/Scripts/LoadingScene.h"
 #include "game/Scripts/SceneNames.h"
@@ -62,6 +65,7 @@ void StationFrame::PictureMoment(const std::string& label, float afterSeconds) {
 
 void StationFrame::StartScene(const std::string& stageLabel) {
     playing = this;
+    ChannelRound::StationStarted(Engine::Current().ActiveSceneName());
     if (MobAdsNetwork* ads = MobAdsNetwork::instance.Get()) {
         ads->ShowBanner();
         ads->HideBannerB2();
@@ -229,9 +233,15 @@ void StationFrame::LockForPlacement() {
     if (nextButton) nextButton->SetActive(nextAtOnce);
 }
 
-void StationFrame::BeginVariantPress() {
+void StationFrame::BeginVariantPress(int variant) {
     PressFeedback();
     LockForPlacement();
+    TriedVariant(variant);
+}
+
+void StationFrame::TriedVariant(int variant) {
+    if (const Dish* dish = FindDishByStation(Engine::Current().ActiveSceneName()))
+        ChannelProgress(Engine::Current().store()).MarkTried(*dish, Step(), variant);
 }
 
 float StationFrame::Place(Animation* animation) {
@@ -289,6 +299,7 @@ bool StationFrame::Advance() {
 
 void StationFrame::HandOver(GameObject& dish, const std::string& stageLabel, float loadDelay,
                             const std::string& logLine) {
+    ChannelRound::StationDone();
     HidePanels();
     ShowStepLabel(false);
     ShowPhaseLabel(false);

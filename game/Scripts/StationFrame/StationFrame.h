@@ -154,9 +154,13 @@ public:
     /// The frame's part of a press after the feedback: the step hint at rest, the row's
     /// buttons disabled and Next hidden or shown as its Placement says.
     void LockForPlacement();
-    /// PressFeedback then LockForPlacement: a whole ordinary press before the variant
-    /// is applied.
-    void BeginVariantPress();
+    /// PressFeedback then LockForPlacement, and variant `variant` of the current row
+    /// recorded as tried (TriedVariant): a whole ordinary press before the variant is applied.
+    void BeginVariantPress(int variant);
+    /// Variant `variant` of the current row went onto the dish: the channel's cookbook
+    /// records it as tried for this station's dish (a press that is not a BeginVariantPress,
+    /// or a piece dropped from a button, calls it itself).
+    void TriedVariant(int variant);
     /// Plays the row's placement clip on `animation` (when it has one) and starts the
     /// placement wait of its length; returns that length (0 when missing).
     float Place(engine::Animation* animation);

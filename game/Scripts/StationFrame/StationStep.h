@@ -3,6 +3,8 @@
 
 #include <span>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -86,6 +88,11 @@ struct StationStep {
     /// Icons of the step's buttons in scene data, numbered as the variants (the
     /// variant path when empty).
     const char* iconPath = "";
+    /// The variants the step's buttons offer, numbered from `firstVariant` in strip order
+    /// (0: a step without variants). Scene data builds that many buttons; the cookbook
+    /// counts them.
+    int firstVariant = 1;
+    int variants = 0;
     NextRule next;
     /// What the player does on this step, in a few words ("Pick a bun"); the frame shows
     /// it with the step's place in the table ("Pick a bun · 1/7"). Empty: no label.
@@ -100,5 +107,19 @@ struct StationStep {
     /// The hint clip that puts it at rest on the first press.
     const char* HintRestClip() const { return dragHint ? "UiBtnDragIndicationIdel" : "UiBtnIndicationIdel"; }
 };
+
+/// The StationStep of every row of a station's table (StationStep rows, or rows holding
+/// one as `step`), in table order.
+template <class Rows>
+std::vector<const StationStep*> StepRowsOf(const Rows& rows) {
+    std::vector<const StationStep*> out;
+    for (const auto& row : rows) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, StationStep>)
+            out.push_back(&row);
+        else
+            out.push_back(&row.step);
+    }
+    return out;
+}
 
 }  // namespace sizzle

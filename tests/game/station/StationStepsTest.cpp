@@ -68,7 +68,7 @@ protected:
         return true;
     }
     void Press(float clip = 0.5f) {
-        F().BeginVariantPress();
+        F().BeginVariantPress(1);
         F().StartPlacementWait(clip);
     }
     bool Next() {
