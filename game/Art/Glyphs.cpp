@@ -128,6 +128,28 @@ const std::map<std::string, std::function<void(const Pen&)>>& Glyphs() {
              }
              g.p.Polygon(pts, g.ink);
          }},
+        {"Cookbook",
+         [](const Pen& g) {  // an open book: two pages and a spine, lines of a recipe
+             g.Shape({{-0.9f, -0.55f}, {-0.05f, -0.4f}, {-0.05f, 0.7f}, {-0.9f, 0.55f}});
+             g.Shape({{0.9f, -0.55f}, {0.05f, -0.4f}, {0.05f, 0.7f}, {0.9f, 0.55f}});
+             const Color line = {0.45f, 0.2f, 0.1f, 0.55f};
+             for (float y : {-0.15f, 0.1f, 0.35f}) {
+                 g.p.Line(g.At(-0.72f, y - 0.1f), g.At(-0.22f, y), 0.07f * g.s, line);
+                 g.p.Line(g.At(0.22f, y), g.At(0.72f, y - 0.1f), 0.07f * g.s, line);
+             }
+         }},
+        {"Badge",
+         [](const Pen& g) {  // a medal on two ribbons
+             g.Shape({{-0.45f, -0.9f}, {-0.15f, -0.9f}, {0.1f, -0.2f}, {-0.2f, -0.2f}});
+             g.Shape({{0.45f, -0.9f}, {0.15f, -0.9f}, {-0.1f, -0.2f}, {0.2f, -0.2f}});
+             g.Dot(0, 0.3f, 0.58f);
+             std::vector<Vec2> pts;
+             for (int i = 0; i < 10; ++i) {
+                 float a = -kPi / 2 + i * kPi / 5, r = i % 2 ? 0.17f : 0.38f;
+                 pts.push_back(g.At(r * std::cos(a), 0.3f + r * std::sin(a)));
+             }
+             g.p.Polygon(pts, Color::Hex(0xE0A21A));
+         }},
         {"Shield",
          [](const Pen& g) {
              g.Shape({{0, -0.85f},

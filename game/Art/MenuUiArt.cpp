@@ -48,6 +48,8 @@ constexpr Icon kIcons[] = {
     {"VibrationOff", 0xB8A99A, 0x7D6F62},
     {"Star", 0xFFC83D, 0xC98A0B},
     {"Shield", 0x2EC4B6, 0x16857A},
+    {"Cookbook", 0xE07A2E, 0x9E4B12},
+    {"Badge", 0xFFC83D, 0xC98A0B},
     {"Wheel", 0xF25F5C, 0xB23A37},
     {"Gift", 0x9B5DE5, 0x6A32AD},
     {"Decor", 0x43AA8B, 0x26735C},

@@ -162,6 +162,7 @@ void BotPlayer::Step() {
 
     if (scene_ == scenes::MainMenu) {
         if (errands_.Step([this](Vec2 at, const std::string& what) { Tap(at, what); })) return;
+        if (ShowCookbookForPictures()) return;
         PressNamed({"StartLiveBtn", "GoLiveBtn", "LiveBtn", "StartLive"}, "live", "go live");
     } else if (scene_ == scenes::LiveScreen) {
         PressNamed({"MakeBtnActive", "MakeBtn"}, "make", "make");
@@ -174,6 +175,21 @@ void BotPlayer::Step() {
         PlayFinalLiveScreen();
         if (options_.guided && pending_.empty() && !holding_) WatchForStuck();
     }
+}
+
+bool BotPlayer::ShowCookbookForPictures() {
+    // A run that takes pictures opens the cookbook once on the menu, so it is pictured.
+    if (!StationFrame::pictureMoment || cookbookShown_) return false;
+    GameObject* panel = GameObject::Find("CookbookPanal");
+    if (panel && panel->activeInHierarchy()) {
+        // The picture is taken while it is open; then it is closed.
+        if (cookbookOpenedAt_ < 0) cookbookOpenedAt_ = engine_.time().realNow;
+        if (engine_.time().realNow - cookbookOpenedAt_ < 1.0) return true;
+        cookbookShown_ = true;
+        PressNamed({"CookbookCloseBtn"}, "", "close the cookbook");
+        return true;
+    }
+    return PressNamed({"CookbookBtn"}, "", "open the cookbook");
 }
 
 bool BotPlayer::PlayDailyReward() {
@@ -420,6 +436,8 @@ void BotPlayer::PlayFinalLiveScreen() {
     if (!screen) return;
     if (PressNamed({"OkBtnShow"}, "", "OK on the reward")) return;
     if (screen->RewardedPopup && screen->RewardedPopup->activeInHierarchy()) return;
+    // A milestone's celebration is closed as a player closes it.
+    if (PressPopupButton()) return;
     auto* drag = engine_.FindObjectOfType<EatingFoodDrag>();
     if (screen->EatingComplete && drag) {
         Collider* area = drag->gameObject().GetComponent<Collider>();

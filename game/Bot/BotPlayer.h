@@ -111,6 +111,8 @@ private:
     bool PlayGuidedStation(StationFrame& frame);
     /// Guided: presses a button of an open popup (Ready, OK); true when it did.
     bool PressPopupButton();
+    /// In a run that takes pictures: opens the menu's cookbook once and closes it again.
+    bool ShowCookbookForPictures();
     /// Guided: plays `step` with the hands-on finger, counted as an attempt of `key`.
     void StartGuided(const bot::PlanStep& step, const std::string& key);
     /// Guided: nothing to do was seen now; gives up once that has lasted too long.
@@ -131,6 +133,8 @@ private:
     std::string doing_;
     int rounds_ = 0;
     bool sawFinalLive_ = false;
+    bool cookbookShown_ = false;
+    double cookbookOpenedAt_ = -1;
     double dailyClaimedAt_ = -1;  // real time of the bot's claim in this scene
     HandsOnPlayer hands_;
     MenuErrands errands_;

@@ -2,6 +2,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/SceneData/ChannelData.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
@@ -163,6 +164,7 @@ void BuildFinalLiveScreen(Scene&) {
     BuildCelebration(canvas, screen);
     BuildRewardPopup(canvas, screen, ref);
     kit::BuildStationSettings(canvas);
+    BuildFinalChannel(screen, {-300, 640});
 }
 
 }  // namespace sizzle

@@ -1,5 +1,6 @@
 // The live screen scene: the streamer on air, the dish's make button and the customisation panels.
 #include "engine/core/Resources.h"
+#include "game/SceneData/ChannelData.h"
 #include "game/SceneData/CustomisationData.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/PopupsData.h"
@@ -58,6 +59,7 @@ void BuildLiveScreen(Scene&) {
     GameObject& canvas = kit::MakeCanvas("Canvas");
     BuildStreamEffects(canvas, rig);
     OnAirBadge(canvas);
+    BuildLiveChannel(canvas);
     BuildChatFeed(canvas);
     std::vector<SpritePtr> pictures;
     for (const Dish& dish : Dishes()) pictures.push_back(Resources::LoadSprite(dish.makeButtonPicture));

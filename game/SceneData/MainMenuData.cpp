@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Ads Resources/Scripts/GDPRScript.h"
+#include "game/SceneData/ChannelData.h"
 #include "game/SceneData/CustomisationData.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/PopupsData.h"
@@ -79,6 +80,7 @@ void BuildMainMenu(Scene&) {
     // reward's popup reads the balance (behaviours start in the order they were made).
     auto& menu = GameObject::Create("MainMenu").AddComponent<MainMenu>();
     CustomisationUi ui = BuildCustomisationUi(canvas);
+    BuildMenuChannel(canvas);
     PrivacyPolicy& privacy = BuildPrivacyPopup(canvas);
     ExitPopup& exit = BuildExitPopup(canvas, nullptr);
     SettingPopup& settings = BuildSettingsPopup(canvas);

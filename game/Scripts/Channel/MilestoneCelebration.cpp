@@ -1,0 +1,89 @@
+// The short celebration of a milestone reached: a card with its badge, its name and its coin gift, one milestone at a time.
+#include "game/Scripts/Channel/MilestoneCelebration.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/tween/Tween.h"
+#include "game/Scripts/StationFrame/StationFrame.h"
+#include "game/Scripts/Utils/GameManager.h"
+#include "game/Scripts/Utils/SoundManager.h"
+
+namespace sizzle {
+
+using namespace engine;
+
+void MilestoneCelebration::Show(const std::vector<const Milestone*>& reached) {
+    const bool wasOpen = IsOpen();
+    for (const Milestone* m : reached)
+        if (m) queue_.push_back(m);
+    if (wasOpen) return;
+    if (queue_.empty()) {
+        if (onClosed) onClosed();
+        return;
+    }
+    shownInRow_ = 0;
+    if (!blocking_) {
+        GameManager::Instance().ForUI = true;
+        blocking_ = true;
+    }
+    ShowFront();
+}
+
+void MilestoneCelebration::ShowFront() {
+    const Milestone& m = *queue_.front();
+    ++shownInRow_;
+    if (nameText) nameText->text = m.title;
+    if (giftText) giftText->text = "+" + std::to_string(m.gift);
+    if (countText)
+        countText->text = queue_.size() > 1 || shownInRow_ > 1
+                              ? std::to_string(shownInRow_) + " of " + std::to_string(shownInRow_ + queue_.size() - 1)
+                              : "";
+    if (GameObject* layer = popup.Get()) {
+        layer->SetActive(true);
+        if (Transform* card = layer->transform().childCount() > 0 ? layer->transform().GetChild(0) : nullptr) {
+            card->localScale = {0.6f, 0.6f, 1};
+            Tween::Scale(*card, 1.0f, 0.35f, {.ease = Ease::OutBack});
+        }
+    }
+    if (SoundManager* sm = SoundManager::instance.Get()) {
+        sm->PlayEffect(Resources::LoadClip("CheerSound"));
+        sm->PlayEffect(sm->CoinsSounds);
+    }
+    if (coins) coins->Play();
+    if (GameObject* ok = okButton.Get()) ok->SetActive(false);
+    StartRoutine(ShowOkLater(shownInRow_));
+    // The picture of the card as the player sees it with its OK, before anyone can press it.
+    StationFrame::PictureMoment(Engine::Current().ActiveSceneName() + "-Milestone" + m.name, okAfterSeconds);
+}
+
+Routine MilestoneCelebration::ShowOkLater(int card) {
+    co_await WaitSeconds{okAfterSeconds};
+    if (card != shownInRow_ || !IsOpen()) co_return;
+    if (GameObject* ok = okButton.Get()) {
+        ok->SetActive(true);
+        if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->BtnPopup);
+    }
+}
+
+void MilestoneCelebration::OkBtnPress() {
+    if (queue_.empty()) return;
+    if (SoundManager* sm = SoundManager::instance.Get()) ClickFeedback(sm->NormalBtnSound);
+    queue_.pop_front();
+    if (!queue_.empty()) {
+        ShowFront();
+        return;
+    }
+    if (GameObject* layer = popup.Get()) layer->SetActive(false);
+    if (blocking_) GameManager::Instance().ForUI = false;
+    blocking_ = false;
+    if (onClosed) onClosed();
+}
+
+bool MilestoneCelebration::IsOpen() const { return !queue_.empty(); }
+
+void MilestoneCelebration::OnDestroy() {
+    // A card that goes with its scene must not keep the next scene's dish untouchable.
+    if (blocking_) GameManager::Instance().ForUI = false;
+}
+
+}  // namespace sizzle
