@@ -29,6 +29,7 @@ constexpr Color kSoftInk = Color::Hex(0x7A4A30);
 constexpr Vec2 kCardSize{1020, 1480};
 constexpr float kChannelY = 468, kTabsY = 385, kStatsY = 305, kTriedY = 257, kGridTop = 190;
 constexpr float kRowHeight = 80, kIconSize = 72, kIconGap = 96, kRowTitleX = -320, kFirstIconX = -100;
+constexpr Vec2 kMilestoneCard{960, 250};
 constexpr float kBadgesTitleY = -335, kBadgesY = -420, kBadgeWidth = 245, kBadgeRowGap = 170;
 
 /// A dish's short name on its tab ("Tanghulu" for "Tanghulu Candy").
@@ -149,31 +150,38 @@ void BuildLiveChannel(GameObject& canvas) {
     BuildFollowerCount(canvas, {-120, kit::SafeTop() - 145}, {300, 60});
 }
 
-FollowerGain& BuildFinalChannel(FinalLiveScreen& screen, Vec2 plateAt) {
-    // Over the screen's own canvas: the gain reads while the reward popup dims the room.
-    GameObject& canvas = kit::MakeCanvas("ChannelCanvas", 5);
+FollowerGain& BuildFinalChannel(GameObject& canvas, FinalLiveScreen& screen, Vec2 plateAt) {
     Text& label = BuildFollowerCount(canvas, plateAt, {420, 76});
 
-    GameObject& layer = kit::ModalCard(canvas, "MilestonePopup", "Milestone!", {860, 900});
+    // The card stands between the follower plate and the streamer's mouth, where no dish is
+    // held; its layer neither dims the screen nor takes its taps.
+    GameObject& layer = kit::ModalCard(canvas, "MilestonePopup", "Milestone!", kMilestoneCard, {0, 470});
+    if (auto* dim = layer.GetComponent<Image>()) {
+        dim->color = {0, 0, 0, 0};
+        dim->raycastTarget = false;
+    }
     GameObject& card = *layer.FindChild("Card");
+    if (GameObject* title = card.FindChild("Title"))
+        if (auto* t = title->GetComponent<Text>()) t->fontSize = 32;
     auto& celebration = layer.AddComponent<MilestoneCelebration>();
     celebration.popup = &layer;
-    kit::MakeImage(card, "Badge", Resources::LoadSprite("UI/Menu/Icon/Badge"), {0, 170}, {230, 230}).raycastTarget =
+    kit::MakeImage(card, "Badge", Resources::LoadSprite("UI/Menu/Icon/Badge"), {-370, -22}, {136, 136}).raycastTarget =
         false;
-    celebration.nameText = &kit::MakeText(card, "MilestoneName", "", {0, 0}, {780, 90}, 64, kInk);
+    celebration.nameText = &kit::MakeText(card, "MilestoneName", "", {-40, 8}, {470, 60}, 44, kInk);
     celebration.nameText->bold = true;
-    kit::MakeImage(card, "Coin", Resources::LoadSprite("UI/Coin"), {-80, -110}, {90, 90}).raycastTarget = false;
-    celebration.giftText = &kit::MakeText(card, "Gift", "", {40, -110}, {220, 90}, 64, Color::Hex(0x2E7D00));
+    kit::MakeImage(card, "Coin", Resources::LoadSprite("UI/Coin"), {-170, -58}, {56, 56}).raycastTarget = false;
+    celebration.giftText = &kit::MakeText(card, "Gift", "", {-60, -58}, {170, 56}, 42, Color::Hex(0x2E6B00));
     celebration.giftText->bold = true;
     celebration.giftText->alignment = TextAlign::Left;
-    celebration.countText = &kit::MakeText(card, "Count", "", {0, -185}, {500, 50}, 34, kSoftInk);
+    celebration.countText = &kit::MakeText(card, "Count", "", {110, -58}, {160, 44}, 28, kSoftInk);
     Ref<MilestoneCelebration> ref(&celebration);
-    Button& ok = kit::PillButton(card, "MilestoneOkBtn", "Great!", {0, -310}, {360, 140}, 1);
+    Button& ok = kit::PillButton(card, "MilestoneOkBtn", "Great!", {330, -22}, {220, 104}, 1);
     ok.AddListener([ref] {
         if (ref) ref->OkBtnPress();
     });
     celebration.okButton = &ok.gameObject();
-    celebration.coins = &kit::MakeCoinBurst(card, "MilestoneCoins", {0, 170}, Resources::LoadSprite("UI/Coin"));
+    celebration.coins = &kit::MakeCoinBurst(card, "MilestoneCoins", {-370, -22}, Resources::LoadSprite("UI/Coin"),
+                                            {.count = 16, .speed = 500, .size = 50, .lifetime = 0.9f});
     layer.SetActive(false);
 
     auto& gain = canvas.AddComponent<FollowerGain>();

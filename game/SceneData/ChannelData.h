@@ -27,9 +27,10 @@ engine::Text& BuildFollowerCount(engine::GameObject& canvas, engine::Vec2 at, en
 /// the followers (WatchingCount), and the follower count beside it.
 void BuildLiveChannel(engine::GameObject& canvas);
 
-/// The final live screen's channel: on a canvas of its own over the screen's, the follower
-/// plate under the coin balance (at `plateAt`) and the milestone card, both run by a
-/// FollowerGain that watches `screen`.
-FollowerGain& BuildFinalChannel(FinalLiveScreen& screen, engine::Vec2 plateAt);
+/// The final live screen's channel on its `canvas`: the follower plate under the coin
+/// balance (at `plateAt`) and the milestone card, both run by a FollowerGain that watches
+/// `screen`. Built after the reward popup (the plate reads over its dimmed room) and before
+/// the settings popup (which covers them).
+FollowerGain& BuildFinalChannel(engine::GameObject& canvas, FinalLiveScreen& screen, engine::Vec2 plateAt);
 
 }  // namespace sizzle

@@ -163,8 +163,8 @@ void BuildFinalLiveScreen(Scene&) {
     screen.NextBtn = &next.gameObject();
     BuildCelebration(canvas, screen);
     BuildRewardPopup(canvas, screen, ref);
+    BuildFinalChannel(canvas, screen, {-300, 640});
     kit::BuildStationSettings(canvas);
-    BuildFinalChannel(screen, {-300, 640});
 }
 
 }  // namespace sizzle

@@ -20,7 +20,7 @@ namespace {
 struct BadState {
     const char* name;
     std::function<void(SettingsStore&)> write;
-    /// "PlayerCoins" after one burger round.
+    /// "PlayerCoins" after one burger round (its meal and the first-burger milestone's 50).
     int coinsAfter;
     /// A warning the game must have logged about the bad state (empty: none in particular).
     const char* expectedWarning = "";
@@ -53,7 +53,7 @@ const BadState kCases[] = {
          s.SetFloat("CameraSize", -5);
          s.SetInt("PlayerCoins", -50);
      },
-     50, "Stored Foods = -1000 is not a dish of the rotation"},
+     100, "Stored Foods = -1000 is not a dish of the rotation"},
     {"SlightlyOutOfRangeAndFlagsAtSeven",
      [](SettingsStore& s) {
          // Just past each list: the off-by-one a careless bounds check lets through.
@@ -69,7 +69,7 @@ const BadState kCases[] = {
              s.SetInt(key, 7);
          s.SetInt("PlayerCoins", 1000);
      },
-     1100, "Stored BgSprite = 6 is outside the scene's 6 variants"},
+     1150, "Stored BgSprite = 6 is outside the scene's 6 variants"},
     {"StringsUnderIntKeys",
      [](SettingsStore& s) {
          for (const char* key : {"BgSprite", "TableSprite", "CharacterBodyColor", "CharacterDress", "CharacterHead",
@@ -80,7 +80,7 @@ const BadState kCases[] = {
          s.SetInt("LastClaimTime", 12);
      },
      // A "GameFirstTimePlay" that does not read as an int reads as 0: the start balance again.
-     300},
+     350},
 };
 
 class BadStoredStateTest : public testing_support::MealFixture, public ::testing::WithParamInterface<BadState> {

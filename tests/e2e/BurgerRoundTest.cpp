@@ -20,7 +20,8 @@ protected:
         return {first, all.end()};
     }
     void ExpectRoundDone(int coinsBefore) {
-        EXPECT_EQ(store().GetInt("PlayerCoins"), coinsBefore + 100);
+        // The meal's 100 and the channel's first-burger gift of 50.
+        EXPECT_EQ(store().GetInt("PlayerCoins"), coinsBefore + 100 + 50);
         EXPECT_EQ(store().GetInt("Foods"), 1) << "the next round is the pizza";
         std::vector<std::string> meal{"Started:2_BurgerScene", "Completed:2_BurgerScene", "Started:BurgerReadyScene",
                                       "Started:BurgerEatScene", "Completed:BurgerEatScene"};

@@ -63,7 +63,7 @@ TEST(Executable, HeadlessStartUpReachesTheMenuAndABotRoundIsStored) {
 
     Result store = RunSizzle("--print-store " + data);
     EXPECT_EQ(store.status, 0);
-    EXPECT_NE(store.output.find("PlayerCoins int 300\n"), std::string::npos) << store.output;
+    EXPECT_NE(store.output.find("PlayerCoins int 350\n"), std::string::npos) << store.output;
     EXPECT_NE(store.output.find("Foods int 1\n"), std::string::npos) << store.output;
     EXPECT_NE(store.output.find("GameFirstTimePlay int 1\n"), std::string::npos) << store.output;
 }
@@ -78,7 +78,7 @@ TEST(Executable, TheBotToldToClaimTakesDayOneThroughTheClaimButtonAndTheStoreKee
     EXPECT_NE(run.output.find("Claimed reward for day 1"), std::string::npos) << run.output;
 
     Result store = RunSizzle("--print-store " + data);
-    EXPECT_NE(store.output.find("PlayerCoins int 300\n"), std::string::npos) << store.output;
+    EXPECT_NE(store.output.find("PlayerCoins int 350\n"), std::string::npos) << store.output;
     EXPECT_NE(store.output.find("CurrentRewardDay int 2\n"), std::string::npos) << store.output;
     const std::string key = "LastClaimTime string ";
     const size_t at = store.output.find(key);
@@ -134,7 +134,7 @@ TEST(Executable, ARoundPlaysThroughWhenNoAdCanShowOrConsentIsRefused) {
         Result round = RunSizzle(std::string("--headless --autoplay --rounds 1 --fast ") + c.flags + " " + data);
         ASSERT_EQ(round.status, 0) << round.output.substr(round.output.size() > 3000 ? round.output.size() - 3000 : 0);
         Result store = RunSizzle("--print-store " + data);
-        EXPECT_NE(store.output.find("PlayerCoins int 300\n"), std::string::npos) << store.output;
+        EXPECT_NE(store.output.find("PlayerCoins int 350\n"), std::string::npos) << store.output;
 
         std::ifstream logFile(dir.path() / "sizzle.log");
         std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
@@ -250,7 +250,7 @@ TEST(Executable, TheBotAnswersTheConsentFormAndClosesAnAppOpenAdThatWaitsForItsC
     EXPECT_NE(round.output.find("Showing app open ad."), std::string::npos) << "the return was greeted";
     EXPECT_NE(round.output.find("App open ad full screen content closed."), std::string::npos) << "and closed by the bot";
     Result store = RunSizzle("--print-store " + data);
-    EXPECT_NE(store.output.find("PlayerCoins int 300\n"), std::string::npos) << store.output;
+    EXPECT_NE(store.output.find("PlayerCoins int 350\n"), std::string::npos) << store.output;
 
     Result again = RunSizzle("--headless --frames 300 --fast --consent 2 " + data);
     EXPECT_EQ(again.output.find("waits for the player's answer"), std::string::npos) << "the answer was kept";

@@ -22,7 +22,8 @@ TEST_F(JuiceRoundTest, TheBotMakesTheJuiceAndTheStreamerDrinksItThenTheRotationS
     Frames(1);
     bot = std::make_unique<BotPlayer>(engine());
     ASSERT_TRUE(PlayUntil("1_LiveScreen", 1, 200)) << "bot stopped at: " << bot->Doing() << " in " << Scene();
-    EXPECT_EQ(store().GetInt("PlayerCoins"), 300);
+    // 200 to start, the meal's 100 and the channel's 50 for the dish's first time.
+    EXPECT_EQ(store().GetInt("PlayerCoins"), 350);
     EXPECT_EQ(store().GetInt("Foods"), 0) << "after the juice comes the burger";
     auto all = Stages();
     auto first = std::find(all.begin(), all.end(), "Started:6_JuiceScene");

@@ -54,7 +54,8 @@ TEST_F(MalatangRoundTest, TheBotCooksServesAndEatsTheMalatang) {
     ASSERT_GE(static_cast<size_t>(stages.end() - first), meal.size());
     EXPECT_EQ(std::vector<std::string>(first, first + static_cast<long>(meal.size())), meal);
     EXPECT_EQ(store().GetInt("Foods"), 4) << "the next round is the juice";
-    EXPECT_EQ(store().GetInt("PlayerCoins"), 300);
+    // 200 to start, the meal's 100 and the channel's 50 for the dish's first time.
+    EXPECT_EQ(store().GetInt("PlayerCoins"), 350);
     EXPECT_EQ(lowestPortionCount, 4) << "three portions were eaten";
     EXPECT_FLOAT_EQ(smallestContents, 0.4f) << "the bowl's contents went down with each portion";
     EXPECT_FALSE(FoodSaver::instance) << "the eaten bowl is gone";

@@ -95,7 +95,9 @@ TEST_F(RotationTest, FiveRoundsFromAFreshInstallPlayEveryDishAndWrapTheRotation)
         EXPECT_FALSE(log.Contains("Missing sprite resource")) << "a scene of the round shows a picture the art lacks";
         log.Clear();
     }
-    EXPECT_EQ(store().GetInt("PlayerCoins"), 700);
+    // 200 to start, five meals of 100, the channel's 50 for each dish's first time and 50
+    // for the fifth stream.
+    EXPECT_EQ(store().GetInt("PlayerCoins"), 200 + 500 + 5 * 50 + 50);
     EXPECT_EQ(store().GetInt("Foods"), 0) << "after the juice the rotation starts again";
     EXPECT_EQ(store().GetInt("CurrentRewardDay", 1), 1) << "the bot closed the daily reward and kept to the rounds";
 }

@@ -33,7 +33,8 @@ TEST_F(TanghuluRoundTest, TheBotMakesGlazesAndEatsTheTanghuluToTheNextLiveScreen
     }
     ASSERT_TRUE(back) << "bot stopped at: " << bot.Doing() << " in " << Scene();
     EXPECT_FALSE(log.Contains("gave up")) << "every hands-on step of the station reacted";
-    EXPECT_EQ(store().GetInt("PlayerCoins"), 300);
+    // 200 to start, the meal's 100 and the channel's 50 for the dish's first time.
+    EXPECT_EQ(store().GetInt("PlayerCoins"), 350);
     EXPECT_EQ(store().GetInt("Foods"), 3) << "the malatang is next";
     auto stages = Stages();
     auto first = std::find(stages.begin(), stages.end(), "Started:4_TanghuluCandyScene");

@@ -45,32 +45,32 @@ void FollowerGain::Update() {
         streamGain_ = channel.FinishStream({dish, round.cookSeconds, round.stayed}, Services::Get().Now());
         gained_ += streamGain_;
     }
-    // The reward popup is closed: what the stream reached is celebrated, then its followers shown.
+    // The reward popup is closed (its coins have landed): the stream's followers show and
+    // what it reached is paid and celebrated.
     const bool popupOpen = final->RewardedPopup && final->RewardedPopup->activeInHierarchy();
     if (counted_ && !celebrated_ && !popupOpen) {
         celebrated_ = true;
-        std::vector<const Milestone*> reached = channel.PayReached();
-        if (!reached.empty()) StartRoutine(ShowCoinsLater());
-        MilestoneCelebration* card = celebration.Get();
-        if (card && !reached.empty()) {
-            Ref<FollowerGain> self(this);
-            card->onClosed = [self] {
-                if (self) self->ShowGain(self->streamGain_);
-            };
-            card->Show(reached);
-        } else {
-            ShowGain(streamGain_);
-        }
+        ShowGain(streamGain_);
+        Celebrate(channel);
     }
-    // Milestones the clean plate reaches are celebrated at the next stream's reward, never
-    // over Next.
     if (counted_ && !cleaned_ && final->Celebrations() > 0) {
         cleaned_ = true;
         const int more = channel.CleanPlate();
         gained_ += more;
-        if (celebrated_ && !(celebration && celebration->IsOpen())) ShowGain(more);
-        else streamGain_ += more;
+        if (celebrated_) {
+            ShowGain(more);
+            Celebrate(channel);
+        } else {
+            streamGain_ += more;  // shown with the stream's own when the popup closes
+        }
     }
+}
+
+void FollowerGain::Celebrate(ChannelProgress& channel) {
+    std::vector<const Milestone*> reached = channel.PayReached();
+    if (reached.empty()) return;
+    StartRoutine(ShowCoinsLater());
+    if (MilestoneCelebration* card = celebration.Get()) card->Show(reached);
 }
 
 void FollowerGain::ShowGain(int followers) {

@@ -7,15 +7,17 @@
 
 namespace sizzle {
 
+class ChannelProgress;
 class FinalLiveScreen;
 class MilestoneCelebration;
 
 /// Beside the FinalLiveScreen, which it only watches: when the screen pays its reward the
 /// stream is counted (ChannelProgress::FinishStream, saved at once); when the reward popup
-/// is closed the milestones reached are paid and celebrated, then the gain shows as
-/// "+N followers" on the follower plate, which settles on the channel's count ("1,245
-/// followers"). The dish finished adds the clean-plate followers the same way. Nothing
-/// here covers the dish or Next: the plate stands under the coin balance.
+/// is closed the gain shows as "+N followers" on the follower plate, which settles on the
+/// channel's count ("1,245 followers"), and the milestones reached are paid and shown on
+/// the milestone card. The dish finished adds the clean-plate followers the same way.
+/// Nothing here covers the dish or Next or takes their touches: the plate stands under the
+/// coin balance, the card above the streamer's mouth.
 class FollowerGain : public engine::Behaviour {
 public:
     engine::Ref<FinalLiveScreen> screen;
@@ -37,6 +39,8 @@ public:
 
 private:
     void ShowGain(int followers);
+    /// Pays every milestone reached and not yet paid, and shows their cards.
+    void Celebrate(ChannelProgress& channel);
     engine::Routine SettleLater(int shownGains);
     engine::Routine ShowCoinsLater();
     void ShowCount();

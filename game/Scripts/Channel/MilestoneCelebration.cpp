@@ -5,7 +5,6 @@
 #include "engine/core/Resources.h"
 #include "engine/tween/Tween.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
-#include "game/Scripts/Utils/GameManager.h"
 #include "game/Scripts/Utils/SoundManager.h"
 
 namespace sizzle {
@@ -22,10 +21,6 @@ void MilestoneCelebration::Show(const std::vector<const Milestone*>& reached) {
         return;
     }
     shownInRow_ = 0;
-    if (!blocking_) {
-        GameManager::Instance().ForUI = true;
-        blocking_ = true;
-    }
     ShowFront();
 }
 
@@ -52,6 +47,7 @@ void MilestoneCelebration::ShowFront() {
     if (coins) coins->Play();
     if (GameObject* ok = okButton.Get()) ok->SetActive(false);
     StartRoutine(ShowOkLater(shownInRow_));
+    StartRoutine(MoveOnLater(shownInRow_));
     // The picture of the card as the player sees it with its OK, before anyone can press it.
     StationFrame::PictureMoment(Engine::Current().ActiveSceneName() + "-Milestone" + m.name, okAfterSeconds);
 }
@@ -65,25 +61,27 @@ Routine MilestoneCelebration::ShowOkLater(int card) {
     }
 }
 
+Routine MilestoneCelebration::MoveOnLater(int card) {
+    co_await WaitSeconds{showSeconds};
+    if (card == shownInRow_ && IsOpen()) Next();
+}
+
 void MilestoneCelebration::OkBtnPress() {
     if (queue_.empty()) return;
     if (SoundManager* sm = SoundManager::instance.Get()) ClickFeedback(sm->NormalBtnSound);
+    Next();
+}
+
+void MilestoneCelebration::Next() {
     queue_.pop_front();
     if (!queue_.empty()) {
         ShowFront();
         return;
     }
     if (GameObject* layer = popup.Get()) layer->SetActive(false);
-    if (blocking_) GameManager::Instance().ForUI = false;
-    blocking_ = false;
     if (onClosed) onClosed();
 }
 
 bool MilestoneCelebration::IsOpen() const { return !queue_.empty(); }
-
-void MilestoneCelebration::OnDestroy() {
-    // A card that goes with its scene must not keep the next scene's dish untouchable.
-    if (blocking_) GameManager::Instance().ForUI = false;
-}
 
 }  // namespace sizzle

@@ -15,9 +15,10 @@
 namespace sizzle {
 
 /// Scene data builds the card (a kit::ModalCard layer, hidden) and its labels. Show()
-/// opens it on the first milestone given, its OK ("MilestoneOkBtn") goes on to the next
-/// and closes the card after the last. While it is open the dish cannot be touched
-/// (GameManager::ForUI); the popup never waits for anything but that button.
+/// opens it on the first milestone given; its OK ("MilestoneOkBtn"), or `showSeconds`
+/// without it, goes on to the next and closes the card after the last. The card takes no
+/// touch but its own: on the final live screen the dish is eaten and Next pressed while it
+/// shows (its layer neither dims nor swallows taps, and the card stands clear of them).
 class MilestoneCelebration : public engine::Behaviour {
 public:
     // ---- Scene content ----
@@ -29,6 +30,8 @@ public:
     /// The card's OK, shown once the card has had its moment.
     engine::Ref<engine::GameObject> okButton;
     float okAfterSeconds = 0.8f;
+    /// A card left alone goes on by itself after this long.
+    float showSeconds = 5.0f;
     /// Told when the last card of a Show has closed (also at once when Show got none).
     std::function<void()> onClosed;
 
@@ -40,14 +43,14 @@ public:
     /// The milestone on the card, or null.
     const Milestone* Shown() const { return queue_.empty() ? nullptr : queue_.front(); }
 
-    void OnDestroy() override;
-
 private:
     void ShowFront();
+    /// The next card, or the card closed after the last.
+    void Next();
     engine::Routine ShowOkLater(int card);
+    engine::Routine MoveOnLater(int card);
     std::deque<const Milestone*> queue_;
     int shownInRow_ = 0;
-    bool blocking_ = false;
 };
 
 }  // namespace sizzle

@@ -93,7 +93,9 @@ TEST_F(FinalLiveScreenTest, TheRewardIsPaidOneSecondInBehindThePopupAndOkLetsThe
     AcceptReward();
     EXPECT_FALSE(screen->RewardedPopup->activeSelf());
     EXPECT_FALSE(GameManager::Instance().ForUI);
-    EXPECT_EQ(store().GetInt("PlayerCoins"), 300) << "paid once per visit";
+    // The first burger served is also the channel's first-burger milestone: its 50 coins
+    // come once the reward popup is closed.
+    EXPECT_EQ(store().GetInt("PlayerCoins"), 300 + 50) << "paid once per visit, with the first burger's gift";
 }
 
 TEST_F(FinalLiveScreenTest, TheRewardIsPaidOneSecondInEvenWhenThePlayerLeavesAtOnce) {
@@ -251,10 +253,11 @@ TEST_F(FinalLiveScreenTest, AfterOkTheCoinLabelCountsUpToTheNewBalance) {
         shown.push_back(std::stoi(screen->coinsText->text));
     }
     EXPECT_LT(shown.front(), 230) << "the reward should be seen arriving, not already there";
-    EXPECT_EQ(shown.back(), 300);
+    // After the reward's count-up the first burger's milestone gift (50) lands on the label.
+    EXPECT_EQ(shown.back(), 350);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the label only counts up";
     EXPECT_GT(std::set<int>(shown.begin(), shown.end()).size(), 10u) << "it counts, it does not jump";
-    EXPECT_EQ(store().GetInt("PlayerCoins"), 300);
+    EXPECT_EQ(store().GetInt("PlayerCoins"), 350);
 }
 
 TEST_F(FinalLiveScreenTest, TheLastBiteIsCelebratedWithoutChangingWhenNextComes) {
