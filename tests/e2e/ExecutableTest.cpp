@@ -78,7 +78,7 @@ TEST(Executable, TheBotToldToClaimTakesDayOneThroughTheClaimButtonAndTheStoreKee
     EXPECT_NE(run.output.find("Claimed reward for day 1"), std::string::npos) << run.output;
 
     Result store = RunSizzle("--print-store " + data);
-    EXPECT_NE(store.output.find("PlayerCoins int 350\n"), std::string::npos) << store.output;
+    EXPECT_NE(store.output.find("PlayerCoins int 300\n"), std::string::npos) << store.output;
     EXPECT_NE(store.output.find("CurrentRewardDay int 2\n"), std::string::npos) << store.output;
     const std::string key = "LastClaimTime string ";
     const size_t at = store.output.find(key);

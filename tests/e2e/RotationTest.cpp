@@ -86,7 +86,9 @@ TEST_F(RotationTest, FiveRoundsFromAFreshInstallPlayEveryDishAndWrapTheRotation)
             expectedStages.push_back(s);
         EXPECT_EQ(StagesOnDisk(), expectedStages);
 
-        EXPECT_EQ(store().GetInt("PlayerCoins"), 200 + 100 * (round + 1));
+        // Each round's meal and the channel's 50 for the dish's first time; the fifth stream
+        // is a milestone of 50 too.
+        EXPECT_EQ(store().GetInt("PlayerCoins"), 200 + 150 * (round + 1) + (round == 4 ? 50 : 0));
         EXPECT_EQ(store().GetInt("Foods"), row.foodsAfter);
         EXPECT_FALSE(FoodSaver::instance) << "the eaten dish's carrier outlived its round";
         EXPECT_EQ(CarriedDishesAlive(), std::vector<std::string>{}) << "a dish outlived its round";
