@@ -28,7 +28,7 @@ constexpr Color kSoftInk = Color::Hex(0x7A4A30);
 // The cookbook card and what is on it, in canvas units from the card's centre.
 constexpr Vec2 kCardSize{1020, 1480};
 constexpr float kChannelY = 468, kTabsY = 385, kStatsY = 305, kTriedY = 257, kGridTop = 190;
-constexpr float kRowHeight = 80, kIconSize = 72, kIconGap = 96, kRowTitleX = -320, kFirstIconX = -100;
+constexpr float kRowHeight = 76, kIconSize = 70, kIconGap = 96, kRowTitleX = -320, kFirstIconX = -100;
 constexpr Vec2 kMilestoneCard{960, 250};
 constexpr float kBadgesTitleY = -335, kBadgesY = -420, kBadgeWidth = 245, kBadgeRowGap = 170;
 
@@ -102,6 +102,7 @@ Cookbook& BuildCookbook(GameObject& canvas, Vec2 buttonAt) {
     GameObject& card = *layer.FindChild("Card");
     auto& book = layer.AddComponent<Cookbook>();
     book.panel = &layer;
+    book.open = &open.gameObject();
     Ref<Cookbook> ref(&book);
     open.AddListener([ref] {
         if (ref) ref->CookbookBtn();
@@ -135,8 +136,17 @@ Cookbook& BuildCookbook(GameObject& canvas, Vec2 buttonAt) {
 }
 
 void BuildMenuChannel(GameObject& canvas) {
-    BuildCookbook(canvas, {430, -30});
-    BuildFollowerCount(canvas, {-330, kit::SafeTop() - 170});
+    Cookbook& book = BuildCookbook(canvas, {430, -30});
+    // Beside the coin bar, left of the settings gear.
+    Text& followers = BuildFollowerCount(canvas, {90, kit::SafeTop() - 70}, {380, 80});
+    // The button and the count are drawn with the coin bar, under every popup the menu has
+    // built before them (the daily reward's opens by itself); the cookbook stays over the
+    // menu's buttons.
+    const GameObject* bar = canvas.FindChild("CoinBar");
+    if (!bar) return;
+    int at = bar->transform().GetSiblingIndex();
+    for (GameObject* o : {book.open.Get(), followers.transform().parent() ? &followers.transform().parent()->gameObject() : nullptr})
+        if (o) o->transform().SetSiblingIndex(++at);
 }
 
 Text& BuildFollowerCount(GameObject& canvas, Vec2 at, Vec2 size) {
@@ -147,7 +157,8 @@ Text& BuildFollowerCount(GameObject& canvas, Vec2 at, Vec2 size) {
 void BuildLiveChannel(GameObject& canvas) {
     if (GameObject* viewers = canvas.FindChild("ViewersPlate/Viewers"))
         if (auto* label = viewers->GetComponent<Text>()) viewers->AddComponent<WatchingCount>().label = label;
-    BuildFollowerCount(canvas, {-120, kit::SafeTop() - 145}, {300, 60});
+    // On the badge's row, beside the viewer count and left of the settings gear.
+    BuildFollowerCount(canvas, {205, kit::SafeTop() - 65}, {290, 70});
 }
 
 FollowerGain& BuildFinalChannel(GameObject& canvas, FinalLiveScreen& screen, Vec2 plateAt) {

@@ -17,7 +17,7 @@ class FollowerGain;
 Cookbook& BuildCookbook(engine::GameObject& canvas, engine::Vec2 buttonAt);
 
 /// The main menu's channel: the cookbook (its button below the menu's right column) and the
-/// follower count under the coin bar.
+/// follower count beside the coin bar.
 void BuildMenuChannel(engine::GameObject& canvas);
 
 /// The channel's follower count on a plate ("FollowersPlate" holding "Followers") at `at`.

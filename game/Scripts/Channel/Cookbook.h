@@ -46,6 +46,8 @@ public:
 
     // ---- Scene content ----
     engine::Ref<engine::GameObject> panel;
+    /// The button that opens it.
+    engine::Ref<engine::GameObject> open;
     engine::Ref<engine::Text> channelText;
     std::vector<DishPage> pages;
     std::vector<Badge> badges;

@@ -34,7 +34,7 @@ void FollowerGain::ShowCount() {
     }
 }
 
-void FollowerGain::Update() {
+void FollowerGain::LateUpdate() {
     FinalLiveScreen* final = screen.Get();
     if (!final) return;
     ChannelProgress channel(Engine::Current().store());

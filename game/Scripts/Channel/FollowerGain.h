@@ -32,7 +32,8 @@ public:
     static constexpr engine::Color kCountColour = engine::Color::Hex(0xFFF4E0);
 
     void Start() override;
-    void Update() override;
+    /// After the frame's routines: a reward paid in the frame the player leaves is still counted.
+    void LateUpdate() override;
 
     /// Followers this visit has gained so far.
     int Gained() const { return gained_; }
