@@ -163,6 +163,9 @@ void BuildLiveChannel(GameObject& canvas) {
 
 FollowerGain& BuildFinalChannel(GameObject& canvas, FinalLiveScreen& screen, Vec2 plateAt) {
     Text& label = BuildFollowerCount(canvas, plateAt, {420, 76});
+    // Drawn with the coin balance, so the reward popup dims it as it dims the balance.
+    if (const GameObject* coins = canvas.FindChild("CoinsPlate"))
+        if (Transform* plate = label.transform().parent()) plate->SetSiblingIndex(coins->transform().GetSiblingIndex() + 1);
 
     // The card stands between the follower plate and the streamer's mouth, where no dish is
     // held; its layer neither dims the screen nor takes its taps.

@@ -29,8 +29,8 @@ void BuildLiveChannel(engine::GameObject& canvas);
 
 /// The final live screen's channel on its `canvas`: the follower plate under the coin
 /// balance (at `plateAt`) and the milestone card, both run by a FollowerGain that watches
-/// `screen`. Built after the reward popup (the plate reads over its dimmed room) and before
-/// the settings popup (which covers them).
+/// `screen`. Built after the reward popup and before the settings popup: the plate is drawn
+/// with the coin balance (under both popups), the card over the reward popup.
 FollowerGain& BuildFinalChannel(engine::GameObject& canvas, FinalLiveScreen& screen, engine::Vec2 plateAt);
 
 }  // namespace sizzle

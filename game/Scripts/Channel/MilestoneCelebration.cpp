@@ -48,8 +48,9 @@ void MilestoneCelebration::ShowFront() {
     if (GameObject* ok = okButton.Get()) ok->SetActive(false);
     StartRoutine(ShowOkLater(shownInRow_));
     StartRoutine(MoveOnLater(shownInRow_));
-    // The picture of the card as the player sees it with its OK, before anyone can press it.
-    StationFrame::PictureMoment(Engine::Current().ActiveSceneName() + "-Milestone" + m.name, okAfterSeconds);
+    // The picture of the card as the player sees it with its OK, just after the OK comes
+    // (a frame or two, before anyone can press it).
+    StationFrame::PictureMoment(Engine::Current().ActiveSceneName() + "-Milestone" + m.name, okAfterSeconds + 0.15f);
 }
 
 Routine MilestoneCelebration::ShowOkLater(int card) {
