@@ -88,7 +88,7 @@ void BuildBadge(GameObject& card, Cookbook& book, const Milestone& m, Vec2 at) {
     picture.raycastTarget = false;
     Text& title = kit::MakeText(root.gameObject(), "Title", m.title, {0, -6}, {kBadgeWidth - 14, 36}, 28, kInk);
     title.bold = true;
-    Text& goal = kit::MakeText(root.gameObject(), "Goal", m.goal, {0, -38}, {kBadgeWidth - 14, 32}, 26, kSoftInk);
+    Text& goal = kit::MakeText(root.gameObject(), "Goal", "", {0, -38}, {kBadgeWidth - 14, 32}, 26, kSoftInk);
     Text& gift = kit::MakeText(root.gameObject(), "Gift", "+" + std::to_string(m.gift) + " coins", {0, -68},
                                {kBadgeWidth - 14, 30}, 24, Color::Hex(0x2E6B00));
     book.badges.push_back({&m, m.dish, &root.gameObject(), &picture, &title, &goal, &gift});

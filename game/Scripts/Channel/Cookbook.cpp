@@ -26,7 +26,8 @@ namespace {
 std::string ShortCount(int n) {
     if (n < 1000) return std::to_string(n);
     if (n % 1000 == 0 || n >= 10000) return std::to_string(n / 1000) + "K";
-    return fmt::format("{:.1f}K", n / 1000.0);
+    // Rounded down: a badge never shows the player further than they are.
+    return fmt::format("{:.1f}K", std::floor(n / 100.0) / 10);
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ void FollowerGain::LateUpdate() {
         const Dish* dish = final->ServedDish();
         ChannelRound::Taken round = dish ? ChannelRound::Take(*dish) : ChannelRound::Taken{};
         streamGain_ = channel.FinishStream({dish, round.cookSeconds, round.stayed}, Services::Get().Now());
-        gained_ += streamGain_;
     }
     // The reward popup is closed (its coins have landed): the stream's followers show and
     // what it reached is paid and celebrated.
@@ -56,7 +55,6 @@ void FollowerGain::LateUpdate() {
     if (counted_ && !cleaned_ && final->Celebrations() > 0) {
         cleaned_ = true;
         const int more = channel.CleanPlate();
-        gained_ += more;
         if (celebrated_) {
             ShowGain(more);
             Celebrate(channel);

@@ -35,9 +35,6 @@ public:
     /// After the frame's routines: a reward paid in the frame the player leaves is still counted.
     void LateUpdate() override;
 
-    /// Followers this visit has gained so far.
-    int Gained() const { return gained_; }
-
 private:
     void ShowGain(int followers);
     /// Pays every milestone reached and not yet paid, and shows their cards.
@@ -47,7 +44,7 @@ private:
     void ShowCount();
 
     bool counted_ = false, celebrated_ = false, cleaned_ = false;
-    int gained_ = 0, streamGain_ = 0, gains_ = 0;
+    int streamGain_ = 0, gains_ = 0;
 };
 
 /// "1,245 followers" (a thousands separator; "1 follower" for one).

@@ -16,10 +16,7 @@ void MilestoneCelebration::Show(const std::vector<const Milestone*>& reached) {
     for (const Milestone* m : reached)
         if (m) queue_.push_back(m);
     if (wasOpen) return;
-    if (queue_.empty()) {
-        if (onClosed) onClosed();
-        return;
-    }
+    if (queue_.empty()) return;
     shownInRow_ = 0;
     ShowFront();
 }
@@ -80,7 +77,6 @@ void MilestoneCelebration::Next() {
         return;
     }
     if (GameObject* layer = popup.Get()) layer->SetActive(false);
-    if (onClosed) onClosed();
 }
 
 bool MilestoneCelebration::IsOpen() const { return !queue_.empty(); }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,8 +31,6 @@ public:
     float okAfterSeconds = 0.8f;
     /// A card left alone goes on by itself after this long.
     float showSeconds = 5.0f;
-    /// Told when the last card of a Show has closed (also at once when Show got none).
-    std::function<void()> onClosed;
 
     /// Opens the card on `reached` in order (adds them to the ones still to show).
     void Show(const std::vector<const Milestone*>& reached);

@@ -27,17 +27,19 @@ struct Milestone {
     int gift = 0;
     /// The stored name ("FirstBurger", "Streams25", "Followers1K").
     std::string name;
-    /// The badge's words ("First Burger", "25 streams").
+    /// The badge's words ("First Burger", "25 streams"); the badge says how far the player
+    /// is beside them (Cookbook's BadgeProgressText).
     std::string title;
-    /// What reaching it asks, for a badge not yet earned ("Cook a Burger").
-    std::string goal;
 };
 
 /// Every milestone: the first of each dish and every variant of each dish (in `Foods`
 /// order), 5, 25 and 100 streams, a 7-day streak, 1K and 10K followers.
 const std::vector<Milestone>& Milestones();
 
-/// Coin gifts, chosen against the shop's prices (150 to 600) and a meal's 100 coins.
+/// Coin gifts, chosen against the shop's prices (150 to 600 an item, 3,050 for all ten) and
+/// a meal's 100 coins: a dish's first time gives half a meal, so the first rotation buys
+/// at most one more cheap item; the harder goals give up to five meals, and all of them
+/// together (2,700) stay below what the shop asks, so items are still bought with streams.
 namespace gifts {
 inline constexpr int kFirstCook = 50;
 inline constexpr int kAllVariants = 150;
