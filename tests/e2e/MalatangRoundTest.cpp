@@ -23,7 +23,7 @@ protected:
             bot->Step();
             session->Frame(1.0f / 60);
             if (auto* screen = engine().FindObjectOfType<FinalLiveScreen>()) {
-                lowestPortionCount = std::max(lowestPortionCount, screen->malatangTriggerCount);
+                lowestPortionCount = std::max(lowestPortionCount, screen->portions.malatangTriggerCount);
                 if (GameObject* bowl = GameObject::Find("MalatangBowl"))
                     if (GameObject* contents = bowl->FindChild("Contents"))
                         smallestContents = std::min(smallestContents, contents->transform().localScale.x);

@@ -139,13 +139,13 @@ TEST_F(FinalLiveDishesTest, HoldingTheMalatangAwayFromTheMouthLeavesItsContentsA
     Vec2 at = sizzle::bot::WorldToScreen(bowl->transform().position());
     engine().input().Inject({InputEvent::Kind::PointerDown, 0, at});
     Frames(2);
-    EXPECT_TRUE(screen->MalatangIsDrag);
+    EXPECT_TRUE(screen->portions.MalatangIsDrag);
     EXPECT_FLOAT_EQ(contents.transform().localScale.x, 0.8f) << "a held portion leaves less in the bowl";
     engine().input().Inject({InputEvent::Kind::PointerMove, 0, at + Vec2{60, 0}});
     Frames(2);
     engine().input().Inject({InputEvent::Kind::PointerUp, 0, at + Vec2{60, 0}});
     Frames(1);
-    EXPECT_EQ(screen->malatangTriggerCount, 0);
+    EXPECT_EQ(screen->portions.malatangTriggerCount, 0);
     EXPECT_FLOAT_EQ(contents.transform().localScale.x, 1.0f);
     EXPECT_EQ(bowl->FindChild("Portion")->transform().localPosition, Vec3(0.083f, 1.6f, -1));
 }

@@ -6,6 +6,7 @@
 #include "game/Scripts/1_LIveScreen/ChatTexts.h"
 #include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/Eating/EatingFoodDrag.h"
 #include "game/Scripts/LoadingScene.h"
 #include "game/Scripts/Utils/GameManager.h"
@@ -282,15 +283,14 @@ TEST_F(FinalLiveScreenTest, TheLastBiteIsCelebratedWithoutChangingWhenNextComes)
     EXPECT_TRUE(screen->CelebrationCoins->isPlaying());
     EXPECT_EQ(Played("CheerSound"), cheers + 1);
     // The burger's lines as the viewers see them, ready and finished.
-    auto linesOf = [](const chat::FoodTexts& table) {
+    auto linesOf = [](const std::vector<std::string>& lines) {
         std::set<std::string> out;
-        for (const auto& [food, lines] : table)
-            if (food == "Burger")
-                for (const auto& line : lines) out.insert(chat::ReplaceAll(line, "{0}", food));
+        for (const auto& line : lines) out.insert(chat::ReplaceAll(line, "{0}", "Burger"));
         return out;
     };
-    const std::set<std::string> finished = linesOf(chat::FinishedTemplates());
-    const std::set<std::string> ready = linesOf(chat::ReadyTemplates());
+    const Dish& burger = *FindDishByFood("Burger");
+    const std::set<std::string> finished = linesOf(burger.chat.finished);
+    const std::set<std::string> ready = linesOf(burger.chat.ready);
     const std::set<std::string> praise(chat::PraiseTexts().begin(), chat::PraiseTexts().end());
     ASSERT_FALSE(finished.empty());
     std::set<const GameObject*> before;
