@@ -229,7 +229,8 @@ std::vector<Dish> BuildDishes() {
                        .bitten = {"", "MalatangEat"},
                        .heldChild = EatingRow::kDishItself,
                        .bittenChild = 2,
-                       .reward = kMealReward},
+                       .reward = kMealReward,
+                       .portionSteps = {1, 0.8f, 0.6f, 0.4f}},
             .chat = {
                 .cooking =
                     {

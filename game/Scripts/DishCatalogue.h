@@ -136,6 +136,8 @@ struct EatingRow {
     std::vector<BiteArea> biteAreas;
     /// The marks are counted after the bite's mark is removed (the candy) instead of before.
     bool countsMarksAfterBite = false;
+    /// How full a bowl eaten by portions looks at each count (FinalLiveScreen's portion steps).
+    std::vector<float> portionSteps;
 
     static constexpr int kDishItself = -1;
     static constexpr int kNothingBitten = -2;

@@ -65,6 +65,7 @@ void FinalLiveScreen::Start() {
     if (rewardAmount == 0) rewardAmount = dish_ ? dish_.dish->eating.reward : kMealReward;
     if (dish && dish_) {
         const Dish& row = *dish_.dish;
+        portions = {.malatangSteps = row.eating.portionSteps};
         if (row.eating.bittenChild != EatingRow::kNothingBitten)
             if (GameObject* food = Part(*dish, row.eating.bittenChild))
                 if (auto* bites = food->GetComponent<BitesHandler>()) {

@@ -11,8 +11,8 @@ namespace sizzle {
 /// on by one, and the bowl's contents shrink through `malatangSteps`. The fields keep
 /// the names the rest of the show knows them by; only these calls change them.
 struct PortionEating {
-    /// The contents' scale at each count.
-    std::vector<float> malatangSteps{1, 0.8f, 0.6f, 0.4f};
+    /// The contents' scale at each count: the dish row's portion steps, set as eating begins.
+    std::vector<float> malatangSteps;
     int malatangTriggerCount = 0;
     /// The contents' scale now.
     float malatangValue = 1;

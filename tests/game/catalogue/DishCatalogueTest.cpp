@@ -43,6 +43,10 @@ TEST(DishCatalogue, EveryDishOpensABuiltStationAndHasItsOwnVoicePictureAndStages
             stages.insert(*s);
         }
         EXPECT_FALSE(dish.objects.empty()) << dish.foodName << " has no dish object to recognise";
+        EXPECT_NE(dish.buildStation, nullptr) << dish.foodName << ": its station would be an empty placeholder";
+        EXPECT_NE(dish.picture.paint, nullptr) << dish.foodName << ": the make button would show no dish";
+        EXPECT_FALSE(dish.chat.cooking.empty() || dish.chat.ready.empty() || dish.chat.finished.empty())
+            << dish.foodName << ": its viewers would have nothing to say about it";
         EXPECT_EQ(dish.eating.reward, kMealReward) << dish.foodName;
     }
     const size_t n = Dishes().size();
