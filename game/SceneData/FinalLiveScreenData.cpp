@@ -100,7 +100,7 @@ void BuildRewardPopup(GameObject& canvas, FinalLiveScreen& screen, Ref<FinalLive
     auto& text = kit::MakeText(card.gameObject(), "RewardText", "", {0, -60}, {800, 380}, 50, Color::Hex(0x3A2340));
     auto& ok = kit::MakeButton(card.gameObject(), "OkBtnShow", Resources::LoadSprite("UI/OkBtn"), {0, -360}, {360, 160},
                                "OK", Color::White(), 64);
-    ok.AddListener([ref] { if (ref) ref->OkBtnPress(); });
+    ok.AddListener(kit::Calls(ref, &FinalLiveScreen::OkBtnPress));
     ok.gameObject().SetActive(false);
     auto& coins = kit::MakeCoinBurst(card.gameObject(), "Coins", {0, 210}, Resources::LoadSprite("UI/Coin"));
     dimmer.gameObject().SetActive(false);
@@ -158,7 +158,7 @@ void BuildFinalLiveScreen(Scene&) {
     auto& badge = kit::MakeImage(canvas, "LiveBadge", Resources::LoadSprite("UI/Menu/Pill0"), {220, 760}, {220, 100});
     badge.raycastTarget = false;
     kit::MakeText(badge.gameObject(), "Label", "LIVE", {0, 0}, {180, 90}, 50).bold = true;
-    auto& next = kit::BuildNextButton(canvas, "NextBtn", [ref] { if (ref) ref->NextBtnPress(); });
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(ref, &FinalLiveScreen::NextBtnPress));
     screen.NextBtn = &next.gameObject();
     BuildCelebration(canvas, screen);
     BuildRewardPopup(canvas, screen, ref);

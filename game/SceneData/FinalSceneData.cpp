@@ -62,7 +62,7 @@ void BuildFinalScene(Scene&) {
     kit::MakeText(canvas, "Title", "Your food is ready!", {0, 700}, {1000, 140}, 84, Color::Hex(0x5A1E0E)).bold = true;
     auto& goLive = kit::MakeButton(canvas, "GoLiveBtn", Resources::LoadSprite("UI/GoLiveBtn"), {0, -640}, {520, 200},
                                    "Go Live", Color::White(), 72);
-    goLive.AddListener([scene] { if (scene) scene->GoLiveScene(); });
+    goLive.AddListener(kit::Calls(scene, &FinalScene::GoLiveScene));
     controller.GoLiveBtn = &goLive.gameObject();
 }
 

@@ -191,16 +191,9 @@ GameObject& BuildWorldHint() {
 }  // namespace
 
 void BuildJuiceScene(Scene&) {
-    kit::MakeCamera();
-    kit::MakeSceneSounds();
-    Room room = BuildRoom();
-
-    auto& controllerObject = GameObject::Create("JuiceScene");
-    auto& juiceScene = controllerObject.AddComponent<JuiceScene>();
+    auto& juiceScene = kit::MakeStation<JuiceScene>("JuiceScene");
     Ref<JuiceScene> station(&juiceScene);
-    juiceScene.Background = room.background;
-    juiceScene.Table = room.table;
-    auto& detector = controllerObject.AddComponent<ShakeDetector>();
+    auto& detector = juiceScene.gameObject().AddComponent<ShakeDetector>();
     detector.juiceScene = station;
     juiceScene.shakeDetector = &detector;
 
@@ -248,7 +241,7 @@ void BuildJuiceScene(Scene&) {
             [station, press](int n) {
                 if (station && press) (station.Get()->*press)(n);
             },
-            [station] { if (station) station->MoveLeft(); }, [station] { if (station) station->MoveRight(); });
+            kit::Calls(station, &JuiceScene::MoveLeft), kit::Calls(station, &JuiceScene::MoveRight));
         kit::AddToFrame(juiceScene.frame, panel);
         auto& group = juiceScene.frame.buttonGroups.emplace_back();
         for (Button* b : panel.buttons) group.emplace_back(b);
@@ -257,10 +250,10 @@ void BuildJuiceScene(Scene&) {
             const int variant = row.firstVariant + static_cast<int>(i);
             if (row.input == JuiceInput::Drag) {
                 auto& hooks = b->gameObject().AddComponent<PointerHooks>();
-                hooks.onDown = [station, variant] { if (station) station->PointerDownPress(variant); };
-                hooks.onUp = [station] { if (station) station->PointerUpPress(); };
+                hooks.onDown = kit::Calls(station, &JuiceScene::PointerDownPress, variant);
+                hooks.onUp = kit::Calls(station, &JuiceScene::PointerUpPress);
                 // A touch taken away was never let go over the glass: the piece is put away.
-                hooks.onCancel = [station] { if (station) station->PointerCancelled(); };
+                hooks.onCancel = kit::Calls(station, &JuiceScene::PointerCancelled);
                 (row.step.panel == iceRow.step.panel ? juiceScene.IceBtns : juiceScene.FruitsBtns).emplace_back(b);
                 continue;
             }
@@ -273,11 +266,11 @@ void BuildJuiceScene(Scene&) {
             }
         }
     }
-    auto& next = kit::BuildNextButton(canvas, "NextBtn", [station] { if (station) station->NextBtnPress(); });
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(station, &JuiceScene::NextBtnPress));
     juiceScene.NextBtn = &next.gameObject();
     auto& remove = kit::MakeButton(canvas, "RemoveBtn", Resources::LoadSprite("UI/Station/NextBtn"), {-360, -540},
                                    {300, 130}, "Remove", Color::Hex(0xFF8A80), 52);
-    remove.AddListener([station] { if (station) station->RemoveBtnPress(); });
+    remove.AddListener(kit::Calls(station, &JuiceScene::RemoveBtnPress));
     remove.gameObject().SetActive(false);
     juiceScene.RemoveBtn = &remove.gameObject();
 

@@ -281,15 +281,8 @@ void BuildWorldHint(MalatangScene& s, Vec3 knob, Vec3 spoon) {
 }  // namespace
 
 void BuildMalatangScene(Scene&) {
-    kit::MakeCamera();
-    kit::MakeSceneSounds();
-    Room room = BuildRoom();
-
-    auto& controllerObject = GameObject::Create("MalatangScene");
-    auto& malatang = controllerObject.AddComponent<MalatangScene>();
+    auto& malatang = kit::MakeStation<MalatangScene>("MalatangScene");
     Ref<MalatangScene> station(&malatang);
-    malatang.Background = room.background;
-    malatang.Table = room.table;
 
     BuildStove(malatang);
     BuildTools(malatang);
@@ -300,13 +293,13 @@ void BuildMalatangScene(Scene&) {
     BuildWorldHint(malatang, knob, spoonAt);
 
     auto& canvas = kit::MakeCanvas("StationCanvas");
-    auto left = [station] { if (station) station->MoveLeft(); };
-    auto right = [station] { if (station) station->MoveRight(); };
+    auto left = kit::Calls(station, &MalatangScene::MoveLeft);
+    auto right = kit::Calls(station, &MalatangScene::MoveRight);
 
     // Vegetables: one button per template, each with its counter.
     const StationStep& veges = MalatangSteps()[kVegesStep];
     StepPanel vegePanel = kit::BuildStepPanel(
-        canvas, veges, 0, kVegeCount, [station](int n) { if (station) station->VegesBtnPress(n); }, left, right);
+        canvas, veges, 0, kVegeCount, kit::Calls(station, &MalatangScene::VegesBtnPress), left, right);
     kit::AddToFrame(malatang.frame, vegePanel);
     for (int i = 0; i < kVegeCount; ++i) {
         VegesButtonData& record = malatang.buttonDataArray[i];
@@ -320,11 +313,11 @@ void BuildMalatangScene(Scene&) {
     // Bowl colours.
     const StationStep& bowls = MalatangSteps()[kBowlStep];
     StepPanel bowlPanel = kit::BuildStepPanel(
-        canvas, bowls, 1, kBowlColours, [station](int n) { if (station) station->BowlColorBtns(n); }, left, right);
+        canvas, bowls, 1, kBowlColours, kit::Calls(station, &MalatangScene::BowlColorBtns), left, right);
     kit::AddToFrame(malatang.frame, bowlPanel);
     for (Button* b : bowlPanel.buttons) malatang.BowlsButtons.emplace_back(b);
 
-    auto& next = kit::BuildNextButton(canvas, "NextBtn", [station] { if (station) station->NextBtnPress(); });
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(station, &MalatangScene::NextBtnPress));
     malatang.NextBtn = &next.gameObject();
     kit::BuildStationHeader(canvas, malatang.frame, "Cook a spicy malatang!");
 }

@@ -303,8 +303,8 @@ void BuildPizzaScene(Scene&) {
     BuildCatchGame(station);
 
     auto& canvas = kit::MakeCanvas("StationCanvas");
-    auto left = [ref] { if (ref) ref->MoveLeft(); };
-    auto right = [ref] { if (ref) ref->MoveRight(); };
+    auto left = kit::Calls(ref, &PizzaMaking::MoveLeft);
+    auto right = kit::Calls(ref, &PizzaMaking::MoveRight);
     struct PanelRow {
         int step, first, count;
         void (PizzaMaking::*press)(int);
@@ -323,14 +323,14 @@ void BuildPizzaScene(Scene&) {
         if (p.group != kNoIndex)
             for (Button* b : panel.buttons) station.frame.buttonGroups[p.group].emplace_back(b);
     }
-    auto& next = kit::BuildNextButton(canvas, "NextBtn", [ref] { if (ref) ref->NextBtnPress(); });
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(ref, &PizzaMaking::NextBtnPress));
     station.NextBtn = &next.gameObject();
     station.MiniGameInstructionPopup = &Popup(canvas, "MiniGameInstructionPopup", std::string(PizzaSteps()[kMiniGameStep].title) + "!",
                                               "Slide the basket and catch one of every vegetable.", "ReadyBtn", "Ready",
-                                              [ref] { if (ref) ref->ReadyBtn(); });
+                                              kit::Calls(ref, &PizzaMaking::ReadyBtn));
     station.MiniGameCompletePopup = &Popup(canvas, "MiniGameCompletePopup", "Well done!",
                                            "Every vegetable is in the basket.", "OkBtn", "OK",
-                                           [ref] { if (ref) ref->OkBtnPress(); });
+                                           kit::Calls(ref, &PizzaMaking::OkBtnPress));
     station.StationTitle = &kit::BuildStationHeader(canvas, station.frame, "Bake your pizza!");
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -55,5 +56,21 @@ engine::AnimationClipPtr Clip(const std::string& name, float length, bool loop =
                               std::vector<engine::AnimTrack> tracks = {});
 engine::AnimTrack Track(engine::AnimTrack::Property property, std::vector<engine::AnimTrack::Key> keys,
                         const std::string& path = "");
+
+/// What a button (or a pointer hook) calls on a controller: `method`, with the press's own
+/// arguments, and nothing once the controller is gone with its scene.
+template <class T, class... Params>
+auto Calls(engine::Ref<T> controller, void (T::*method)(Params...)) {
+    return [controller, method](Params... args) {
+        if (T* c = controller.Get()) (c->*method)(args...);
+    };
+}
+/// The same with the argument fixed when the button is built (a variant's number).
+template <class T, class Param>
+auto Calls(engine::Ref<T> controller, void (T::*method)(Param), std::type_identity_t<Param> bound) {
+    return [controller, method, bound] {
+        if (T* c = controller.Get()) (c->*method)(bound);
+    };
+}
 
 }  // namespace sizzle::kit

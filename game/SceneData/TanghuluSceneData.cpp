@@ -120,15 +120,8 @@ Effect Pour(Color c) { return {70, 0.7f, 1.5f, 0.12f, c, {c.r, c.g, c.b, 0.3f}, 
 }  // namespace
 
 void BuildTanghuluCandyScene(Scene&) {
-    kit::MakeCamera();
-    kit::MakeSceneSounds();
-    Room room = BuildRoom();
-
-    auto& controllerObject = GameObject::Create("TanghuluCandyScene");
-    auto& scene = controllerObject.AddComponent<TanghuluCandyScene>();
+    auto& scene = kit::MakeStation<TanghuluCandyScene>("TanghuluCandyScene");
     Ref<TanghuluCandyScene> station(&scene);
-    scene.Background = room.background;
-    scene.Table = room.table;
 
     // The pot on the stove, hidden until the cooking begins.
     auto& stove = GameObject::Create("Stove");
@@ -233,10 +226,10 @@ void BuildTanghuluCandyScene(Scene&) {
     // The two step panels: sticks are pressed, fruits are held and dragged.
     auto& canvas = kit::MakeCanvas("StationCanvas");
     const auto& rows = TanghuluSteps();
-    auto left = [station] { if (station) station->MoveLeft(); };
-    auto right = [station] { if (station) station->MoveRight(); };
+    auto left = kit::Calls(station, &TanghuluCandyScene::MoveLeft);
+    auto right = kit::Calls(station, &TanghuluCandyScene::MoveRight);
     StepPanel sticks = kit::BuildStepPanel(canvas, rows[kStickStep], 1, kSticks,
-                                           [station](int n) { if (station) station->StickBtnPress(n); }, left, right);
+                                           kit::Calls(station, &TanghuluCandyScene::StickBtnPress), left, right);
     kit::AddToFrame(scene.frame, sticks);
     StepPanel fruits = kit::BuildStepPanel(canvas, rows[kFruitStep], 1, kFruits, [](int) {}, left, right);
     kit::AddToFrame(scene.frame, fruits);
@@ -244,13 +237,13 @@ void BuildTanghuluCandyScene(Scene&) {
         Button* b = fruits.buttons[i];
         const int fruit = static_cast<int>(i) + 1;
         auto& hooks = b->gameObject().AddComponent<PointerHooks>();
-        hooks.onDown = [station, fruit] { if (station) station->PointerDownPress(fruit); };
-        hooks.onUp = [station] { if (station) station->PointerUpPress(); };
+        hooks.onDown = kit::Calls(station, &TanghuluCandyScene::PointerDownPress, fruit);
+        hooks.onUp = kit::Calls(station, &TanghuluCandyScene::PointerUpPress);
         // A touch taken away was never let go over the stick: the fruit is put away.
-        hooks.onCancel = [station] { if (station) station->PointerCancelled(); };
+        hooks.onCancel = kit::Calls(station, &TanghuluCandyScene::PointerCancelled);
         scene.AllCandies.emplace_back(b);
     }
-    auto& next = kit::BuildNextButton(canvas, "NextBtn", [station] { if (station) station->NextBtnPress(); });
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(station, &TanghuluCandyScene::NextBtnPress));
     scene.NextBtn = &next.gameObject();
     kit::BuildStationHeader(canvas, scene.frame, "Make tanghulu candy!");
 }
