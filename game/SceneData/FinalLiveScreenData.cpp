@@ -42,15 +42,15 @@ void AddLipsClips(GameObject& lips, FinalLiveScreen& screen) {
 
 /// The hint hand: from the dish on the table up to the mouth, again and again.
 GameObject& BuildEatingHint(Vec3 mouth) {
-    auto& hint = GameObject::Create("Indication");
-    auto& hand = kit::MakeSprite("Hand", Resources::LoadSprite("UI/Station/Hand"), {0, -2.5f, 0}, 70, &hint.transform());
-    hand.color.a = 0;
-    auto& anim = hint.AddComponent<Animation>();
-    anim.AddClip(kit::Clip("EatIndication", 1.6f, true,
-                           {kit::Track(P::LocalPosition, {{0, {0.4f, -2.6f, 0}}, {1.2f, {mouth.x + 0.4f, mouth.y - 0.9f, 0}}, {1.6f, {mouth.x + 0.4f, mouth.y - 0.9f, 0}}}, "Hand"),
-                            kit::Track(P::Alpha, {{0, {0, 0, 0}}, {0.2f, {1, 0, 0}}, {1.3f, {1, 0, 0}}, {1.6f, {0, 0, 0}}}, "Hand")}));
-    anim.AddClip(kit::Clip("IndicationIdel", 0.1f, false, {kit::Track(P::Alpha, {{0, {0, 0, 0}}}, "Hand")}));
+    const Vec3 atMouth{mouth.x + 0.4f, mouth.y - 0.9f, 0};
+    GameObject& hint = kit::BuildWorldHint(
+        {0, 0, 0}, 0, 70,
+        {kit::HintClip("EatIndication", 1.6f, {{0, {0.4f, -2.6f, 0}}, {1.2f, atMouth}, {1.6f, atMouth}},
+                       {{0, {0, 0, 0}}, {0.2f, {1, 0, 0}}, {1.3f, {1, 0, 0}}, {1.6f, {0, 0, 0}}})});
+    // It rests on its hidden clip from the start; the screen plays the hint after the reward.
+    auto& anim = *hint.GetComponent<Animation>();
     anim.defaultClip = "IndicationIdel";
+    anim.playAutomatically = true;
     return hint;
 }
 

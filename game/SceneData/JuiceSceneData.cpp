@@ -175,17 +175,9 @@ void BuildJuicer(JuiceScene& station) {
 
 /// The world hint over the glass: a hand swiping side to side while it asks for a shake.
 GameObject& BuildWorldHint() {
-    auto& hint = GameObject::Create("Indication");
-    hint.transform().localPosition = {0, -2.0f, 0};
-    auto& hand = Part("Hand", "UI/Station/Hand", {0, 0, 0}, {1.3f, 1.3f}, 50, hint);
-    hand.color = Color::Clear();
-    auto& anim = hint.AddComponent<Animation>();
-    anim.playAutomatically = false;
-    anim.AddClip(kit::Clip("ShakeIndication", 1.2f, true,
-                           {kit::Track(P::LocalPosition, {{0, {-1.4f, 0, 0}}, {0.6f, {1.4f, 0, 0}}, {1.2f, {-1.4f, 0, 0}}}, "Hand"),
-                            kit::Track(P::Alpha, {{0, {1, 0, 0}}}, "Hand")}));
-    anim.AddClip(kit::Clip("IndicationIdel", 0.1f, false, {kit::Track(P::Alpha, {{0, {0, 0, 0}}}, "Hand")}));
-    return hint;
+    return kit::BuildWorldHint(
+        {0, -2.0f, 0}, 1.3f, 50,
+        {kit::HintClip("ShakeIndication", 1.2f, kit::EvenKeys({{-1.4f, 0, 0}, {1.4f, 0, 0}, {-1.4f, 0, 0}}, 1.2f))});
 }
 
 }  // namespace

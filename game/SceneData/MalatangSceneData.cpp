@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
+#include "game/Art/HandArt.h"
 #include "game/SceneData/StationKit.h"
 #include "game/SceneData/StreamerKit.h"
 #include "game/Scripts/5_MalatangScene/MalatangScene.h"
@@ -255,27 +256,16 @@ void BuildBowl(MalatangScene& s) {
 /// The world hint: a hand that taps the jug, the jar, the shaker and the knob, and
 /// stirs the spoon.
 void BuildWorldHint(MalatangScene& s, Vec3 knob, Vec3 spoon) {
-    auto& hint = GameObject::Create("Indication");
-    auto& hand = kit::MakeSprite("Hand", Resources::LoadSprite("UI/Station/Hand"), {0, 0, 0}, kHintOrder,
-                                 &hint.transform());
-    hand.color.a = 0;
-    hand.transform().localScale = {1.3f, 1.3f, 1};
     auto tap = [](const std::string& name, Vec3 at) {
         Vec3 hand{at.x + 0.45f, at.y - 0.75f, 0};
-        return kit::Clip(name, 1.0f, true,
-                         {kit::Track(P::Alpha, {{0, {1, 0, 0}}}, "Hand"),
-                          kit::Track(P::LocalPosition, {{0, hand}, {0.4f, {hand.x - 0.2f, hand.y + 0.3f, 0}}, {1.0f, hand}}, "Hand")});
+        return kit::HintClip(name, 1.0f, {{0, hand}, {0.4f, {hand.x - 0.2f, hand.y + 0.3f, 0}}, {1.0f, hand}});
     };
     Vec3 grip{spoon.x + 0.4f, spoon.y + 1.2f, 0};
-    Clips(hint,
-          {tap("JugTapAnim", s.jugIn), tap("SauceTapAnim", s.jarIn), tap("ChilliTapAnim", s.chilliIn),
-           tap("StoveTapAnim", knob),
-           kit::Clip("SpoonDragAnim", 1.6f, true,
-                     {kit::Track(P::Alpha, {{0, {1, 0, 0}}}, "Hand"),
-                      kit::Track(P::LocalPosition, {{0, grip}, {0.8f, {grip.x + 1.4f, grip.y, 0}}, {1.6f, grip}}, "Hand")}),
-           kit::Clip("IndicationIdel", 0.1f, false, {kit::Track(P::Alpha, {{0, {0, 0, 0}}}, "Hand")})},
-          "IndicationIdel");
-    s.Indication = &hint;
+    s.Indication = &kit::BuildWorldHint(
+        {0, 0, 0}, 1.3f * kHandWorldSide, kHintOrder,
+        {tap("JugTapAnim", s.jugIn), tap("SauceTapAnim", s.jarIn), tap("ChilliTapAnim", s.chilliIn),
+         tap("StoveTapAnim", knob),
+         kit::HintClip("SpoonDragAnim", 1.6f, kit::EvenKeys({grip, {grip.x + 1.4f, grip.y, 0}, grip}, 1.6f))});
 }
 
 }  // namespace

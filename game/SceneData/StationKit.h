@@ -73,6 +73,20 @@ void AddToFrame(StationFrame& frame, const StepPanel& panel);
 /// positions, in eating order), named "BiteMark" + index.
 void AddBiteMarks(engine::GameObject& food, const std::vector<engine::Vec2>& at, float radius);
 
+/// A world hint clip: the hand ("Hand" under the hint) shown at `alpha` (keys by time;
+/// fully shown when empty) and moved through `positions` (local positions by time),
+/// looping; `more` are further tracks on the hand (a press's squeeze).
+engine::AnimationClipPtr HintClip(const std::string& name, float length, std::vector<engine::AnimTrack::Key> positions,
+                                  std::vector<engine::AnimTrack::Key> alpha = {}, std::vector<engine::AnimTrack> more = {});
+/// Keys at even times over `length` through `points` (the first at 0, the last at `length`).
+std::vector<engine::AnimTrack::Key> EvenKeys(const std::vector<engine::Vec3>& points, float length);
+
+/// The world hint hand every scene shows a move with: "Indication" at `at` with the hand
+/// picture "Hand" under it, `side` world units wide (0: the picture's own size) and drawn
+/// in `order`, hidden until a clip shows it. It gets `clips` and "IndicationIdel" (the hand
+/// hidden); the scene plays a clip by name when a move waits.
+engine::GameObject& BuildWorldHint(engine::Vec3 at, float side, int order, std::vector<engine::AnimationClipPtr> clips);
+
 /// The scene's "SoundManager" object with its channels and every named clip.
 void MakeSceneSounds();
 

@@ -61,27 +61,16 @@ AnimationClipPtr StickPlaceClip() {
 
 /// The world hint hand: taps on the pack, the jug and the knob, sweeps along the stick.
 GameObject& BuildIndication() {
-    auto& hand = kit::MakeSprite("Indication", Resources::LoadSprite("UI/Station/Hand"), {0, 0, 0}, 90);
-    hand.size = {1.3f, 1.3f};
-    hand.useCustomSize = true;
-    auto& anim = hand.gameObject().AddComponent<Animation>();
-    anim.playAutomatically = false;
     auto tap = [](const char* name, Vec3 at) {
         Vec3 up{at.x + 0.25f, at.y - 0.35f, 0}, down{at.x + 0.15f, at.y - 0.6f, 0};
-        return kit::Clip(name, 1.0f, true,
-                         {kit::Track(P::Active, {{0, {1, 0, 0}}}),
-                          kit::Track(P::LocalPosition, {{0, up}, {0.4f, down}, {0.55f, down}, {1.0f, up}}),
-                          kit::Track(P::LocalScale, {{0, {1, 1, 1}}, {0.4f, {0.85f, 0.85f, 1}}, {1.0f, {1, 1, 1}}})});
+        return kit::HintClip(name, 1.0f, {{0, up}, {0.4f, down}, {0.55f, down}, {1.0f, up}}, {},
+                             {kit::Track(P::LocalScale, {{0, {1, 1, 1}}, {0.4f, {0.85f, 0.85f, 1}}, {1.0f, {1, 1, 1}}})});
     };
-    anim.AddClip(tap("SugarTapAnim", {-1.14f, 4.24f, 0}));
-    anim.AddClip(tap("JugTapAnim", {2.58f, 4.38f, 0}));
-    anim.AddClip(tap("StoveTapAnim", {2.3f, -3.3f, 0}));
-    anim.AddClip(kit::Clip("CandiesDragAnim", 1.6f, true,
-                           {kit::Track(P::Active, {{0, {1, 0, 0}}}),
-                            kit::Track(P::LocalPosition, {{0, {-1.2f, 2.2f, 0}}, {0.8f, {1.2f, 2.2f, 0}}, {1.6f, {-1.2f, 2.2f, 0}}})}));
-    anim.AddClip(kit::Clip("IndicationIdel", 0.1f, false, {kit::Track(P::Active, {{0, {0, 0, 0}}})}));
-    hand.gameObject().SetActive(false);
-    return hand.gameObject();
+    return kit::BuildWorldHint(
+        {0, 0, 0}, 1.3f, 90,
+        {tap("SugarTapAnim", {-1.14f, 4.24f, 0}), tap("JugTapAnim", {2.58f, 4.38f, 0}),
+         tap("StoveTapAnim", {2.3f, -3.3f, 0}),
+         kit::HintClip("CandiesDragAnim", 1.6f, kit::EvenKeys({{-1.2f, 2.2f, 0}, {1.2f, 2.2f, 0}, {-1.2f, 2.2f, 0}}, 1.6f))});
 }
 
 /// How one of the station's particle effects looks; each starts stopped.

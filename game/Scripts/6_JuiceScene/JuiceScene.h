@@ -89,7 +89,7 @@ public:
     engine::Ref<ShakeDetector> shakeDetector;
 
     std::vector<engine::Ref<engine::GameObject>>& IndicationsUi = frame.stepHints;
-    engine::Ref<engine::GameObject> Indication;
+    engine::Ref<engine::GameObject>& Indication = frame.worldHint;
 
     /// Where the juicer stands while pouring (its top below the station's step label) and
     /// where it rests, out of sight beside the screen at the same height, so it slides in
