@@ -48,41 +48,27 @@ constexpr Vec3 kBowlStart{0, -14, 0};
 constexpr Vec2 kLandings[] = {{-1.2f, -1.9f}, {1.0f, -2.0f},  {-0.1f, -1.85f}, {1.7f, -1.95f}, {-1.8f, -1.97f},
                               {0.5f, -1.83f}, {-0.7f, -2.05f}, {1.4f, -1.87f},  {-1.5f, -1.85f}, {0.2f, -2.03f}};
 
-/// How one of the station's particle effects looks and moves.
-struct EffectLook {
-    const char* sprite;
-    float rate, direction, spread, speed, gravity, lifetime, size, radius;
-    Color start, end;
-};
-
 // Drops from the jug, sauce from the jar, chilli flakes, bubbles on the boil, steam.
-constexpr EffectLook kPourLook{"Drop", 70, 260, 12, 2.5f, 7, 0.45f, 0.22f, 0.08f, {0.75f, 0.88f, 1, 0.9f}, {0.75f, 0.88f, 1, 0.3f}};
-constexpr EffectLook kSauceLook{"Drop", 40, 270, 10, 1.5f, 5, 0.35f, 0.26f, 0.15f, Color::Hex(0xC8201A), {0.6f, 0.08f, 0.05f, 0.6f}};
-constexpr EffectLook kFlakeLook{"Flake", 45, 270, 35, 1.2f, 4, 0.45f, 0.16f, 0.35f, Color::Hex(0xE23A12), {0.7f, 0.1f, 0.02f, 0.7f}};
-constexpr EffectLook kBubbleLook{"Bubble", 14, 90, 40, 0.25f, 0, 0.7f, 0.28f, 1.7f, {1, 0.95f, 0.9f, 0.9f}, {1, 1, 1, 0}};
-constexpr EffectLook kSteamLook{"Steam", 6, 90, 30, 0.9f, 0, 2.2f, 0.9f, 1.4f, {1, 1, 1, 0.45f}, {1, 1, 1, 0}};
+constexpr kit::ParticleLook kPourLook{.sprite = "MalatangScene/Particles/Drop", .rate = 70, .direction = 260, .spread = 12,
+                                      .speed = 2.5f, .gravity = 7, .lifetime = 0.45f, .size = 0.22f, .radius = 0.08f,
+                                      .start = {0.75f, 0.88f, 1, 0.9f}, .end = {0.75f, 0.88f, 1, 0.3f}};
+constexpr kit::ParticleLook kSauceLook{.sprite = "MalatangScene/Particles/Drop", .rate = 40, .direction = 270, .spread = 10,
+                                       .speed = 1.5f, .gravity = 5, .lifetime = 0.35f, .size = 0.26f, .radius = 0.15f,
+                                       .start = Color::Hex(0xC8201A), .end = {0.6f, 0.08f, 0.05f, 0.6f}};
+constexpr kit::ParticleLook kFlakeLook{.sprite = "MalatangScene/Particles/Flake", .rate = 45, .direction = 270, .spread = 35,
+                                       .speed = 1.2f, .gravity = 4, .lifetime = 0.45f, .size = 0.16f, .radius = 0.35f,
+                                       .start = Color::Hex(0xE23A12), .end = {0.7f, 0.1f, 0.02f, 0.7f}};
+constexpr kit::ParticleLook kBubbleLook{.sprite = "MalatangScene/Particles/Bubble", .rate = 14, .direction = 90, .spread = 40,
+                                        .speed = 0.25f, .gravity = 0, .lifetime = 0.7f, .size = 0.28f, .radius = 1.7f,
+                                        .start = {1, 0.95f, 0.9f, 0.9f}, .end = {1, 1, 1, 0}};
+constexpr kit::ParticleLook kSteamLook{.sprite = "MalatangScene/Particles/Steam", .rate = 6, .direction = 90, .spread = 30,
+                                       .speed = 0.9f, .gravity = 0, .lifetime = 2.2f, .size = 0.9f, .radius = 1.4f,
+                                       .start = {1, 1, 1, 0.45f}, .end = {1, 1, 1, 0}};
 
-/// A particle effect that waits until the station starts it.
-ParticleSystem& MakeEffect(const std::string& name, Transform* parent, Vec3 at, int order, const EffectLook& look) {
-    auto& o = GameObject::Create(name);
-    if (parent) o.transform().SetParent(parent, false);
-    o.transform().localPosition = at;
-    auto& ps = o.AddComponent<ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.sortingOrder = order;
-    ps.sprite = Resources::LoadSprite(std::string("MalatangScene/Particles/") + look.sprite);
-    ps.emissionRate = look.rate;
-    ps.direction = look.direction;
-    ps.spreadDegrees = look.spread;
-    ps.startSpeed = look.speed;
-    ps.gravity = look.gravity;
-    ps.startLifetime = look.lifetime;
-    ps.startSize = look.size;
-    ps.shapeRadius = look.radius;
-    ps.startColor = look.start;
-    ps.endColor = look.end;
-    ps.Stop(true);
-    return ps;
+/// A particle effect that waits until the station starts it, drawn in `order`.
+ParticleSystem& MakeEffect(const std::string& name, Transform* parent, Vec3 at, int order, kit::ParticleLook look) {
+    look.order = order;
+    return kit::MakeParticles(name, parent, at, look);
 }
 
 Collider& TouchArea(GameObject& o, Vec2 size, Vec2 offset = {}) {

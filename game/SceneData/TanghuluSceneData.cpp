@@ -73,38 +73,11 @@ GameObject& BuildIndication() {
          kit::HintClip("CandiesDragAnim", 1.6f, kit::EvenKeys({{-1.2f, 2.2f, 0}, {1.2f, 2.2f, 0}, {-1.2f, 2.2f, 0}}, 1.6f))});
 }
 
-/// How one of the station's particle effects looks; each starts stopped.
-struct Effect {
-    float rate, lifetime, speed, size;
-    Color start, end;
-    float gravity, radius, spread;
-    float direction = 90;
-    const char* sprite = nullptr;
-    int order = 49;
-};
-
-ParticleSystem& MakeEffect(GameObject& parent, const std::string& name, Vec3 at, const Effect& e) {
-    auto& o = GameObject::Create(name, parent);
-    o.transform().localPosition = at;
-    auto& ps = o.AddComponent<ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.emissionRate = e.rate;
-    ps.startLifetime = e.lifetime;
-    ps.startSpeed = e.speed;
-    ps.startSize = e.size;
-    ps.startColor = e.start;
-    ps.endColor = e.end;
-    ps.gravity = e.gravity;
-    ps.shapeRadius = e.radius;
-    ps.spreadDegrees = e.spread;
-    ps.direction = e.direction;
-    if (e.sprite) ps.sprite = Resources::LoadSprite(e.sprite);
-    ps.sortingOrder = e.order;
-    return ps;
-}
-
 /// A stream poured from a spout: falling grains or drops.
-Effect Pour(Color c) { return {70, 0.7f, 1.5f, 0.12f, c, {c.r, c.g, c.b, 0.3f}, 9, 0.08f, 20, 270}; }
+kit::ParticleLook Pour(Color c) {
+    return {.rate = 70, .direction = 270, .spread = 20, .speed = 1.5f, .gravity = 9, .lifetime = 0.7f, .size = 0.12f,
+            .radius = 0.08f, .start = c, .end = {c.r, c.g, c.b, 0.3f}, .order = 49};
+}
 
 }  // namespace
 
@@ -148,12 +121,14 @@ void BuildTanghuluCandyScene(Scene&) {
                                   &stove.transform());
     sugar.transform().localScale = {0, 0, 1};
     scene.SugarLayer = &sugar;
-    scene.BubbleEffect = &MakeEffect(stove, "BubbleEffect", {0, 0.15f, 0},
-                                     {14, 0.9f, 0.35f, 0.22f, {0.85f, 1, 0.75f, 0.9f}, {1, 1, 1, 0}, 0, 1.7f, 30, 90,
-                                      "TanghuluCandy/Bubble", 47});
-    scene.SmokeEffect = &MakeEffect(stove, "SmokeEffect", {0, 0.9f, 0},
-                                    {8, 2.2f, 0.9f, 0.7f, {1, 1, 1, 0.45f}, {1, 1, 1, 0}, 0, 1.2f, 25, 90,
-                                     "TanghuluCandy/Steam", 48});
+    scene.BubbleEffect = &kit::MakeParticles(
+        "BubbleEffect", &stove.transform(), {0, 0.15f, 0},
+        {.sprite = "TanghuluCandy/Bubble", .rate = 14, .direction = 90, .spread = 30, .speed = 0.35f, .gravity = 0,
+         .lifetime = 0.9f, .size = 0.22f, .radius = 1.7f, .start = {0.85f, 1, 0.75f, 0.9f}, .end = {1, 1, 1, 0}, .order = 47});
+    scene.SmokeEffect = &kit::MakeParticles(
+        "SmokeEffect", &stove.transform(), {0, 0.9f, 0},
+        {.sprite = "TanghuluCandy/Steam", .rate = 8, .direction = 90, .spread = 25, .speed = 0.9f, .gravity = 0,
+         .lifetime = 2.2f, .size = 0.7f, .radius = 1.2f, .start = {1, 1, 1, 0.45f}, .end = {1, 1, 1, 0}, .order = 48});
 
     // The knob: one collider per tap it takes (on, then off).
     auto& knob = kit::MakeSprite("StoveBtn", Resources::LoadSprite("TanghuluCandy/StoveKnob"), {2.3f, -3.3f, 0}, 30,
@@ -171,11 +146,11 @@ void BuildTanghuluCandyScene(Scene&) {
     // The sugar pack and the jug wait off screen.
     auto& pack = kit::MakeSprite("SugarBox", Resources::LoadSprite("TanghuluCandy/SugarPack"), {-8.97f, 4.24f, 0}, 50);
     pack.gameObject().AddComponent<Collider>().size = {1.6f, 2.2f};
-    MakeEffect(pack.gameObject(), "SugarPour", {0, 1.1f, 0}, Pour({1, 1, 1, 1}));
+    kit::MakeParticles("SugarPour", &pack.transform(), {0, 1.1f, 0}, Pour({1, 1, 1, 1}));
     scene.SugarPack = &pack.gameObject();
     auto& jug = kit::MakeSprite("Jug", Resources::LoadSprite("TanghuluCandy/Jug"), {9.61f, 4.379175f, 0}, 50);
     jug.gameObject().AddComponent<Collider>().size = {2.0f, 2.2f};
-    MakeEffect(jug.gameObject(), "WaterPour", {-1.0f, 0.8f, 0}, Pour({0.55f, 0.8f, 1, 0.9f}));
+    kit::MakeParticles("WaterPour", &jug.transform(), {-1.0f, 0.8f, 0}, Pour({0.55f, 0.8f, 1, 0.9f}));
     scene.WagerJug = &jug.gameObject();
 
     // The stick: the dish the later scenes know by its name. Child 0 marks the first
