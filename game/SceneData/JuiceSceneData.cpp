@@ -246,16 +246,8 @@ void BuildJuiceScene(Scene&) {
                 hooks.onUp = kit::Calls(station, &JuiceScene::PointerUpPress);
                 // A touch taken away was never let go over the glass: the piece is put away.
                 hooks.onCancel = kit::Calls(station, &JuiceScene::PointerCancelled);
-                (row.step.panel == iceRow.step.panel ? juiceScene.IceBtns : juiceScene.FruitsBtns).emplace_back(b);
-                continue;
             }
-            switch (row.step.panel) {
-                case 0: juiceScene.GlassBtns.emplace_back(b); break;
-                case 3: juiceScene.JuiceBtns.emplace_back(b); break;
-                case 4: juiceScene.CoverBtns.emplace_back(b); break;
-                case 5: juiceScene.StickersBtns.emplace_back(b); break;
-                default: juiceScene.StrawBtns.emplace_back(b); break;
-            }
+            if (row.buttons) (juiceScene.*row.buttons).emplace_back(b);
         }
     }
     auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(station, &JuiceScene::NextBtnPress));

@@ -18,14 +18,15 @@ enum class JuiceInput {
     None,
 };
 
-/// One juice step: the frame's row, the press its buttons call, how they are worked
-/// and the variant numbers they pass.
+/// One juice step: the frame's row, the press its buttons call, how they are worked,
+/// the variant numbers they pass and the station's list that keeps them.
 struct JuiceStep {
     StationStep step;
     void (JuiceScene::*press)(int) = nullptr;
     JuiceInput input = JuiceInput::Tap;
     int firstVariant = 1;
     int variants = 0;
+    std::vector<engine::Ref<engine::Button>> JuiceScene::*buttons = nullptr;
 };
 
 inline constexpr int kJuiceStepCount = 8;
