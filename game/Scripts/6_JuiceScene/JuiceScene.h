@@ -66,8 +66,6 @@ public:
     /// The ice and the fruit buttons (each with PointerHooks).
     std::vector<engine::Ref<engine::Button>> IceBtns, FruitsBtns;
     int TotalGenerateObjects = 2;
-    /// A drop counts when it ends closer than this to the target circle (x and y).
-    static constexpr float kDropDistance = 0.5f;
 
     // ---- Juice ----
     std::vector<engine::Ref<engine::Button>> JuiceBtns;
