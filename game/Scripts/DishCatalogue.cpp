@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/store/SettingsStore.h"
+#include "game/Art/ArtCatalogue.h"
 #include "game/Art/ShowFoodArt.h"
 #include "game/SceneData/Scenes.h"
 #include "game/Scripts/SceneNames.h"
@@ -52,6 +53,7 @@ std::vector<Dish> BuildDishes() {
             .foodName = "Burger",
             .stationScene = scenes::BurgerScene,
             .buildStation = BuildBurgerScene,
+            .registerArt = RegisterBurgerArt,
             .stages = {scenes::BurgerScene, "BurgerReadyScene", "BurgerEatScene"},
             .makeButtonPicture = "LiveScreen/MakeBtn0",
             .picture = {PaintBurgerIcon, 0xFF8A3D, 0xC25A14},
@@ -106,6 +108,7 @@ std::vector<Dish> BuildDishes() {
             .foodName = "Pizza",
             .stationScene = scenes::PizzaScene,
             .buildStation = BuildPizzaScene,
+            .registerArt = RegisterPizzaArt,
             // "PizzaCandyScene" is the label analytics has always received for the ready pizza.
             .stages = {scenes::PizzaScene, "PizzaCandyScene", "PizzaEatScene"},
             .makeButtonPicture = "LiveScreen/MakeBtn1",
@@ -161,6 +164,7 @@ std::vector<Dish> BuildDishes() {
             .foodName = "Tanghulu Candy",
             .stationScene = scenes::TanghuluCandyScene,
             .buildStation = BuildTanghuluCandyScene,
+            .registerArt = RegisterTanghuluArt,
             .stages = {scenes::TanghuluCandyScene, "TanghuluCandyScene", "TanghuluCandyEatScene"},
             .makeButtonPicture = "LiveScreen/MakeBtn2",
             .picture = {PaintTanghuluIcon, 0xF15BB5, 0xB02C7E},
@@ -216,6 +220,7 @@ std::vector<Dish> BuildDishes() {
             .foodName = "Malatang",
             .stationScene = scenes::MalatangScene,
             .buildStation = BuildMalatangScene,
+            .registerArt = RegisterMalatangArt,
             .stages = {scenes::MalatangScene, "MalatangScene", "MalatangEatScene"},
             .makeButtonPicture = "LiveScreen/MakeBtn3",
             .picture = {PaintMalatangIcon, 0xE76F51, 0xA3452D},
@@ -265,6 +270,7 @@ std::vector<Dish> BuildDishes() {
             .foodName = "Juice",
             .stationScene = scenes::JuiceScene,
             .buildStation = BuildJuiceScene,
+            .registerArt = RegisterJuiceArt,
             .stages = {scenes::JuiceScene, "JuiceScene", "JuiceDrinkingScene"},
             .makeButtonPicture = "LiveScreen/MakeBtn4",
             .picture = {PaintJuiceIcon, 0x38B000, 0x237000},

@@ -151,6 +151,8 @@ struct Dish {
     /// The cooking scene the make button opens, and what builds it.
     std::string stationScene;
     void (*buildStation)(engine::Scene& scene) = nullptr;
+    /// Registers the station's pictures with the art catalogue.
+    void (*registerArt)() = nullptr;
     StageLabels stages;
     /// The make button's picture (a sprite resource path) and how it is painted.
     std::string makeButtonPicture;
