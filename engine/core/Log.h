@@ -24,6 +24,10 @@ public:
     /// Lines that contain `text`.
     int Count(std::string_view text) const;
     bool Contains(std::string_view text) const { return Count(text) > 0; }
+    /// Lines logged at exactly `level` that contain `text` ("" matches every line).
+    int Count(std::string_view text, spdlog::level::level_enum level) const;
+    /// Lines logged at `level` or above (a warning count that errors also raise).
+    int CountAtOrAbove(spdlog::level::level_enum level) const;
     /// A line containing `text` was logged at exactly `level`.
     bool Has(std::string_view text, spdlog::level::level_enum level) const;
     void Clear();

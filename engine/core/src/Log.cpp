@@ -40,6 +40,18 @@ int LogCapture::Count(std::string_view text) const {
     }));
 }
 
+int LogCapture::Count(std::string_view text, spdlog::level::level_enum level) const {
+    int n = 0;
+    for (size_t i = 0; i < sink_->lines.size(); ++i)
+        n += sink_->levels[i] == level && sink_->lines[i].find(text) != std::string::npos;
+    return n;
+}
+
+int LogCapture::CountAtOrAbove(spdlog::level::level_enum level) const {
+    return static_cast<int>(std::count_if(sink_->levels.begin(), sink_->levels.end(),
+                                          [&](spdlog::level::level_enum l) { return l >= level; }));
+}
+
 bool LogCapture::Has(std::string_view text, spdlog::level::level_enum level) const {
     for (size_t i = 0; i < sink_->lines.size(); ++i)
         if (sink_->levels[i] == level && sink_->lines[i].find(text) != std::string::npos) return true;
