@@ -32,18 +32,6 @@ protected:
         Frames(1);
         bot = std::make_unique<BotPlayer>(engine());
     }
-    /// Lets the bot play until it is back on the live screen (or `seconds` of game time
-    /// pass), calling `watch` after every frame; true when it got there.
-    bool PlayBackToTheLiveScreen(float seconds, const std::function<void()>& watch) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            bot->Step();
-            session->Frame(1.0f / 60);
-            if (watch) watch();
-            const auto& seen = bot->ScenesSeen();
-            if (std::count(seen.begin(), seen.end(), "1_LiveScreen") >= 1) return true;
-        }
-        return false;
-    }
     /// The stages from the station on: the menu and the live screen report their own.
     std::vector<std::string> StagesFromTheStation() {
         auto all = Stages();
@@ -70,7 +58,7 @@ TEST_P(DishRoundTest, TheBotCooksServesAndEatsTheDishToTheNextLiveScreen) {
     const DishRound& dish = GetParam();
     StartAtTheStation();
     BowlWatch bowl;
-    ASSERT_TRUE(PlayBackToTheLiveScreen(240, [&] { bowl(); }))
+    ASSERT_TRUE(PlayUntil("1_LiveScreen", 1, 240, [&] { bowl(); }))
         << "bot stopped at: " << bot->Doing() << " in " << Scene();
 
     EXPECT_EQ(Route(), (std::vector<std::string>{dish.station, "FinalScene", "7_LiveScreen", "1_LiveScreen"}));
