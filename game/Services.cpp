@@ -5,6 +5,7 @@
 
 #include "game/Scripts/LoadingScene.h"
 #include "game/Scripts/Utils/CameraPropertiesCheck.h"
+#include "game/Scripts/Utils/CoinBalance.h"
 #include "game/Scripts/Utils/GameManager.h"
 
 namespace sizzle {
@@ -27,6 +28,7 @@ void ResetGameStatics() {
     LoadingScene::PreviousSceneName.clear();
     CameraPropertiesCheck::cameraSize = 0;
     GameManager::Reset();
+    ForgetShownBalance();
 }
 
 }  // namespace sizzle

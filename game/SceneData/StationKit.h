@@ -20,7 +20,17 @@ class SettingPopup;
 
 /// One step panel as built: the panel, its sliding strip, the two arrows, the step
 /// hint and the variant buttons in strip order.
+/// Valid only while the scene builder that made it runs: its pointers are the builder's
+/// hands on objects the scene owns, for wiring them (`AddToFrame`, groups, hooks). Keep
+/// none of them: what lives on takes a `Ref` (the frame's lists do). It cannot be
+/// copied, so it is not stored or captured by a callback by accident.
 struct StepPanel {
+    StepPanel() = default;
+    StepPanel(const StepPanel&) = delete;
+    StepPanel& operator=(const StepPanel&) = delete;
+    StepPanel(StepPanel&&) = default;
+    StepPanel& operator=(StepPanel&&) = default;
+
     engine::GameObject* panel = nullptr;
     engine::RectTransform* strip = nullptr;
     engine::Button* left = nullptr;

@@ -1,19 +1,15 @@
-// Helpers the platform service tests share: a scratch folder and a capture of the log.
+// Helpers the platform service tests share: a scratch folder and its files.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace analyticstest {
+namespace platform_test {
 
 /// A fresh folder named after the running test; removed when the test ends.
 class ScratchDir {
@@ -49,33 +45,4 @@ inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
     return lines;
 }
 
-/// Sends everything logged through the default logger, every level, into memory while alive.
-class LogCapture {
-public:
-    LogCapture() : previous_(spdlog::default_logger()) {
-        auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_);
-        auto logger = std::make_shared<spdlog::logger>("capture", sink);
-        logger->set_level(spdlog::level::trace);
-        logger->set_pattern("%l %v");
-        spdlog::set_default_logger(logger);
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous_); }
-
-    std::vector<std::string> Lines() const {
-        std::istringstream in(stream_.str());
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    size_t Count(const std::string& part) const {
-        size_t n = 0;
-        for (const auto& line : Lines()) n += line.find(part) != std::string::npos;
-        return n;
-    }
-
-private:
-    std::ostringstream stream_;
-    std::shared_ptr<spdlog::logger> previous_;
-};
-
-}  // namespace analyticstest
+}  // namespace platform_test

@@ -3,7 +3,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "platform/analytics_TestSupport.h"
+#include "engine/core/Log.h"
+#include "platform/ScratchDir.h"
 #include "platform/browser/Browser.h"
 
 using platform::Browser;
@@ -34,7 +35,7 @@ TEST(BrowserTest, OnlyWebAndStoreAddressesAreOpened) {
         {"https://example.com/" + std::string(3000, 'a'), false},
     };
     Browser browser;
-    analyticstest::LogCapture log;
+    engine::LogCapture log;
     int opened = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url.substr(0, 60));
@@ -44,7 +45,7 @@ TEST(BrowserTest, OnlyWebAndStoreAddressesAreOpened) {
         opened += c.opened;
     }
     EXPECT_EQ(browser.OpenCount(), opened);
-    EXPECT_EQ(log.Count("refused to open"), std::size(cases) - opened);
+    EXPECT_EQ(log.Count("refused to open"), static_cast<int>(std::size(cases) - opened));
 }
 
 TEST(BrowserTest, ByDefaultTheAddressIsOnlyRecordedAndNoProgramRuns) {
@@ -57,9 +58,9 @@ TEST(BrowserTest, ByDefaultTheAddressIsOnlyRecordedAndNoProgramRuns) {
 }
 
 TEST(BrowserTest, TheOpenerGetsTheAddressAsOneUntouchedArgument) {
-    analyticstest::ScratchDir dir;
+    platform_test::ScratchDir dir;
     auto opener = dir.Path() / "opener.sh";
-    analyticstest::WriteFile(
+    platform_test::WriteFile(
         opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/args\"\n");
     chmod(opener.c_str(), 0755);
     Browser browser({.launchOpener = true, .opener = opener.string()});
@@ -72,15 +73,15 @@ TEST(BrowserTest, TheOpenerGetsTheAddressAsOneUntouchedArgument) {
     ASSERT_GT(waitpid(-1, &status, 0), 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    EXPECT_EQ(analyticstest::ReadLines(dir.Path() / "args"), (std::vector<std::string>{"1", url}));
+    EXPECT_EQ(platform_test::ReadLines(dir.Path() / "args"), (std::vector<std::string>{"1", url}));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "pwned"));
 }
 
 TEST(BrowserTest, AnOpenerThatCannotStartIsReported) {
-    analyticstest::LogCapture log;
+    engine::LogCapture log;
     Browser browser({.launchOpener = true, .opener = "/nonexistent/sizzle-opener"});
     EXPECT_FALSE(browser.OpenUrl("https://example.com"));
-    EXPECT_EQ(log.Count("could not start"), 1u);
+    EXPECT_EQ(log.Count("could not start"), 1);
 }
 
 }  // namespace

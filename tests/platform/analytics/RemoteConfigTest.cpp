@@ -1,8 +1,9 @@
 // Checks when remote configuration values reach the game and what a bad file leaves behind.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsSdk.h"
-#include "platform/analytics_TestSupport.h"
+#include "platform/ScratchDir.h"
 
 using platform::AnalyticsSdk;
 using platform::AnalyticsSettings;
@@ -18,11 +19,11 @@ class RemoteConfigTest : public testing::Test {
     }
     RemoteConfig& Remote() { return sdk->Remote(); }
     void WriteConfig(const std::string& text) {
-        analyticstest::WriteFile(dir.Path() / "remote-config.json", text);
+        platform_test::WriteFile(dir.Path() / "remote-config.json", text);
     }
     std::string Interstitial() { return Remote().GetString("interstitialDisplay", "true"); }
 
-    analyticstest::ScratchDir dir;
+    platform_test::ScratchDir dir;
     platform::MainThreadQueue queue;
     bool online = true;
     std::unique_ptr<AnalyticsSdk> sdk;
@@ -109,10 +110,10 @@ TEST_F(RemoteConfigTest, AMissingEmptyOrBrokenFileLeavesEveryValueAbsentWithOneL
         local.Remote().AddUpdatedHandler([&] { ++updates; });
         ASSERT_TRUE(local.Initialize());
 
-        analyticstest::LogCapture log;
+        engine::LogCapture log;
         localQueue.Pump(10);
         EXPECT_EQ(log.Lines().size(), 1u);
-        EXPECT_EQ(log.Count("Remote configuration"), 1u);
+        EXPECT_EQ(log.Count("Remote configuration"), 1);
         EXPECT_EQ(updates, 0);
         EXPECT_EQ(local.Remote().GetString("bannerDisplay", "true"), "true");
         EXPECT_EQ(local.Remote().UpdateCount(), 0u);
@@ -138,7 +139,7 @@ TEST_F(RemoteConfigTest, StringsAndBooleansCountAndTheOthersAreNamedInOneLine) {
     int updates = 0;
     Remote().AddUpdatedHandler([&] { ++updates; });
     sdk->Initialize();
-    analyticstest::LogCapture log;
+    engine::LogCapture log;
     queue.Pump(3);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(Remote().GetString("bannerDisplay", "true"), "false");
@@ -147,7 +148,7 @@ TEST_F(RemoteConfigTest, StringsAndBooleansCountAndTheOthersAreNamedInOneLine) {
     EXPECT_EQ(Remote().GetString("bannerDisplayB2", "absent"), "true");
     for (const char* key : {"openAppDisplay", "customBannerDisplay", "nested"})
         EXPECT_EQ(Remote().GetString(key, "absent"), "absent") << key;
-    ASSERT_EQ(log.Count("ignored keys"), 1u);
+    ASSERT_EQ(log.Count("ignored keys"), 1);
     for (const auto& line : log.Lines()) {
         if (line.find("ignored keys") == std::string::npos) continue;
         for (const char* key : {"openAppDisplay", "customBannerDisplay", "nested"})

@@ -3,8 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "platform/analytics/AnalyticsSdk.h"
-#include "platform/analytics_TestSupport.h"
+#include "platform/ScratchDir.h"
 
 using namespace std::chrono;
 using namespace std::chrono_literals;
@@ -27,7 +28,7 @@ class AnalyticsSdkTest : public testing::Test {
 
     std::vector<json> LoggedEvents() const {
         std::vector<json> events;
-        for (const auto& line : analyticstest::ReadLines(dir.Path() / "analytics.jsonl")) {
+        for (const auto& line : platform_test::ReadLines(dir.Path() / "analytics.jsonl")) {
             json j = json::parse(line, nullptr, false);
             EXPECT_FALSE(j.is_discarded()) << "not JSON: " << line;
             events.push_back(j);
@@ -35,7 +36,7 @@ class AnalyticsSdkTest : public testing::Test {
         return events;
     }
 
-    analyticstest::ScratchDir dir;
+    platform_test::ScratchDir dir;
     platform::MainThreadQueue queue;
     bool online = true;
     system_clock::time_point now = sys_days{year{2025} / January / 31} + 17h + 5min + 9s + 123ms;
@@ -126,9 +127,9 @@ TEST_F(AnalyticsSdkTest, AFullBufferDropsLaterEventsWithOneWarning) {
     auto settings = AnalyticsSettings::InDataFolder(dir.Path());
     settings.maxBufferedEvents = 2;
     auto& analytics = Make(settings);
-    analyticstest::LogCapture log;
+    engine::LogCapture log;
     for (const char* name : {"A", "B", "C", "D"}) analytics.CustomEvent(name);
-    EXPECT_EQ(log.Count("dropping later ones"), 1u);
+    EXPECT_EQ(log.Count("dropping later ones"), 1);
 
     online = true;
     analytics.Initialize();
@@ -166,21 +167,21 @@ TEST_F(AnalyticsSdkTest, AnUnwritableLogKeepsEventsInMemoryAndSaysSoOnce) {
     AnalyticsSettings settings;
     settings.logFile = dir.Path();  // a folder cannot be opened as the log
     auto& analytics = Make(settings);
-    analyticstest::LogCapture log;
+    engine::LogCapture log;
     analytics.Initialize();
     for (const char* name : {"E0", "E1", "E2"}) analytics.CustomEvent(name);
     EXPECT_EQ(analytics.Events().size(), 3u);
-    EXPECT_EQ(log.Count("cannot open event log"), 1u);
+    EXPECT_EQ(log.Count("cannot open event log"), 1);
 }
 
 TEST_F(AnalyticsSdkTest, ACustomEventWithoutANameIsRefused) {
     auto& analytics = Make();
     analytics.Initialize();
-    analyticstest::LogCapture log;
+    engine::LogCapture log;
     analytics.CustomEvent("", {{"Number", "1"}});
     EXPECT_TRUE(analytics.Events().empty());
     EXPECT_TRUE(LoggedEvents().empty());
-    EXPECT_EQ(log.Count("without a name"), 1u);
+    EXPECT_EQ(log.Count("without a name"), 1);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/store/StoreTestSupport.h"
-#include "platform/analytics_TestSupport.h"
+#include "platform/ScratchDir.h"
 #include "platform/notifications/LocalNotifications.h"
 
 using namespace std::chrono;
@@ -52,7 +53,7 @@ class LocalNotificationsTest : public testing::Test {
         return ids;
     }
 
-    analyticstest::ScratchDir dir;
+    platform_test::ScratchDir dir;
     platform::MainThreadQueue queue;
     NotificationSettings settings;
     system_clock::time_point now = sys_days{year{2025} / January / 31} + 18h;
@@ -291,16 +292,16 @@ TEST_F(LocalNotificationsTest, ADamagedStateFileIsKeptAsideWithOneLineAndTheStat
     };
     for (const char* content : contents) {
         SCOPED_TRACE(content);
-        analyticstest::WriteFile(settings.stateFile, content);
-        analyticstest::LogCapture log;
+        platform_test::WriteFile(settings.stateFile, content);
+        engine::LogCapture log;
         auto& n = Launch();
-        EXPECT_EQ(log.Count("is damaged"), 1u);
+        EXPECT_EQ(log.Count("is damaged"), 1);
         EXPECT_TRUE(n.Scheduled().empty());
         EXPECT_FALSE(n.HasPermission(PostNotifications));
         const std::vector<std::filesystem::path> aside = storetest::MovedAside(settings.stateFile);
         ASSERT_EQ(aside.size(), 1u) << "the reminders it held are kept for a later look";
         EXPECT_EQ(storetest::ReadBytes(aside[0]), content);
-        EXPECT_EQ(log.Count(aside[0].string()), 1u) << "the line names the copy";
+        EXPECT_EQ(log.Count(aside[0].string()), 1) << "the line names the copy";
         int id = n.Schedule(Reminder("fresh", 1h));
         EXPECT_EQ(Ids(Launch().Scheduled()), std::vector<int>{id});
         std::filesystem::remove(aside[0]);
@@ -308,9 +309,9 @@ TEST_F(LocalNotificationsTest, ADamagedStateFileIsKeptAsideWithOneLineAndTheStat
     // A folder in the file's place would refuse every save.
     std::filesystem::remove(settings.stateFile);
     std::filesystem::create_directory(settings.stateFile);
-    analyticstest::LogCapture log;
+    engine::LogCapture log;
     const int id = Launch().Schedule(Reminder("after the folder", 1h));
-    EXPECT_EQ(log.Count("is damaged"), 1u);
+    EXPECT_EQ(log.Count("is damaged"), 1);
     EXPECT_EQ(Ids(Launch().Scheduled()), std::vector<int>{id});
 }
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 
-#include "LogCapture.h"
+#include "engine/core/Log.h"
 #include "platform/ads/AdsSimSettings.h"
 
 using platform::AdsSimSettings;
@@ -24,7 +24,7 @@ class AdsSimSettingsTest : public ::testing::Test {
         std::filesystem::temp_directory_path() /
         ("ads-sim-" + std::to_string(getpid()) + "-" +
          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-    testsupport::LogCapture log;
+    engine::LogCapture log;
 };
 
 TEST_F(AdsSimSettingsTest, ReadsEveryKindOfField) {
@@ -45,7 +45,7 @@ TEST_F(AdsSimSettingsTest, ReadsEveryKindOfField) {
     EXPECT_EQ(s.consentStatus, 2);
     EXPECT_EQ(s.consentForm, Action::DismissWithError);
     EXPECT_FALSE(s.secondNetworkSupported);
-    EXPECT_EQ(log.Count("warning", ""), 0);
+    EXPECT_EQ(log.Count("", spdlog::level::warn), 0);
 }
 
 TEST_F(AdsSimSettingsTest, MissingFileGivesDefaultsAndAnInfoLine) {
@@ -53,8 +53,8 @@ TEST_F(AdsSimSettingsTest, MissingFileGivesDefaultsAndAnInfoLine) {
     EXPECT_DOUBLE_EQ(s.fillRate, 1.0);
     EXPECT_DOUBLE_EQ(s.loadLatency, 1.0);
     EXPECT_EQ(s.consentStatus, 0);
-    EXPECT_EQ(log.Count("info", "No ad simulator settings at"), 1);
-    EXPECT_EQ(log.Count("warning", ""), 0);
+    EXPECT_EQ(log.Count("No ad simulator settings at", spdlog::level::info), 1);
+    EXPECT_EQ(log.Count("", spdlog::level::warn), 0);
 }
 
 TEST_F(AdsSimSettingsTest, BrokenFilesGiveDefaultsAndAWarning) {
@@ -66,10 +66,10 @@ TEST_F(AdsSimSettingsTest, BrokenFilesGiveDefaultsAndAWarning) {
          {Case{R"({"fillRate": 0.5,)", "are not valid JSON"}, Case{"", "are not valid JSON"},
           Case{"[0.5]", "must be one JSON object"}}) {
         SCOPED_TRACE(c.text);
-        testsupport::LogCapture caseLog;
+        engine::LogCapture caseLog;
         AdsSimSettings s = AdsSimSettings::LoadFile(Write(c.text));
         EXPECT_DOUBLE_EQ(s.fillRate, 1.0);
-        EXPECT_EQ(caseLog.Count("warning", c.warning), 1);
+        EXPECT_EQ(caseLog.Count(c.warning, spdlog::level::warn), 1);
     }
 }
 
@@ -100,12 +100,12 @@ TEST_F(AdsSimSettingsTest, BadValueFallsBackForThatFieldOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        testsupport::LogCapture caseLog;
+        engine::LogCapture caseLog;
         AdsSimSettings s = AdsSimSettings::LoadFile(
             Write(std::string("{") + c.entry + R"(, "loadLatency": 2.5})"));
         EXPECT_TRUE(c.keptDefault(s));
         EXPECT_DOUBLE_EQ(s.loadLatency, 2.5) << "the good field beside the bad one still applies";
-        EXPECT_EQ(caseLog.Count("warning", std::string("\"") + c.key + "\""), 1);
+        EXPECT_EQ(caseLog.Count(std::string("\"") + c.key + "\"", spdlog::level::warn), 1);
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(AdsSimSettingsTest, OverridesParseTextAndRejectBadValues) {
     EXPECT_FALSE(s.ApplyOverride("noSuchSetting", "1"));
     EXPECT_DOUBLE_EQ(s.fillRate, 0.25);
     EXPECT_EQ(s.consentStatus, 3);
-    EXPECT_EQ(log.Count("warning", "the command line"), 3);
+    EXPECT_EQ(log.Count("the command line", spdlog::level::warn), 3);
 }
 
 }  // namespace

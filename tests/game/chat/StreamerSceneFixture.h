@@ -16,7 +16,9 @@
 
 namespace chat_test {
 
-class LiveShowFixture : public testing_support::EngineFixture {
+/// A bare engine (no game session) with a streamer scene built on demand; the whole
+/// game's live show is `testing_support::LiveShowFixture`.
+class StreamerSceneFixture : public testing_support::EngineFixture {
 protected:
     engine::SettingsStore store;
     engine::GameObject* canvas = nullptr;

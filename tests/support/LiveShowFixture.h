@@ -12,9 +12,10 @@
 #include "platform/analytics/AnalyticsSdk.h"
 #include "tests/support/GameFixture.h"
 
-namespace liveshow_test {
+namespace testing_support {
 
-class LiveShowFixture : public testing_support::GameFixture {
+/// The menu and live-screen tests' fixture (live show, rewards, ads, the bot's errands).
+class LiveShowFixture : public GameFixture {
   protected:
     static constexpr float kFrame = 1.0f / 60;
 
@@ -95,4 +96,4 @@ class LiveShowFixture : public testing_support::GameFixture {
     }
 };
 
-}  // namespace liveshow_test
+}  // namespace testing_support

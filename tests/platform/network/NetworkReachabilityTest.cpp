@@ -1,7 +1,7 @@
 // Network reachability: the offline switch, offline periods on the queue's clock, bad periods.
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
+#include "engine/core/Log.h"
 #include "platform/network/NetworkReachability.h"
 
 using namespace platform;
@@ -11,10 +11,10 @@ namespace {
 TEST(NetworkReachabilityTest, OfflineSwitchAndPeriodsFollowTheQueueClock) {
     MainThreadQueue clock;
     NetworkReachability network(clock);
-    testsupport::LogCapture log;
+    engine::LogCapture log;
     network.AddOfflinePeriod({10, 20});
     network.AddOfflinePeriod({30, 25});
-    EXPECT_EQ(log.Count("warning", "Offline period from 30 s to 25 s is empty"), 1);
+    EXPECT_EQ(log.Count("Offline period from 30 s to 25 s is empty", spdlog::level::warn), 1);
 
     struct Step {
         double now;
