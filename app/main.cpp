@@ -13,6 +13,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/AppOptions.h"
+#include "app/ExitStatus.h"
 #include "engine/backend_sdl/SdlMessageBox.h"
 #include "engine/core/Engine.h"
 #include "engine/store/DataFolderLock.h"
@@ -56,7 +57,7 @@ int RefuseSecondCopy(const engine::DataFolderLock& lock, const std::filesystem::
     // Appended, not rewritten: the log is the running copy's.
     std::ofstream(dataDir / "sizzle.log", std::ios::app) << "[second copy] [error] " << text << '\n';
     if (!headless) engine::ShowSdlMessageBox("Sizzle is already running", text);
-    return 3;
+    return sizzle::exit_status::kSecondCopy;
 }
 
 int PrintStore(const std::filesystem::path& dataDir) {

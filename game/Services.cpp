@@ -6,6 +6,7 @@
 #include "game/Scripts/Channel/ChannelRound.h"
 #include "game/Scripts/LoadingScene.h"
 #include "game/Scripts/Utils/CameraPropertiesCheck.h"
+#include "game/Scripts/Utils/CoinBalance.h"
 #include "game/Scripts/Utils/GameManager.h"
 
 namespace sizzle {
@@ -29,6 +30,7 @@ void ResetGameStatics() {
     CameraPropertiesCheck::cameraSize = 0;
     GameManager::Reset();
     ChannelRound::Reset();
+    ForgetShownBalance();
 }
 
 }  // namespace sizzle

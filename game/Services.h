@@ -42,7 +42,8 @@ struct Services {
 };
 
 /// Puts every static of the game (scene names passed between scenes, the camera size,
-/// the game manager) back to the state of a fresh process.
+/// the game manager, the balance the panels last showed) back to the state of a fresh
+/// process.
 void ResetGameStatics();
 
 }  // namespace sizzle

@@ -69,6 +69,10 @@ struct SdlBackendOptions {
 /// named display twice more (a loaded X server may refuse a connection for a moment), then
 /// goes without a window. A driver the player named in SDL_VIDEODRIVER is used as it is. Not copyable; one per process is the intended use, though tests
 /// make several in turn.
+/// Its definitions are one file per part: SdlBackend.cpp (SDL, the window, geometry, input),
+/// SdlBackendFrame.cpp (skip, whole or partial redraw, present, pacing), SdlBackendPartial.cpp
+/// (placing the commands, the area to redraw), SdlBackendDraw.cpp (one command on the target)
+/// and SdlBackendPixels.cpp (read-backs and screenshots).
 class SdlBackend final : public Backend {
   public:
     explicit SdlBackend(const SdlBackendOptions& options = {});

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-/// Collects every line logged through the default logger while it lives (tests).
+/// Collects every line logged through the default logger while it lives (tests), from any
+/// thread; the lines read are a copy taken under the sink's lock.
 class LogCapture {
 public:
     LogCapture();
@@ -24,6 +25,12 @@ public:
     /// Lines that contain `text`.
     int Count(std::string_view text) const;
     bool Contains(std::string_view text) const { return Count(text) > 0; }
+    /// Lines logged at exactly `level` that contain `text` ("" matches every line).
+    int Count(std::string_view text, spdlog::level::level_enum level) const;
+    /// The lines logged at `level` or above (`warn`: every problem reported).
+    std::vector<std::string> LinesAtOrAbove(spdlog::level::level_enum level) const;
+    /// How many lines were logged at `level` or above (a warning count that errors also raise).
+    int CountAtOrAbove(spdlog::level::level_enum level) const;
     /// A line containing `text` was logged at exactly `level`.
     bool Has(std::string_view text, spdlog::level::level_enum level) const;
     void Clear();

@@ -11,10 +11,13 @@ namespace engine {
 
 /// Clicks when the pointer goes down and comes up on it while it is interactable (and
 /// every FadeGroup above it is interactable). Its target graphic is tinted by state.
+/// The button owns none of the objects it points at: `targetGraphic` is a `Ref`, so a
+/// graphic destroyed before the button reads empty (then the Image on the same object is
+/// tinted) instead of dangling.
 class Button : public Behaviour {
 public:
     bool interactable = true;
-    Image* targetGraphic = nullptr;  // null: the Image on the same object
+    Ref<Image> targetGraphic;  // empty: the Image on the same object
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
@@ -54,14 +57,16 @@ public:
 class RectTransform;
 
 /// A scrolling list: dragging inside the viewport moves the content along its axis,
-/// clamped to the content's size; a linked scrollbar follows.
+/// clamped to the content's size; a linked scrollbar follows. It owns none of the three
+/// objects it points at: each is a `Ref`, so one destroyed before the view reads empty and
+/// the view does without it (no content: nothing scrolls; no viewport: this object's rect).
 class ScrollView : public Behaviour {
 public:
-    RectTransform* content = nullptr;
-    RectTransform* viewport = nullptr;  // null: this object's rect
+    Ref<RectTransform> content;
+    Ref<RectTransform> viewport;  // empty: this object's rect
     bool horizontal = false;
     bool vertical = true;
-    Scrollbar* scrollbar = nullptr;
+    Ref<Scrollbar> scrollbar;
 
     /// 0 at the start (top or left) to 1 at the end.
     float NormalizedPosition() const;

@@ -6,6 +6,7 @@
 
 #include "game/Art/MainSceneArt.h"
 #include "game/Art/SoundCatalogue.h"
+#include "game/Scripts/DishCatalogue.h"
 
 namespace sizzle {
 
@@ -56,11 +57,9 @@ void InstallArtCatalogue(Resources& resources) {
 
 void RegisterCommonArt() {
     RegisterChatArt();
-    RegisterBurgerArt();
-    RegisterMalatangArt();
-    RegisterTanghuluArt();
-    RegisterJuiceArt();
-    RegisterPizzaArt();
+    // Each dish's station art comes with its row.
+    for (const Dish& dish : Dishes())
+        if (dish.registerArt) dish.registerArt();
     RegisterFinalArt();
     RegisterDrawing("UI/Logo", {256, 256, 100, [](Painter& p, int) {
         // A frying pan with a flame: the game's mark.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/Art/ArtCatalogue.h"
-#include "game/Art/ShowFoodArt.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/Utils/RoomVariants.h"
 
 namespace sizzle {
@@ -285,19 +285,13 @@ void PaintLips(Painter& p, int) {
 // ---------------------------------------------------------------- make buttons (240 × 100 px,
 // drawn at 2 × on the canvas)
 
-constexpr unsigned kMakeColours[][2] = {{0xFF8A3D, 0xC25A14},
-                                        {0xEF3B4F, 0xA81E30},
-                                        {0xF15BB5, 0xB02C7E},
-                                        {0xE76F51, 0xA3452D},
-                                        {0x38B000, 0x237000}};
-
-void PaintMakeButton(Painter& p, int food) {
-    const unsigned* c = kMakeColours[(food % 5 + 5) % 5];
-    p.RoundRect({0, 7, 240, 93}, 45, C(c[1]));
-    p.RoundRect({0, 0, 240, 93}, 45, C(c[0]));
+/// A dish's make button: its picture on a face of its colours.
+void PaintMakeButton(Painter& p, const ShowPicture& picture) {
+    p.RoundRect({0, 7, 240, 93}, 45, C(picture.shade));
+    p.RoundRect({0, 0, 240, 93}, 45, C(picture.face));
     p.RoundRect({20, 5, 200, 25}, 12, {1, 1, 1, 0.2f});
     p.Circle({48, 47}, 39, C(0xFFF4E0));
-    PaintFood(p, food, {48, 47}, 31);
+    if (picture.paint) picture.paint(p, {48, 47}, 31);
 }
 
 }  // namespace
@@ -314,7 +308,11 @@ void RegisterMainSceneArt() {
     RegisterDrawing("MainScene/Character/Head", {180, 120, 50, PaintHead});
     RegisterDrawing("MainScene/Character/Eyes", {100, 40, 50, PaintEyes});
     RegisterDrawing("MainScene/Character/Lips", {50, 24, 50, PaintLips});
-    RegisterDrawing("LiveScreen/MakeBtn", {240, 100, 50, PaintMakeButton});
+    for (const Dish& dish : Dishes()) {
+        const ShowPicture picture = dish.picture;
+        RegisterDrawing(dish.makeButtonPicture,
+                        {240, 100, 50, [picture](Painter& p, int) { PaintMakeButton(p, picture); }});
+    }
 }
 
 }  // namespace sizzle

@@ -1,12 +1,15 @@
-// Small pictures of the five dishes, for buttons and badges.
+// Small pictures of the five dishes, for buttons and badges, each named by its dish's row.
 #pragma once
 
 #include "game/Art/Painter.h"
 
 namespace sizzle {
 
-/// Paints dish `food` (0 burger, 1 pizza slice, 2 tanghulu skewer, 3 malatang bowl,
-/// 4 juice glass) inside a circle of radius `r` about `centre`.
-void PaintFood(Painter& p, int food, engine::Vec2 centre, float r);
+// Each paints its dish inside a circle of radius `r` about `centre`.
+void PaintBurgerIcon(Painter& p, engine::Vec2 centre, float r);
+void PaintPizzaIcon(Painter& p, engine::Vec2 centre, float r);
+void PaintTanghuluIcon(Painter& p, engine::Vec2 centre, float r);
+void PaintMalatangIcon(Painter& p, engine::Vec2 centre, float r);
+void PaintJuiceIcon(Painter& p, engine::Vec2 centre, float r);
 
 }  // namespace sizzle

@@ -9,6 +9,7 @@
 #include "game/Bot/GuidedMoves.h"
 #include "game/Bot/HintReader.h"
 #include "game/Bot/ScreenLocator.h"
+#include "game/Bot/StationPlans.h"
 #include "game/SceneData/MenuKit.h"
 #include "game/ConsentFormView.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
@@ -42,7 +43,7 @@ Collider* ColliderOf(const char* objectName) {
 /// True when the held dish is drunk at the drink zone rather than bitten at the mouth.
 bool IsDrink(const EatingFoodDrag& drag) {
     const Dish* dish = FindEatenDish(drag.gameObject(), true);
-    return dish && dish->eating.drinks;
+    return dish && dish->eating.style == EatingStyle::Drink;
 }
 
 /// Where the held dish must go: a glass to the drink zone, food to the mouth.
@@ -69,10 +70,7 @@ BotPlayer::BotPlayer(Engine& engine, Options options)
     // The guided player knows no plan: what it does comes from the screen.
     if (options_.guided) options_.planFor = nullptr;
     else if (!options_.planFor)
-        options_.planFor = [](const std::string& scene) -> const bot::BotPlan* {
-            const Dish* dish = FindDishByStation(scene);
-            return dish ? &dish->botPlan : nullptr;
-        };
+        options_.planFor = bot::PlanForStation;
 }
 
 bool BotPlayer::Busy() const { return !pending_.empty() || engine_.time().realNow < readyAt_; }

@@ -92,11 +92,11 @@ void BuildBurgerScene(Scene&) {
         auto press = row.press;
         StepPanel panel = kit::BuildStepPanel(
             canvas, row.step, row.step.firstVariant, row.step.variants, [station, press](int n) { if (station) (station.Get()->*press)(n); },
-            [station] { if (station) station->MoveLeft(); }, [station] { if (station) station->MoveRight(); });
+            kit::Calls(station, &BurgerScene::MoveLeft), kit::Calls(station, &BurgerScene::MoveRight));
         kit::AddToFrame(burgerScene.frame, panel);
         for (Button* b : panel.buttons) burgerScene.AllUiButtons.emplace_back(b);
     }
-    auto& next = kit::BuildNextButton(canvas, "NextBtn", [station] { if (station) station->NextSelection(); });
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(station, &BurgerScene::NextSelection));
     burgerScene.NextBtn = &next.gameObject();
     auto& nextScene = kit::MakeButton(canvas, "NextSceneBtn", Resources::LoadSprite("UI/Station/NextBtn"), {360, -400},
                                       {300, 130}, "Done");

@@ -41,10 +41,7 @@ void BuildPage(GameObject& card, Cookbook& book, const Dish& dish, int index) {
     const float tabX = (index - (DishCount() - 1) * 0.5f) * (tabWidth + 8);
     Button& tab = kit::PillButton(card, "CookbookTab" + std::to_string(index), TabName(dish), {tabX, kTabsY},
                                   {tabWidth, 84}, 4);
-    Ref<Cookbook> ref(&book);
-    tab.AddListener([ref, index] {
-        if (ref) ref->ShowDish(index);
-    });
+    tab.AddListener(kit::Calls(Ref<Cookbook>(&book), &Cookbook::ShowDish, index));
     page.tab = tab.gameObject().GetComponent<Image>();
 
     RectTransform& root = kit::MakeRect(card, "CookbookPage" + std::to_string(index), {0, 0}, kCardSize);
@@ -104,13 +101,9 @@ Cookbook& BuildCookbook(GameObject& canvas, Vec2 buttonAt) {
     book.panel = &layer;
     book.open = &open.gameObject();
     Ref<Cookbook> ref(&book);
-    open.AddListener([ref] {
-        if (ref) ref->CookbookBtn();
-    });
+    open.AddListener(kit::Calls(ref, &Cookbook::CookbookBtn));
     kit::IconButton(card, "CookbookCloseBtn", "Close", {kCardSize.x * 0.5f - 70, kCardSize.y * 0.5f - 70}, 100)
-        .AddListener([ref] {
-            if (ref) ref->CookbookCloseBtn();
-        });
+        .AddListener(kit::Calls(ref, &Cookbook::CookbookCloseBtn));
     book.channelText = &kit::MakeText(card, "Channel", "", {0, kChannelY}, {940, 56}, 36, kInk);
     for (int i = 0; i < DishCount(); ++i) BuildPage(card, book, Dishes()[i], i);
 
@@ -188,11 +181,8 @@ FollowerGain& BuildFinalChannel(GameObject& canvas, FinalLiveScreen& screen, Vec
     celebration.giftText->bold = true;
     celebration.giftText->alignment = TextAlign::Left;
     celebration.countText = &kit::MakeText(card, "Count", "", {110, -58}, {160, 44}, 28, kSoftInk);
-    Ref<MilestoneCelebration> ref(&celebration);
     Button& ok = kit::PillButton(card, "MilestoneOkBtn", "Great!", {330, -22}, {220, 104}, 1);
-    ok.AddListener([ref] {
-        if (ref) ref->OkBtnPress();
-    });
+    ok.AddListener(kit::Calls(Ref<MilestoneCelebration>(&celebration), &MilestoneCelebration::OkBtnPress));
     celebration.okButton = &ok.gameObject();
     celebration.coins = &kit::MakeCoinBurst(card, "MilestoneCoins", {-370, -22}, Resources::LoadSprite("UI/Coin"),
                                             {.count = 16, .speed = 500, .size = 50, .lifetime = 0.9f});

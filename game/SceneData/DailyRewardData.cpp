@@ -74,9 +74,7 @@ DailyRewardUi BuildDailyRewardPanel(GameObject& canvas) {
     manager.nextRewardText = &next;
     ui.claim = &claim;
     Ref<DailyRewardManager> ref = &manager;
-    claim.AddListener([ref] {
-        if (ref) ref->ClaimReward();
-    });
+    claim.AddListener(kit::Calls(ref, &DailyRewardManager::ClaimReward));
 
     manager.rewardPopupUI = &layer;
     manager.claimButton = &claim;

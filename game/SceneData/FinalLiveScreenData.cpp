@@ -43,15 +43,15 @@ void AddLipsClips(GameObject& lips, FinalLiveScreen& screen) {
 
 /// The hint hand: from the dish on the table up to the mouth, again and again.
 GameObject& BuildEatingHint(Vec3 mouth) {
-    auto& hint = GameObject::Create("Indication");
-    auto& hand = kit::MakeSprite("Hand", Resources::LoadSprite("UI/Station/Hand"), {0, -2.5f, 0}, 70, &hint.transform());
-    hand.color.a = 0;
-    auto& anim = hint.AddComponent<Animation>();
-    anim.AddClip(kit::Clip("EatIndication", 1.6f, true,
-                           {kit::Track(P::LocalPosition, {{0, {0.4f, -2.6f, 0}}, {1.2f, {mouth.x + 0.4f, mouth.y - 0.9f, 0}}, {1.6f, {mouth.x + 0.4f, mouth.y - 0.9f, 0}}}, "Hand"),
-                            kit::Track(P::Alpha, {{0, {0, 0, 0}}, {0.2f, {1, 0, 0}}, {1.3f, {1, 0, 0}}, {1.6f, {0, 0, 0}}}, "Hand")}));
-    anim.AddClip(kit::Clip("IndicationIdel", 0.1f, false, {kit::Track(P::Alpha, {{0, {0, 0, 0}}}, "Hand")}));
+    const Vec3 atMouth{mouth.x + 0.4f, mouth.y - 0.9f, 0};
+    GameObject& hint = kit::BuildWorldHint(
+        {0, 0, 0}, 0, 70,
+        {kit::HintClip("EatIndication", 1.6f, {{0, {0.4f, -2.6f, 0}}, {1.2f, atMouth}, {1.6f, atMouth}},
+                       {{0, {0, 0, 0}}, {0.2f, {1, 0, 0}}, {1.3f, {1, 0, 0}}, {1.6f, {0, 0, 0}}})});
+    // It rests on its hidden clip from the start; the screen plays the hint after the reward.
+    auto& anim = *hint.GetComponent<Animation>();
     anim.defaultClip = "IndicationIdel";
+    anim.playAutomatically = true;
     return hint;
 }
 
@@ -101,7 +101,7 @@ void BuildRewardPopup(GameObject& canvas, FinalLiveScreen& screen, Ref<FinalLive
     auto& text = kit::MakeText(card.gameObject(), "RewardText", "", {0, -60}, {800, 380}, 50, Color::Hex(0x3A2340));
     auto& ok = kit::MakeButton(card.gameObject(), "OkBtnShow", Resources::LoadSprite("UI/OkBtn"), {0, -360}, {360, 160},
                                "OK", Color::White(), 64);
-    ok.AddListener([ref] { if (ref) ref->OkBtnPress(); });
+    ok.AddListener(kit::Calls(ref, &FinalLiveScreen::OkBtnPress));
     ok.gameObject().SetActive(false);
     auto& coins = kit::MakeCoinBurst(card.gameObject(), "Coins", {0, 210}, Resources::LoadSprite("UI/Coin"));
     dimmer.gameObject().SetActive(false);
@@ -159,7 +159,7 @@ void BuildFinalLiveScreen(Scene&) {
     auto& badge = kit::MakeImage(canvas, "LiveBadge", Resources::LoadSprite("UI/Menu/Pill0"), {220, 760}, {220, 100});
     badge.raycastTarget = false;
     kit::MakeText(badge.gameObject(), "Label", "LIVE", {0, 0}, {180, 90}, 50).bold = true;
-    auto& next = kit::BuildNextButton(canvas, "NextBtn", [ref] { if (ref) ref->NextBtnPress(); });
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(ref, &FinalLiveScreen::NextBtnPress));
     screen.NextBtn = &next.gameObject();
     BuildCelebration(canvas, screen);
     BuildRewardPopup(canvas, screen, ref);

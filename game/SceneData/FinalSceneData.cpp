@@ -4,6 +4,7 @@
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
 #include "game/SceneData/StationKit.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/FinalScene/FinalScene.h"
 
 namespace sizzle {
@@ -45,18 +46,23 @@ void BuildFinalScene(Scene&) {
 
     auto& controller = GameObject::Create("FinalScene").AddComponent<FinalScene>();
     Ref<FinalScene> scene(&controller);
-    // In the order of the recognition table's shine column; centred on each dish as shown.
-    controller.ShiningPartilces = {&BuildShine("BurgerShine", {0, -0.6f, 0}, 1.3f),
-                                   &BuildShine("TanghuluShine", {0, 0, 0}, 1.4f),
-                                   &BuildShine("PizzaShine", {0, 0, 0}, 1.3f),
-                                   &BuildShine("MalatangShine", {0, -0.9f, 0}, 1.3f),
-                                   &BuildShine("JuiceShine", {0, -2.0f, 0}, 1.1f)};
+    // Each dish's shine at the place its row gives it, centred on the dish as shown.
+    std::vector<const Dish*> byShine;
+    for (const Dish& dish : Dishes()) {
+        const int at = dish.ready.shine;
+        if (at < 0) continue;
+        if (at >= static_cast<int>(byShine.size())) byShine.resize(at + 1, nullptr);
+        byShine[at] = &dish;
+    }
+    for (const Dish* dish : byShine)
+        controller.ShiningPartilces.push_back(
+            dish ? &BuildShine(dish->ready.shineName, dish->ready.shineAt, dish->ready.shineSize) : nullptr);
 
     auto& canvas = kit::MakeCanvas("FinalCanvas");
     kit::MakeText(canvas, "Title", "Your food is ready!", {0, 700}, {1000, 140}, 84, Color::Hex(0x5A1E0E)).bold = true;
     auto& goLive = kit::MakeButton(canvas, "GoLiveBtn", Resources::LoadSprite("UI/GoLiveBtn"), {0, -640}, {520, 200},
                                    "Go Live", Color::White(), 72);
-    goLive.AddListener([scene] { if (scene) scene->GoLiveScene(); });
+    goLive.AddListener(kit::Calls(scene, &FinalScene::GoLiveScene));
     controller.GoLiveBtn = &goLive.gameObject();
 }
 

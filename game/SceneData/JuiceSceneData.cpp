@@ -175,32 +175,17 @@ void BuildJuicer(JuiceScene& station) {
 
 /// The world hint over the glass: a hand swiping side to side while it asks for a shake.
 GameObject& BuildWorldHint() {
-    auto& hint = GameObject::Create("Indication");
-    hint.transform().localPosition = {0, -2.0f, 0};
-    auto& hand = Part("Hand", "UI/Station/Hand", {0, 0, 0}, {1.3f, 1.3f}, 50, hint);
-    hand.color = Color::Clear();
-    auto& anim = hint.AddComponent<Animation>();
-    anim.playAutomatically = false;
-    anim.AddClip(kit::Clip("ShakeIndication", 1.2f, true,
-                           {kit::Track(P::LocalPosition, {{0, {-1.4f, 0, 0}}, {0.6f, {1.4f, 0, 0}}, {1.2f, {-1.4f, 0, 0}}}, "Hand"),
-                            kit::Track(P::Alpha, {{0, {1, 0, 0}}}, "Hand")}));
-    anim.AddClip(kit::Clip("IndicationIdel", 0.1f, false, {kit::Track(P::Alpha, {{0, {0, 0, 0}}}, "Hand")}));
-    return hint;
+    return kit::BuildWorldHint(
+        {0, -2.0f, 0}, 1.3f, 50,
+        {kit::HintClip("ShakeIndication", 1.2f, kit::EvenKeys({{-1.4f, 0, 0}, {1.4f, 0, 0}, {-1.4f, 0, 0}}, 1.2f))});
 }
 
 }  // namespace
 
 void BuildJuiceScene(Scene&) {
-    kit::MakeCamera();
-    kit::MakeSceneSounds();
-    Room room = BuildRoom();
-
-    auto& controllerObject = GameObject::Create("JuiceScene");
-    auto& juiceScene = controllerObject.AddComponent<JuiceScene>();
+    auto& juiceScene = kit::MakeStation<JuiceScene>("JuiceScene");
     Ref<JuiceScene> station(&juiceScene);
-    juiceScene.Background = room.background;
-    juiceScene.Table = room.table;
-    auto& detector = controllerObject.AddComponent<ShakeDetector>();
+    auto& detector = juiceScene.gameObject().AddComponent<ShakeDetector>();
     detector.juiceScene = station;
     juiceScene.shakeDetector = &detector;
 
@@ -248,7 +233,7 @@ void BuildJuiceScene(Scene&) {
             [station, press](int n) {
                 if (station && press) (station.Get()->*press)(n);
             },
-            [station] { if (station) station->MoveLeft(); }, [station] { if (station) station->MoveRight(); });
+            kit::Calls(station, &JuiceScene::MoveLeft), kit::Calls(station, &JuiceScene::MoveRight));
         kit::AddToFrame(juiceScene.frame, panel);
         auto& group = juiceScene.frame.buttonGroups.emplace_back();
         for (Button* b : panel.buttons) group.emplace_back(b);
@@ -257,27 +242,19 @@ void BuildJuiceScene(Scene&) {
             const int variant = row.step.firstVariant + static_cast<int>(i);
             if (row.input == JuiceInput::Drag) {
                 auto& hooks = b->gameObject().AddComponent<PointerHooks>();
-                hooks.onDown = [station, variant] { if (station) station->PointerDownPress(variant); };
-                hooks.onUp = [station] { if (station) station->PointerUpPress(); };
+                hooks.onDown = kit::Calls(station, &JuiceScene::PointerDownPress, variant);
+                hooks.onUp = kit::Calls(station, &JuiceScene::PointerUpPress);
                 // A touch taken away was never let go over the glass: the piece is put away.
-                hooks.onCancel = [station] { if (station) station->PointerCancelled(); };
-                (row.step.panel == iceRow.step.panel ? juiceScene.IceBtns : juiceScene.FruitsBtns).emplace_back(b);
-                continue;
+                hooks.onCancel = kit::Calls(station, &JuiceScene::PointerCancelled);
             }
-            switch (row.step.panel) {
-                case 0: juiceScene.GlassBtns.emplace_back(b); break;
-                case 3: juiceScene.JuiceBtns.emplace_back(b); break;
-                case 4: juiceScene.CoverBtns.emplace_back(b); break;
-                case 5: juiceScene.StickersBtns.emplace_back(b); break;
-                default: juiceScene.StrawBtns.emplace_back(b); break;
-            }
+            if (row.buttons) (juiceScene.*row.buttons).emplace_back(b);
         }
     }
-    auto& next = kit::BuildNextButton(canvas, "NextBtn", [station] { if (station) station->NextBtnPress(); });
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(station, &JuiceScene::NextBtnPress));
     juiceScene.NextBtn = &next.gameObject();
     auto& remove = kit::MakeButton(canvas, "RemoveBtn", Resources::LoadSprite("UI/Station/NextBtn"), {-360, -540},
                                    {300, 130}, "Remove", Color::Hex(0xFF8A80), 52);
-    remove.AddListener([station] { if (station) station->RemoveBtnPress(); });
+    remove.AddListener(kit::Calls(station, &JuiceScene::RemoveBtnPress));
     remove.gameObject().SetActive(false);
     juiceScene.RemoveBtn = &remove.gameObject();
 

@@ -82,9 +82,7 @@ void BuildLiveScreen(Scene&) {
     live.DressesBody = rig.DressRefs();
     live.BodyHeadObject = rig.HeadRefs();
     Ref<LiveScreen> ref = &live;
-    make.AddListener([ref] {
-        if (ref) ref->MakeBtn();
-    });
+    make.AddListener(kit::Calls(ref, &LiveScreen::MakeBtn));
 
     auto& twin = controllers.AddComponent<LiveScreenScene>();
     CustomisationPanels& panels = twin.panels;

@@ -67,9 +67,7 @@ void BuildLuckyWheel(GameObject& card) {
         w.coinsText = &coins;
         w.winText = &win;
         Ref<RealisticLucyWheel> ref = &w;
-        spin.AddListener([ref] {
-            if (ref) ref->Spin();
-        });
+        spin.AddListener(kit::Calls(ref, &RealisticLucyWheel::Spin));
     } else {
         auto& w = wheel.gameObject().AddComponent<LuckyWheelRotate>();
         w.SpinBtn = &spin;
@@ -77,9 +75,7 @@ void BuildLuckyWheel(GameObject& card) {
         w.coinsText = &coins;
         w.winText = &win;
         Ref<LuckyWheelRotate> ref = &w;
-        spin.AddListener([ref] {
-            if (ref) ref->Rotete();
-        });
+        spin.AddListener(kit::Calls(ref, &LuckyWheelRotate::Rotete));
     }
 }
 

@@ -101,16 +101,10 @@ void BuildMainMenu(Scene&) {
     menu.CoinsText = &coins;
 
     Ref<MainMenu> ref = &menu;
-    rate.AddListener([ref] {
-        if (ref) ref->RateusBtn();
-    });
-    goLive.AddListener([ref] {
-        if (ref) ref->StartLiveBtn();
-    });
+    rate.AddListener(kit::Calls(ref, &MainMenu::RateusBtn));
+    goLive.AddListener(kit::Calls(ref, &MainMenu::StartLiveBtn));
     Ref<PrivacyPolicy> privacyRef = &privacy;
-    privacyButton.AddListener([privacyRef] {
-        if (privacyRef) privacyRef->ShowPrivacy();
-    });
+    privacyButton.AddListener(kit::Calls(privacyRef, &PrivacyPolicy::ShowPrivacy));
 
     menu.AllUiButtons = kit::ButtonsUnder(canvas);
     settings.AllButtons = menu.AllUiButtons;

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
+#include "game/Art/HandArt.h"
 #include "game/SceneData/StationKit.h"
 #include "game/SceneData/StreamerKit.h"
 #include "game/Scripts/5_MalatangScene/MalatangScene.h"
@@ -46,41 +47,27 @@ constexpr Vec3 kBowlStart{0, -14, 0};
 constexpr Vec2 kLandings[] = {{-1.2f, -1.9f}, {1.0f, -2.0f},  {-0.1f, -1.85f}, {1.7f, -1.95f}, {-1.8f, -1.97f},
                               {0.5f, -1.83f}, {-0.7f, -2.05f}, {1.4f, -1.87f},  {-1.5f, -1.85f}, {0.2f, -2.03f}};
 
-/// How one of the station's particle effects looks and moves.
-struct EffectLook {
-    const char* sprite;
-    float rate, direction, spread, speed, gravity, lifetime, size, radius;
-    Color start, end;
-};
-
 // Drops from the jug, sauce from the jar, chilli flakes, bubbles on the boil, steam.
-constexpr EffectLook kPourLook{"Drop", 70, 260, 12, 2.5f, 7, 0.45f, 0.22f, 0.08f, {0.75f, 0.88f, 1, 0.9f}, {0.75f, 0.88f, 1, 0.3f}};
-constexpr EffectLook kSauceLook{"Drop", 40, 270, 10, 1.5f, 5, 0.35f, 0.26f, 0.15f, Color::Hex(0xC8201A), {0.6f, 0.08f, 0.05f, 0.6f}};
-constexpr EffectLook kFlakeLook{"Flake", 45, 270, 35, 1.2f, 4, 0.45f, 0.16f, 0.35f, Color::Hex(0xE23A12), {0.7f, 0.1f, 0.02f, 0.7f}};
-constexpr EffectLook kBubbleLook{"Bubble", 14, 90, 40, 0.25f, 0, 0.7f, 0.28f, 1.7f, {1, 0.95f, 0.9f, 0.9f}, {1, 1, 1, 0}};
-constexpr EffectLook kSteamLook{"Steam", 6, 90, 30, 0.9f, 0, 2.2f, 0.9f, 1.4f, {1, 1, 1, 0.45f}, {1, 1, 1, 0}};
+constexpr kit::ParticleLook kPourLook{.sprite = "MalatangScene/Particles/Drop", .rate = 70, .direction = 260, .spread = 12,
+                                      .speed = 2.5f, .gravity = 7, .lifetime = 0.45f, .size = 0.22f, .radius = 0.08f,
+                                      .start = {0.75f, 0.88f, 1, 0.9f}, .end = {0.75f, 0.88f, 1, 0.3f}};
+constexpr kit::ParticleLook kSauceLook{.sprite = "MalatangScene/Particles/Drop", .rate = 40, .direction = 270, .spread = 10,
+                                       .speed = 1.5f, .gravity = 5, .lifetime = 0.35f, .size = 0.26f, .radius = 0.15f,
+                                       .start = Color::Hex(0xC8201A), .end = {0.6f, 0.08f, 0.05f, 0.6f}};
+constexpr kit::ParticleLook kFlakeLook{.sprite = "MalatangScene/Particles/Flake", .rate = 45, .direction = 270, .spread = 35,
+                                       .speed = 1.2f, .gravity = 4, .lifetime = 0.45f, .size = 0.16f, .radius = 0.35f,
+                                       .start = Color::Hex(0xE23A12), .end = {0.7f, 0.1f, 0.02f, 0.7f}};
+constexpr kit::ParticleLook kBubbleLook{.sprite = "MalatangScene/Particles/Bubble", .rate = 14, .direction = 90, .spread = 40,
+                                        .speed = 0.25f, .gravity = 0, .lifetime = 0.7f, .size = 0.28f, .radius = 1.7f,
+                                        .start = {1, 0.95f, 0.9f, 0.9f}, .end = {1, 1, 1, 0}};
+constexpr kit::ParticleLook kSteamLook{.sprite = "MalatangScene/Particles/Steam", .rate = 6, .direction = 90, .spread = 30,
+                                       .speed = 0.9f, .gravity = 0, .lifetime = 2.2f, .size = 0.9f, .radius = 1.4f,
+                                       .start = {1, 1, 1, 0.45f}, .end = {1, 1, 1, 0}};
 
-/// A particle effect that waits until the station starts it.
-ParticleSystem& MakeEffect(const std::string& name, Transform* parent, Vec3 at, int order, const EffectLook& look) {
-    auto& o = GameObject::Create(name);
-    if (parent) o.transform().SetParent(parent, false);
-    o.transform().localPosition = at;
-    auto& ps = o.AddComponent<ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.sortingOrder = order;
-    ps.sprite = Resources::LoadSprite(std::string("MalatangScene/Particles/") + look.sprite);
-    ps.emissionRate = look.rate;
-    ps.direction = look.direction;
-    ps.spreadDegrees = look.spread;
-    ps.startSpeed = look.speed;
-    ps.gravity = look.gravity;
-    ps.startLifetime = look.lifetime;
-    ps.startSize = look.size;
-    ps.shapeRadius = look.radius;
-    ps.startColor = look.start;
-    ps.endColor = look.end;
-    ps.Stop(true);
-    return ps;
+/// A particle effect that waits until the station starts it, drawn in `order`.
+ParticleSystem& MakeEffect(const std::string& name, Transform* parent, Vec3 at, int order, kit::ParticleLook look) {
+    look.order = order;
+    return kit::MakeParticles(name, parent, at, look);
 }
 
 Collider& TouchArea(GameObject& o, Vec2 size, Vec2 offset = {}) {
@@ -254,41 +241,23 @@ void BuildBowl(MalatangScene& s) {
 /// The world hint: a hand that taps the jug, the jar, the shaker and the knob, and
 /// stirs the spoon.
 void BuildWorldHint(MalatangScene& s, Vec3 knob, Vec3 spoon) {
-    auto& hint = GameObject::Create("Indication");
-    auto& hand = kit::MakeSprite("Hand", Resources::LoadSprite("UI/Station/Hand"), {0, 0, 0}, kHintOrder,
-                                 &hint.transform());
-    hand.color.a = 0;
-    hand.transform().localScale = {1.3f, 1.3f, 1};
     auto tap = [](const std::string& name, Vec3 at) {
         Vec3 hand{at.x + 0.45f, at.y - 0.75f, 0};
-        return kit::Clip(name, 1.0f, true,
-                         {kit::Track(P::Alpha, {{0, {1, 0, 0}}}, "Hand"),
-                          kit::Track(P::LocalPosition, {{0, hand}, {0.4f, {hand.x - 0.2f, hand.y + 0.3f, 0}}, {1.0f, hand}}, "Hand")});
+        return kit::HintClip(name, 1.0f, {{0, hand}, {0.4f, {hand.x - 0.2f, hand.y + 0.3f, 0}}, {1.0f, hand}});
     };
     Vec3 grip{spoon.x + 0.4f, spoon.y + 1.2f, 0};
-    Clips(hint,
-          {tap("JugTapAnim", s.jugIn), tap("SauceTapAnim", s.jarIn), tap("ChilliTapAnim", s.chilliIn),
-           tap("StoveTapAnim", knob),
-           kit::Clip("SpoonDragAnim", 1.6f, true,
-                     {kit::Track(P::Alpha, {{0, {1, 0, 0}}}, "Hand"),
-                      kit::Track(P::LocalPosition, {{0, grip}, {0.8f, {grip.x + 1.4f, grip.y, 0}}, {1.6f, grip}}, "Hand")}),
-           kit::Clip("IndicationIdel", 0.1f, false, {kit::Track(P::Alpha, {{0, {0, 0, 0}}}, "Hand")})},
-          "IndicationIdel");
-    s.Indication = &hint;
+    s.Indication = &kit::BuildWorldHint(
+        {0, 0, 0}, 1.3f * kHandWorldSide, kHintOrder,
+        {tap("JugTapAnim", s.jugIn), tap("SauceTapAnim", s.jarIn), tap("ChilliTapAnim", s.chilliIn),
+         tap("StoveTapAnim", knob),
+         kit::HintClip("SpoonDragAnim", 1.6f, kit::EvenKeys({grip, {grip.x + 1.4f, grip.y, 0}, grip}, 1.6f))});
 }
 
 }  // namespace
 
 void BuildMalatangScene(Scene&) {
-    kit::MakeCamera();
-    kit::MakeSceneSounds();
-    Room room = BuildRoom();
-
-    auto& controllerObject = GameObject::Create("MalatangScene");
-    auto& malatang = controllerObject.AddComponent<MalatangScene>();
+    auto& malatang = kit::MakeStation<MalatangScene>("MalatangScene");
     Ref<MalatangScene> station(&malatang);
-    malatang.Background = room.background;
-    malatang.Table = room.table;
 
     BuildStove(malatang);
     BuildTools(malatang);
@@ -299,14 +268,14 @@ void BuildMalatangScene(Scene&) {
     BuildWorldHint(malatang, knob, spoonAt);
 
     auto& canvas = kit::MakeCanvas("StationCanvas");
-    auto left = [station] { if (station) station->MoveLeft(); };
-    auto right = [station] { if (station) station->MoveRight(); };
+    auto left = kit::Calls(station, &MalatangScene::MoveLeft);
+    auto right = kit::Calls(station, &MalatangScene::MoveRight);
 
     // Vegetables: one button per template, each with its counter.
     const StationStep& veges = MalatangSteps()[kVegesStep];
     assert(veges.variants == kVegeCount && "one vegetable button per template");
     StepPanel vegePanel = kit::BuildStepPanel(
-        canvas, veges, veges.firstVariant, veges.variants, [station](int n) { if (station) station->VegesBtnPress(n); }, left, right);
+        canvas, veges, veges.firstVariant, veges.variants, kit::Calls(station, &MalatangScene::VegesBtnPress), left, right);
     kit::AddToFrame(malatang.frame, vegePanel);
     for (int i = 0; i < kVegeCount; ++i) {
         VegesButtonData& record = malatang.buttonDataArray[i];
@@ -320,11 +289,11 @@ void BuildMalatangScene(Scene&) {
     // Bowl colours.
     const StationStep& bowls = MalatangSteps()[kBowlStep];
     StepPanel bowlPanel = kit::BuildStepPanel(
-        canvas, bowls, bowls.firstVariant, bowls.variants, [station](int n) { if (station) station->BowlColorBtns(n); }, left, right);
+        canvas, bowls, bowls.firstVariant, bowls.variants, kit::Calls(station, &MalatangScene::BowlColorBtns), left, right);
     kit::AddToFrame(malatang.frame, bowlPanel);
     for (Button* b : bowlPanel.buttons) malatang.BowlsButtons.emplace_back(b);
 
-    auto& next = kit::BuildNextButton(canvas, "NextBtn", [station] { if (station) station->NextBtnPress(); });
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(station, &MalatangScene::NextBtnPress));
     malatang.NextBtn = &next.gameObject();
     kit::BuildStationHeader(canvas, malatang.frame, "Cook a spicy malatang!");
 }

@@ -12,6 +12,7 @@
 #include "game/SceneData/MenuKit.h"
 #include "game/SceneData/SceneKit.h"
 #include "game/SceneData/Scenes.h"
+#include "game/Art/HandArt.h"
 #include "game/SceneData/StationKit.h"
 #include "game/SceneData/StreamerKit.h"
 #include "game/Scripts/3_PizzaScene/MiniGame/BasketCollision.h"
@@ -204,25 +205,17 @@ void BuildOven(PizzaMaking& station) {
 
 /// The world hint: a hand showing the next drag or tap in the work area.
 void BuildWorldHint(PizzaMaking& station) {
-    auto& hint = GameObject::Create("Indication");
-    auto& hand = kit::MakeSprite("Hand", Pic("UI/Station/Hand"), {0, 0, 0}, 70, &hint.transform());
-    hand.transform().localScale = {1.3f, 1.3f, 1};
-    hand.color.a = 0;
-    auto& anim = Anim(hint);
     auto path = [](const char* name, std::vector<Vec3> points, float length) {
-        std::vector<AnimTrack::Key> keys;
-        for (size_t i = 0; i < points.size(); ++i)
-            keys.push_back({length * static_cast<float>(i) / static_cast<float>(points.size() - 1), points[i]});
-        return kit::Clip(name, length, true, {kit::Track(P::LocalPosition, keys, "Hand"), kit::Track(P::Alpha, {{0, {1, 0, 0}}}, "Hand")});
+        return kit::HintClip(name, length, kit::EvenKeys(points, length));
     };
-    anim.AddClip(path("DoughAnim", {{-0.2f, -3.6f, 0}, {-0.2f, 0.2f, 0}, {-0.2f, -3.6f, 0}}, 1.6f));
-    anim.AddClip(path("SauceAnim", {{3.3f, 0.9f, 0}, {-0.8f, -0.8f, 0}, {0.8f, -2.2f, 0}, {-0.6f, -2.4f, 0}}, 2.0f));
-    anim.AddClip(path("CheeseAnim", {{3.4f, 0.4f, 0}, {0.3f, -1.2f, 0}}, 1.4f));
-    anim.AddClip(path("OvenOpenIndication", {{0.3f, -0.9f, 0}, {0.3f, -1.2f, 0}, {0.3f, -0.9f, 0}}, 0.8f));
-    anim.AddClip(path("PizzaIndicaiton", {{0.2f, -3.4f, 0}, {0.4f, 0.4f, 0}}, 1.4f));
-    anim.AddClip(path("PizzaOutAnim", {{0.4f, 0.4f, 0}, {0.2f, -3.4f, 0}}, 1.4f));
-    anim.AddClip(kit::Clip("IndicationIdel", 0.1f, false, {kit::Track(P::Alpha, {{0, {0, 0, 0}}}, "Hand")}));
-    station.Indication = &hint;
+    station.Indication = &kit::BuildWorldHint(
+        {0, 0, 0}, 1.3f * kHandWorldSide, 70,
+        {path("DoughAnim", {{-0.2f, -3.6f, 0}, {-0.2f, 0.2f, 0}, {-0.2f, -3.6f, 0}}, 1.6f),
+         path("SauceAnim", {{3.3f, 0.9f, 0}, {-0.8f, -0.8f, 0}, {0.8f, -2.2f, 0}, {-0.6f, -2.4f, 0}}, 2.0f),
+         path("CheeseAnim", {{3.4f, 0.4f, 0}, {0.3f, -1.2f, 0}}, 1.4f),
+         path("OvenOpenIndication", {{0.3f, -0.9f, 0}, {0.3f, -1.2f, 0}, {0.3f, -0.9f, 0}}, 0.8f),
+         path("PizzaIndicaiton", {{0.2f, -3.4f, 0}, {0.4f, 0.4f, 0}}, 1.4f),
+         path("PizzaOutAnim", {{0.4f, 0.4f, 0}, {0.2f, -3.4f, 0}}, 1.4f)});
 }
 
 /// The catch game: its backdrop and, on the panel, the spawner with one template per
@@ -303,8 +296,8 @@ void BuildPizzaScene(Scene&) {
     BuildCatchGame(station);
 
     auto& canvas = kit::MakeCanvas("StationCanvas");
-    auto left = [ref] { if (ref) ref->MoveLeft(); };
-    auto right = [ref] { if (ref) ref->MoveRight(); };
+    auto left = kit::Calls(ref, &PizzaMaking::MoveLeft);
+    auto right = kit::Calls(ref, &PizzaMaking::MoveRight);
     struct PanelRow {
         int step, first, count;
         void (PizzaMaking::*press)(int);
@@ -323,14 +316,14 @@ void BuildPizzaScene(Scene&) {
         if (p.group != kNoIndex)
             for (Button* b : panel.buttons) station.frame.buttonGroups[p.group].emplace_back(b);
     }
-    auto& next = kit::BuildNextButton(canvas, "NextBtn", [ref] { if (ref) ref->NextBtnPress(); });
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(ref, &PizzaMaking::NextBtnPress));
     station.NextBtn = &next.gameObject();
     station.MiniGameInstructionPopup = &Popup(canvas, "MiniGameInstructionPopup", std::string(PizzaSteps()[kMiniGameStep].title) + "!",
                                               "Slide the basket and catch one of every vegetable.", "ReadyBtn", "Ready",
-                                              [ref] { if (ref) ref->ReadyBtn(); });
+                                              kit::Calls(ref, &PizzaMaking::ReadyBtn));
     station.MiniGameCompletePopup = &Popup(canvas, "MiniGameCompletePopup", "Well done!",
                                            "Every vegetable is in the basket.", "OkBtn", "OK",
-                                           [ref] { if (ref) ref->OkBtnPress(); });
+                                           kit::Calls(ref, &PizzaMaking::OkBtnPress));
     station.StationTitle = &kit::BuildStationHeader(canvas, station.frame, "Bake your pizza!");
 }
 

@@ -87,12 +87,10 @@ ExitPopup& BuildExitPopup(GameObject& canvas, GameObject* settingsPanel) {
     kit::MakeText(card, "Question", "Do you want to end the show and quit?", {0, 40}, {720, 140},
                   44, kInk);
     Ref<ExitPopup> ref = &exit;
-    kit::PillButton(card, "ExitYesBtn", "Yes", {-190, -180}, {320, 130}, 0).AddListener([ref] {
-        if (ref) ref->YesButton();
-    });
-    kit::PillButton(card, "ExitNoBtn", "No", {190, -180}, {320, 130}, 1).AddListener([ref] {
-        if (ref) ref->NoButton();
-    });
+    kit::PillButton(card, "ExitYesBtn", "Yes", {-190, -180}, {320, 130}, 0)
+        .AddListener(kit::Calls(ref, &ExitPopup::YesButton));
+    kit::PillButton(card, "ExitNoBtn", "No", {190, -180}, {320, 130}, 1)
+        .AddListener(kit::Calls(ref, &ExitPopup::NoButton));
     exit.ExitPopBg = &layer;
     exit.SettingPannal = settingsPanel;
     layer.SetActive(false);
@@ -112,13 +110,9 @@ PrivacyPolicy& BuildPrivacyPopup(GameObject& canvas) {
         {0, 90}, {800, 420}, 37, kInk);
     Ref<PrivacyPolicy> ref = &privacy;
     kit::PillButton(card, "PrivacyAcceptBtn", "Accept", {0, -200}, {440, 130}, 1)
-        .AddListener([ref] {
-            if (ref) ref->AcceptBtn();
-        });
+        .AddListener(kit::Calls(ref, &PrivacyPolicy::AcceptBtn));
     kit::PillButton(card, "PrivacyVisitBtn", "Read the policy", {0, -360}, {520, 110}, 3)
-        .AddListener([ref] {
-            if (ref) ref->VisitSiteBtn();
-        });
+        .AddListener(kit::Calls(ref, &PrivacyPolicy::VisitSiteBtn));
     privacy.privacyPanel = &layer;
     layer.SetActive(false);
     return privacy;

@@ -1,6 +1,8 @@
 // Small builders that scene data uses to lay out cameras, canvases, images, labels and buttons.
 #include "game/SceneData/SceneKit.h"
 
+#include "engine/core/Resources.h"
+
 namespace sizzle::kit {
 
 using namespace engine;
@@ -80,6 +82,27 @@ AnimTrack Track(AnimTrack::Property property, std::vector<AnimTrack::Key> keys, 
     t.keys = std::move(keys);
     t.path = path;
     return t;
+}
+
+ParticleSystem& MakeParticles(const std::string& name, Transform* parent, Vec3 at, const ParticleLook& look) {
+    auto& o = GameObject::Create(name);
+    if (parent) o.transform().SetParent(parent, false);
+    o.transform().localPosition = at;
+    auto& ps = o.AddComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    if (*look.sprite) ps.sprite = Resources::LoadSprite(look.sprite);
+    ps.emissionRate = look.rate;
+    ps.direction = look.direction;
+    ps.spreadDegrees = look.spread;
+    ps.startSpeed = look.speed;
+    ps.gravity = look.gravity;
+    ps.startLifetime = look.lifetime;
+    ps.startSize = look.size;
+    ps.shapeRadius = look.radius;
+    ps.startColor = look.start;
+    ps.endColor = look.end;
+    ps.sortingOrder = look.order;
+    return ps;
 }
 
 ParticleSystem& MakeCoinBurst(GameObject& parent, const std::string& name, Vec2 pos, SpritePtr sprite,

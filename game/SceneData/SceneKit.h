@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +43,27 @@ struct CoinBurstLook {
 /// falling back; it waits for Play().
 engine::ParticleSystem& MakeCoinBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
                                       engine::SpritePtr sprite, CoinBurstLook look = {});
+/// How a world particle effect looks and moves: world units, degrees counter-clockwise
+/// from +x, seconds; what is left out keeps the particle system's own default.
+struct ParticleLook {
+    /// The particle's picture (a sprite resource path); empty keeps the default square.
+    const char* sprite = "";
+    float rate = 10;
+    float direction = 90;
+    float spread = 360;
+    float speed = 1;
+    float gravity = 0;
+    float lifetime = 1;
+    float size = 0.2f;
+    float radius = 0.2f;
+    engine::Color start = engine::Color::White();
+    engine::Color end = engine::Color::White();
+    int order = 0;
+};
+/// A particle effect `name` at `at` under `parent` (at the scene's root when null), which
+/// waits until the scene plays it.
+engine::ParticleSystem& MakeParticles(const std::string& name, engine::Transform* parent, engine::Vec3 at,
+                                      const ParticleLook& look);
 /// A button with an image (and a label when `label` is not empty).
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, engine::SpritePtr sprite,
                            engine::Vec2 pos, engine::Vec2 size, const std::string& label = "",
@@ -55,5 +77,21 @@ engine::AnimationClipPtr Clip(const std::string& name, float length, bool loop =
                               std::vector<engine::AnimTrack> tracks = {});
 engine::AnimTrack Track(engine::AnimTrack::Property property, std::vector<engine::AnimTrack::Key> keys,
                         const std::string& path = "");
+
+/// What a button (or a pointer hook) calls on a controller: `method`, with the press's own
+/// arguments, and nothing once the controller is gone with its scene.
+template <class T, class... Params>
+auto Calls(engine::Ref<T> controller, void (T::*method)(Params...)) {
+    return [controller, method](Params... args) {
+        if (T* c = controller.Get()) (c->*method)(args...);
+    };
+}
+/// The same with the argument fixed when the button is built (a variant's number).
+template <class T, class Param>
+auto Calls(engine::Ref<T> controller, void (T::*method)(Param), std::type_identity_t<Param> bound) {
+    return [controller, method, bound] {
+        if (T* c = controller.Get()) (c->*method)(bound);
+    };
+}
 
 }  // namespace sizzle::kit

@@ -30,31 +30,18 @@ void BuildPlaceholderScene(Scene& scene) {
 
 void RegisterScenes(Engine& engine) {
     InstallArtCatalogue(engine.resources());
+    // The stations come with their dishes' rows; these are the scenes around them.
+    const std::pair<const char*, void (*)(Scene&)> shared[] = {
+        {scenes::SplashScene, BuildSplashScene},   {scenes::LoadingScene, BuildLoadingScene},
+        {scenes::MainMenu, BuildMainMenu},         {scenes::LiveScreen, BuildLiveScreen},
+        {scenes::FinalScene, BuildFinalScene},     {scenes::FinalLiveScreen, BuildFinalLiveScreen},
+    };
     for (const std::string& name : SceneNames()) {
-        if (name == scenes::SplashScene)
-            engine.RegisterScene(name, BuildSplashScene);
-        else if (name == scenes::LoadingScene)
-            engine.RegisterScene(name, BuildLoadingScene);
-        else if (name == scenes::MainMenu)
-            engine.RegisterScene(name, BuildMainMenu);
-        else if (name == scenes::LiveScreen)
-            engine.RegisterScene(name, BuildLiveScreen);
-        else if (name == scenes::BurgerScene)
-            engine.RegisterScene(name, BuildBurgerScene);
-        else if (name == scenes::MalatangScene)
-            engine.RegisterScene(name, BuildMalatangScene);
-        else if (name == scenes::TanghuluCandyScene)
-            engine.RegisterScene(name, BuildTanghuluCandyScene);
-        else if (name == scenes::JuiceScene)
-            engine.RegisterScene(name, BuildJuiceScene);
-        else if (name == scenes::PizzaScene)
-            engine.RegisterScene(name, BuildPizzaScene);
-        else if (name == scenes::FinalScene)
-            engine.RegisterScene(name, BuildFinalScene);
-        else if (name == scenes::FinalLiveScreen)
-            engine.RegisterScene(name, BuildFinalLiveScreen);
-        else
-            engine.RegisterScene(name, BuildPlaceholderScene);
+        void (*build)(Scene&) = BuildPlaceholderScene;
+        for (const auto& [sceneName, builder] : shared)
+            if (name == sceneName) build = builder;
+        if (const Dish* dish = FindDishByStation(name); dish && dish->buildStation) build = dish->buildStation;
+        engine.RegisterScene(name, build);
     }
 }
 

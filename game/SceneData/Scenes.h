@@ -18,7 +18,7 @@ const std::vector<std::string>& SceneNames();
 /// catalogue as its resource factories.
 void RegisterScenes(engine::Engine& engine);
 
-// One builder per scene (each in its own file).
+// One builder per scene (each in its own file); a station's is named by its dish's row.
 void BuildSplashScene(engine::Scene& scene);
 void BuildLoadingScene(engine::Scene& scene);
 void BuildMainMenu(engine::Scene& scene);

@@ -174,4 +174,41 @@ void AddToFrame(StationFrame& frame, const StepPanel& panel) {
 
 void MakeSceneSounds() { GameObject::Create("SoundManager").AddComponent<SoundManager>().SetUpChannelsAndClips(); }
 
+AnimationClipPtr HintClip(const std::string& name, float length, std::vector<AnimTrack::Key> positions,
+                          std::vector<AnimTrack::Key> alpha, std::vector<AnimTrack> more) {
+    if (alpha.empty()) alpha = {{0, {1, 0, 0}}};
+    std::vector<AnimTrack> tracks = {Track(AnimTrack::Property::LocalPosition, std::move(positions), "Hand"),
+                                     Track(AnimTrack::Property::Alpha, std::move(alpha), "Hand")};
+    for (AnimTrack& track : more) {
+        track.path = "Hand";
+        tracks.push_back(std::move(track));
+    }
+    return Clip(name, length, true, std::move(tracks));
+}
+
+std::vector<AnimTrack::Key> EvenKeys(const std::vector<Vec3>& points, float length) {
+    std::vector<AnimTrack::Key> keys;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float share = points.size() > 1 ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : 0;
+        keys.push_back({length * share, points[i]});
+    }
+    return keys;
+}
+
+GameObject& BuildWorldHint(Vec3 at, float side, int order, std::vector<AnimationClipPtr> clips) {
+    auto& hint = GameObject::Create("Indication");
+    hint.transform().localPosition = at;
+    auto& hand = MakeSprite("Hand", Resources::LoadSprite("UI/Station/Hand"), {0, 0, 0}, order, &hint.transform());
+    if (side > 0) {
+        hand.useCustomSize = true;
+        hand.size = {side, side};
+    }
+    hand.color.a = 0;
+    auto& anim = hint.AddComponent<Animation>();
+    anim.playAutomatically = false;
+    for (AnimationClipPtr& clip : clips) anim.AddClip(std::move(clip));
+    anim.AddClip(Clip("IndicationIdel", 0.1f, false, {Track(AnimTrack::Property::Alpha, {{0, {0, 0, 0}}}, "Hand")}));
+    return hint;
+}
+
 }  // namespace sizzle::kit

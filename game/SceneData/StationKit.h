@@ -20,7 +20,17 @@ class SettingPopup;
 
 /// One step panel as built: the panel, its sliding strip, the two arrows, the step
 /// hint and the variant buttons in strip order.
+/// Valid only while the scene builder that made it runs: its pointers are the builder's
+/// hands on objects the scene owns, for wiring them (`AddToFrame`, groups, hooks). Keep
+/// none of them: what lives on takes a `Ref` (the frame's lists do). It cannot be
+/// copied, so it is not stored or captured by a callback by accident.
 struct StepPanel {
+    StepPanel() = default;
+    StepPanel(const StepPanel&) = delete;
+    StepPanel& operator=(const StepPanel&) = delete;
+    StepPanel(StepPanel&&) = default;
+    StepPanel& operator=(StepPanel&&) = default;
+
     engine::GameObject* panel = nullptr;
     engine::RectTransform* strip = nullptr;
     engine::Button* left = nullptr;
@@ -72,6 +82,20 @@ void AddToFrame(StationFrame& frame, const StepPanel& panel);
 /// A BitesHandler on `food` with a hidden bite mark of `radius` at each of `at` (local
 /// positions, in eating order), named "BiteMark" + index.
 void AddBiteMarks(engine::GameObject& food, const std::vector<engine::Vec2>& at, float radius);
+
+/// A world hint clip: the hand ("Hand" under the hint) shown at `alpha` (keys by time;
+/// fully shown when empty) and moved through `positions` (local positions by time),
+/// looping; `more` are further tracks on the hand (a press's squeeze).
+engine::AnimationClipPtr HintClip(const std::string& name, float length, std::vector<engine::AnimTrack::Key> positions,
+                                  std::vector<engine::AnimTrack::Key> alpha = {}, std::vector<engine::AnimTrack> more = {});
+/// Keys at even times over `length` through `points` (the first at 0, the last at `length`).
+std::vector<engine::AnimTrack::Key> EvenKeys(const std::vector<engine::Vec3>& points, float length);
+
+/// The world hint hand every scene shows a move with: "Indication" at `at` with the hand
+/// picture "Hand" under it, `side` world units wide (0: the picture's own size) and drawn
+/// in `order`, hidden until a clip shows it. It gets `clips` and "IndicationIdel" (the hand
+/// hidden); the scene plays a clip by name when a move waits.
+engine::GameObject& BuildWorldHint(engine::Vec3 at, float side, int order, std::vector<engine::AnimationClipPtr> clips);
 
 /// The scene's "SoundManager" object with its channels and every named clip.
 void MakeSceneSounds();

@@ -58,74 +58,29 @@ AnimationClipPtr StickPlaceClip() {
 
 /// The world hint hand: taps on the pack, the jug and the knob, sweeps along the stick.
 GameObject& BuildIndication() {
-    auto& hand = kit::MakeSprite("Indication", Resources::LoadSprite("UI/Station/Hand"), {0, 0, 0}, 90);
-    hand.size = {1.3f, 1.3f};
-    hand.useCustomSize = true;
-    auto& anim = hand.gameObject().AddComponent<Animation>();
-    anim.playAutomatically = false;
     auto tap = [](const char* name, Vec3 at) {
         Vec3 up{at.x + 0.25f, at.y - 0.35f, 0}, down{at.x + 0.15f, at.y - 0.6f, 0};
-        return kit::Clip(name, 1.0f, true,
-                         {kit::Track(P::Active, {{0, {1, 0, 0}}}),
-                          kit::Track(P::LocalPosition, {{0, up}, {0.4f, down}, {0.55f, down}, {1.0f, up}}),
-                          kit::Track(P::LocalScale, {{0, {1, 1, 1}}, {0.4f, {0.85f, 0.85f, 1}}, {1.0f, {1, 1, 1}}})});
+        return kit::HintClip(name, 1.0f, {{0, up}, {0.4f, down}, {0.55f, down}, {1.0f, up}}, {},
+                             {kit::Track(P::LocalScale, {{0, {1, 1, 1}}, {0.4f, {0.85f, 0.85f, 1}}, {1.0f, {1, 1, 1}}})});
     };
-    anim.AddClip(tap("SugarTapAnim", {-1.14f, 4.24f, 0}));
-    anim.AddClip(tap("JugTapAnim", {2.58f, 4.38f, 0}));
-    anim.AddClip(tap("StoveTapAnim", {2.3f, -3.3f, 0}));
-    anim.AddClip(kit::Clip("CandiesDragAnim", 1.6f, true,
-                           {kit::Track(P::Active, {{0, {1, 0, 0}}}),
-                            kit::Track(P::LocalPosition, {{0, {-1.2f, 2.2f, 0}}, {0.8f, {1.2f, 2.2f, 0}}, {1.6f, {-1.2f, 2.2f, 0}}})}));
-    anim.AddClip(kit::Clip("IndicationIdel", 0.1f, false, {kit::Track(P::Active, {{0, {0, 0, 0}}})}));
-    hand.gameObject().SetActive(false);
-    return hand.gameObject();
-}
-
-/// How one of the station's particle effects looks; each starts stopped.
-struct Effect {
-    float rate, lifetime, speed, size;
-    Color start, end;
-    float gravity, radius, spread;
-    float direction = 90;
-    const char* sprite = nullptr;
-    int order = 49;
-};
-
-ParticleSystem& MakeEffect(GameObject& parent, const std::string& name, Vec3 at, const Effect& e) {
-    auto& o = GameObject::Create(name, parent);
-    o.transform().localPosition = at;
-    auto& ps = o.AddComponent<ParticleSystem>();
-    ps.playOnAwake = false;
-    ps.emissionRate = e.rate;
-    ps.startLifetime = e.lifetime;
-    ps.startSpeed = e.speed;
-    ps.startSize = e.size;
-    ps.startColor = e.start;
-    ps.endColor = e.end;
-    ps.gravity = e.gravity;
-    ps.shapeRadius = e.radius;
-    ps.spreadDegrees = e.spread;
-    ps.direction = e.direction;
-    if (e.sprite) ps.sprite = Resources::LoadSprite(e.sprite);
-    ps.sortingOrder = e.order;
-    return ps;
+    return kit::BuildWorldHint(
+        {0, 0, 0}, 1.3f, 90,
+        {tap("SugarTapAnim", {-1.14f, 4.24f, 0}), tap("JugTapAnim", {2.58f, 4.38f, 0}),
+         tap("StoveTapAnim", {2.3f, -3.3f, 0}),
+         kit::HintClip("CandiesDragAnim", 1.6f, kit::EvenKeys({{-1.2f, 2.2f, 0}, {1.2f, 2.2f, 0}, {-1.2f, 2.2f, 0}}, 1.6f))});
 }
 
 /// A stream poured from a spout: falling grains or drops.
-Effect Pour(Color c) { return {70, 0.7f, 1.5f, 0.12f, c, {c.r, c.g, c.b, 0.3f}, 9, 0.08f, 20, 270}; }
+kit::ParticleLook Pour(Color c) {
+    return {.rate = 70, .direction = 270, .spread = 20, .speed = 1.5f, .gravity = 9, .lifetime = 0.7f, .size = 0.12f,
+            .radius = 0.08f, .start = c, .end = {c.r, c.g, c.b, 0.3f}, .order = 49};
+}
 
 }  // namespace
 
 void BuildTanghuluCandyScene(Scene&) {
-    kit::MakeCamera();
-    kit::MakeSceneSounds();
-    Room room = BuildRoom();
-
-    auto& controllerObject = GameObject::Create("TanghuluCandyScene");
-    auto& scene = controllerObject.AddComponent<TanghuluCandyScene>();
+    auto& scene = kit::MakeStation<TanghuluCandyScene>("TanghuluCandyScene");
     Ref<TanghuluCandyScene> station(&scene);
-    scene.Background = room.background;
-    scene.Table = room.table;
 
     // The pot on the stove, hidden until the cooking begins.
     auto& stove = GameObject::Create("Stove");
@@ -163,12 +118,14 @@ void BuildTanghuluCandyScene(Scene&) {
                                   &stove.transform());
     sugar.transform().localScale = {0, 0, 1};
     scene.SugarLayer = &sugar;
-    scene.BubbleEffect = &MakeEffect(stove, "BubbleEffect", {0, 0.15f, 0},
-                                     {14, 0.9f, 0.35f, 0.22f, {0.85f, 1, 0.75f, 0.9f}, {1, 1, 1, 0}, 0, 1.7f, 30, 90,
-                                      "TanghuluCandy/Bubble", 47});
-    scene.SmokeEffect = &MakeEffect(stove, "SmokeEffect", {0, 0.9f, 0},
-                                    {8, 2.2f, 0.9f, 0.7f, {1, 1, 1, 0.45f}, {1, 1, 1, 0}, 0, 1.2f, 25, 90,
-                                     "TanghuluCandy/Steam", 48});
+    scene.BubbleEffect = &kit::MakeParticles(
+        "BubbleEffect", &stove.transform(), {0, 0.15f, 0},
+        {.sprite = "TanghuluCandy/Bubble", .rate = 14, .direction = 90, .spread = 30, .speed = 0.35f, .gravity = 0,
+         .lifetime = 0.9f, .size = 0.22f, .radius = 1.7f, .start = {0.85f, 1, 0.75f, 0.9f}, .end = {1, 1, 1, 0}, .order = 47});
+    scene.SmokeEffect = &kit::MakeParticles(
+        "SmokeEffect", &stove.transform(), {0, 0.9f, 0},
+        {.sprite = "TanghuluCandy/Steam", .rate = 8, .direction = 90, .spread = 25, .speed = 0.9f, .gravity = 0,
+         .lifetime = 2.2f, .size = 0.7f, .radius = 1.2f, .start = {1, 1, 1, 0.45f}, .end = {1, 1, 1, 0}, .order = 48});
 
     // The knob: one collider per tap it takes (on, then off).
     auto& knob = kit::MakeSprite("StoveBtn", Resources::LoadSprite("TanghuluCandy/StoveKnob"), {2.3f, -3.3f, 0}, 30,
@@ -186,11 +143,11 @@ void BuildTanghuluCandyScene(Scene&) {
     // The sugar pack and the jug wait off screen.
     auto& pack = kit::MakeSprite("SugarBox", Resources::LoadSprite("TanghuluCandy/SugarPack"), {-8.97f, 4.24f, 0}, 50);
     pack.gameObject().AddComponent<Collider>().size = {1.6f, 2.2f};
-    MakeEffect(pack.gameObject(), "SugarPour", {0, 1.1f, 0}, Pour({1, 1, 1, 1}));
+    kit::MakeParticles("SugarPour", &pack.transform(), {0, 1.1f, 0}, Pour({1, 1, 1, 1}));
     scene.SugarPack = &pack.gameObject();
     auto& jug = kit::MakeSprite("Jug", Resources::LoadSprite("TanghuluCandy/Jug"), {9.61f, 4.379175f, 0}, 50);
     jug.gameObject().AddComponent<Collider>().size = {2.0f, 2.2f};
-    MakeEffect(jug.gameObject(), "WaterPour", {-1.0f, 0.8f, 0}, Pour({0.55f, 0.8f, 1, 0.9f}));
+    kit::MakeParticles("WaterPour", &jug.transform(), {-1.0f, 0.8f, 0}, Pour({0.55f, 0.8f, 1, 0.9f}));
     scene.WagerJug = &jug.gameObject();
 
     // The stick: the dish the later scenes know by its name. Child 0 marks the first
@@ -230,10 +187,10 @@ void BuildTanghuluCandyScene(Scene&) {
     // The two step panels: sticks are pressed, fruits are held and dragged.
     auto& canvas = kit::MakeCanvas("StationCanvas");
     const auto& rows = TanghuluSteps();
-    auto left = [station] { if (station) station->MoveLeft(); };
-    auto right = [station] { if (station) station->MoveRight(); };
+    auto left = kit::Calls(station, &TanghuluCandyScene::MoveLeft);
+    auto right = kit::Calls(station, &TanghuluCandyScene::MoveRight);
     StepPanel sticks = kit::BuildStepPanel(canvas, rows[kStickStep], rows[kStickStep].firstVariant, rows[kStickStep].variants,
-                                           [station](int n) { if (station) station->StickBtnPress(n); }, left, right);
+                                           kit::Calls(station, &TanghuluCandyScene::StickBtnPress), left, right);
     kit::AddToFrame(scene.frame, sticks);
     StepPanel fruits = kit::BuildStepPanel(canvas, rows[kFruitStep], rows[kFruitStep].firstVariant, rows[kFruitStep].variants, [](int) {}, left, right);
     kit::AddToFrame(scene.frame, fruits);
@@ -241,13 +198,13 @@ void BuildTanghuluCandyScene(Scene&) {
         Button* b = fruits.buttons[i];
         const int fruit = static_cast<int>(i) + 1;
         auto& hooks = b->gameObject().AddComponent<PointerHooks>();
-        hooks.onDown = [station, fruit] { if (station) station->PointerDownPress(fruit); };
-        hooks.onUp = [station] { if (station) station->PointerUpPress(); };
+        hooks.onDown = kit::Calls(station, &TanghuluCandyScene::PointerDownPress, fruit);
+        hooks.onUp = kit::Calls(station, &TanghuluCandyScene::PointerUpPress);
         // A touch taken away was never let go over the stick: the fruit is put away.
-        hooks.onCancel = [station] { if (station) station->PointerCancelled(); };
+        hooks.onCancel = kit::Calls(station, &TanghuluCandyScene::PointerCancelled);
         scene.AllCandies.emplace_back(b);
     }
-    auto& next = kit::BuildNextButton(canvas, "NextBtn", [station] { if (station) station->NextBtnPress(); });
+    auto& next = kit::BuildNextButton(canvas, "NextBtn", kit::Calls(station, &TanghuluCandyScene::NextBtnPress));
     scene.NextBtn = &next.gameObject();
     kit::BuildStationHeader(canvas, scene.frame, "Make tanghulu candy!");
 }

@@ -4,6 +4,9 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/store/SettingsStore.h"
+#include "game/Art/ArtCatalogue.h"
+#include "game/Art/ShowFoodArt.h"
+#include "game/SceneData/Scenes.h"
 #include "game/Scripts/SceneNames.h"
 #include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/SoundManager.h"
@@ -42,146 +45,275 @@ std::vector<DishObject> JuiceGlasses() {
     return glasses;
 }
 
+// The chat lines are the game's own and kept byte for byte: some use the straight
+// apostrophe, others the typographic one, and the dashes are em dashes.
 std::vector<Dish> BuildDishes() {
-    std::vector<Dish> dishes(5);
-
-    Dish& burger = dishes[0];
-    burger.kind = FoodKind::Burger;
-    burger.foodName = "Burger";
-    burger.stationScene = scenes::BurgerScene;
-    burger.stages = {scenes::BurgerScene, "BurgerReadyScene", "BurgerEatScene"};
-    burger.makeButtonPicture = "LiveScreen/MakeBtn0";
-    burger.voice = &SoundManager::VoiceForBurgerSound;
-    burger.objects = {{"BurgerBottomBun", {{0, -1.47f, 0}, 0, 1}, {{0, -2.36f, 0}, 0, 0.8f}}};
-    burger.ready.shine = 0;
-    burger.eating = {.dragged = {"BurgerBottomBun", ""},
-                     .bitten = {"BurgerBottomBun", ""},
-                     .bittenChild = EatingRow::kDishItself,
-                     .setsTouchArea = true,
-                     .touchOffset = {0, 0.8655175f},
-                     .touchSize = {4.05f, 4.241036f},
-                     .nextAtMarks = 12,
-                     .reward = kMealReward,
-                     .biteAreas = kBurgerBites};
-
-    Dish& pizza = dishes[1];
-    pizza.kind = FoodKind::Pizza;
-    pizza.foodName = "Pizza";
-    pizza.stationScene = scenes::PizzaScene;
-    // "PizzaCandyScene" is the label analytics has always received for the ready pizza.
-    pizza.stages = {scenes::PizzaScene, "PizzaCandyScene", "PizzaEatScene"};
-    pizza.makeButtonPicture = "LiveScreen/MakeBtn1";
-    pizza.voice = &SoundManager::VoiceForPizzaSound;
-    pizza.objects = {{"Board", {{0, 0, 0}, 0, 1.2f}, {{0.5f, -2.47f, 0}, 0, 1}}};
-    pizza.ready.shine = 2;
-    pizza.eating = {.dragged = {"Pizza", ""},
-                    .bitten = {"Pizza", ""},
-                    .bittenChild = 0,
-                    .setsTouchArea = true,
-                    .touchOffset = {0, -5.96e-8f},
-                    .touchSize = {3.366143f, 2.707439f},
-                    .nextAtMarks = 14,
-                    .reward = kMealReward,
-                    .biteAreas = kPizzaBites};
-    {
-        // Roll, paint with the spoon until the station takes it away, carry the cheese,
-        // catch every vegetable, then the oven: open, carry in, close, open, carry out.
-        using K = bot::PlanStep::Kind;
-        pizza.botPlan = {
-            {.kind = K::DragAlongRail, .object = "Rolling", .from = {-0.52f, -3.3f}, .to = {-0.52f, 0.3f}},
-            {.kind = K::Paint, .object = "SauceSpoon", .target = "SauceLayer", .coverage = -100},
-            {.kind = K::DragTo, .object = "CheeseBowl", .area = {-1.5f, -2.5f, 3, 2}},
-            {.kind = K::Tap, .object = "ReadyBtn"},
-            {.kind = K::SteerBasket, .object = "Basket", .target = "Vegitable", .until = "MiniGamePanal"},
-            {.kind = K::Tap, .object = "OkBtn"},
-            {.kind = K::Tap, .object = "Oven"},
-            {.kind = K::DragTo, .object = "Board", .area = {-1.5f, -0.5f, 3, 2}},
-            {.kind = K::Tap, .object = "Oven"},
-            {.kind = K::Tap, .object = "Oven"},
-            {.kind = K::DragTo, .object = "Board", .area = {-1.5f, -4.2f, 3, 2}},
-        };
-    }
-
-    Dish& tanghulu = dishes[2];
-    tanghulu.kind = FoodKind::Tanghulu;
-    tanghulu.foodName = "Tanghulu Candy";
-    tanghulu.stationScene = scenes::TanghuluCandyScene;
-    tanghulu.stages = {scenes::TanghuluCandyScene, "TanghuluCandyScene", "TanghuluCandyEatScene"};
-    tanghulu.makeButtonPicture = "LiveScreen/MakeBtn2";
-    tanghulu.voice = &SoundManager::VoiceForTanghuluCandySound;
-    tanghulu.objects = {{"Stick", {{0, 0, 0}, 40, 1}, {{0.78f, -2.35f, 0}, 40, 0.7f}}};
-    tanghulu.ready.shine = 1;
-    tanghulu.eating = {.dragged = {"Stick", ""},
+    return {
+        {
+            .foodName = "Burger",
+            .stationScene = scenes::BurgerScene,
+            .buildStation = BuildBurgerScene,
+            .registerArt = RegisterBurgerArt,
+            .stages = {scenes::BurgerScene, "BurgerReadyScene", "BurgerEatScene"},
+            .makeButtonPicture = "LiveScreen/MakeBtn0",
+            .picture = {PaintBurgerIcon, 0xFF8A3D, 0xC25A14},
+            .voice = &SoundManager::VoiceForBurgerSound,
+            .objects = {{"BurgerBottomBun", {{0, -1.47f, 0}, 0, 1}, {{0, -2.36f, 0}, 0, 0.8f}}},
+            .ready = {.shine = 0, .shineName = "BurgerShine", .shineAt = {0, -0.6f, 0}, .shineSize = 1.3f},
+            .eating = {.style = EatingStyle::Bites,
+                       .afterEaten = AfterEaten::RemoveFood,
+                       .dragged = {"BurgerBottomBun", ""},
+                       .bitten = {"BurgerBottomBun", ""},
+                       .heldChild = EatingRow::kDishItself,
+                       .bittenChild = EatingRow::kDishItself,
+                       .setsTouchArea = true,
+                       .touchOffset = {0, 0.8655175f},
+                       .touchSize = {4.05f, 4.241036f},
+                       .nextAtMarks = 12,
+                       .holdEndsHint = true,
+                       .reward = kMealReward,
+                       .biteAreas = kBurgerBites},
+            .chat = {
+                .cooking =
+                    {
+                        "Let's flip this {food} into something special!",
+                        "That {food} patty is calling your name.",
+                        "Sizzle it just right — perfect {food} coming up.",
+                        "Stack that {food} high, chef!",
+                        "Add sauce to the {food} like a pro!",
+                        "No one builds a {food} like you do.",
+                    },
+                .ready =
+                    {
+                        "Your {0} is hot and juicy, ready to eat!",
+                        "The {0} is stacked and served!",
+                        "Bite into that delicious {0} now!",
+                        "Your {0} is grilled to perfection!",
+                        "The {0} is loaded and ready for you!",
+                        "Get ready to savor that {0}!",
+                        "That {0} looks amazing and ready!",
+                        "Juicy and tasty—your {0} awaits!",
+                    },
+                .finished =
+                    {
+                        "Not a crumb of that {0} left!",
+                        "That {0} is gone already!",
+                        "Best {0} on the stream!",
+                        "Clean plate — that {0} was a hit!",
+                        "Now I want a {0} too!",
+                    },
+            },
+        },
+        {
+            .foodName = "Pizza",
+            .stationScene = scenes::PizzaScene,
+            .buildStation = BuildPizzaScene,
+            .registerArt = RegisterPizzaArt,
+            // "PizzaCandyScene" is the label analytics has always received for the ready pizza.
+            .stages = {scenes::PizzaScene, "PizzaCandyScene", "PizzaEatScene"},
+            .makeButtonPicture = "LiveScreen/MakeBtn1",
+            .picture = {PaintPizzaIcon, 0xEF3B4F, 0xA81E30},
+            .voice = &SoundManager::VoiceForPizzaSound,
+            .objects = {{"Board", {{0, 0, 0}, 0, 1.2f}, {{0.5f, -2.47f, 0}, 0, 1}}},
+            .ready = {.shine = 2, .shineName = "PizzaShine", .shineAt = {0, 0, 0}, .shineSize = 1.3f},
+            // The pizza is held and bitten off its board, which stays on the table.
+            .eating = {.style = EatingStyle::Bites,
+                       .afterEaten = AfterEaten::RemoveFood,
+                       .dragged = {"Pizza", ""},
+                       .bitten = {"Pizza", ""},
+                       .heldChild = 0,
+                       .bittenChild = 0,
+                       .setsTouchArea = true,
+                       .touchOffset = {0, -5.96e-8f},
+                       .touchSize = {3.366143f, 2.707439f},
+                       .nextAtMarks = 14,
+                       .holdEndsHint = true,
+                       .reward = kMealReward,
+                       .biteAreas = kPizzaBites},
+            .chat = {
+                .cooking =
+                    {
+                        "Time to toss that {food} dough like a pro.",
+                        "Sauce, cheese, magic — make that {food} happen!",
+                        "Turn that {food} crust into art.",
+                        "Only you can bake the perfect {food} slice.",
+                        "Let’s load that {food} with your favorite toppings!",
+                    },
+                .ready =
+                    {
+                        "Your {0} is cheesy and hot, ready to eat!",
+                        "The {0} just came out of the oven!",
+                        "Slice into that delicious {0} now!",
+                        "Your {0} is perfectly baked and ready!",
+                        "The {0} is topped and ready to serve!",
+                        "Ready for that cheesy {0} goodness?",
+                        "That {0} looks mouthwatering and ready!",
+                        "Hot and fresh—your {0} awaits!",
+                    },
+                .finished =
+                    {
+                        "Not a slice of that {0} left!",
+                        "That {0} vanished fast!",
+                        "Best {0} on the stream!",
+                        "Every last bite — well done!",
+                        "Now I'm craving {0} too!",
+                    },
+            },
+        },
+        {
+            .foodName = "Tanghulu Candy",
+            .stationScene = scenes::TanghuluCandyScene,
+            .buildStation = BuildTanghuluCandyScene,
+            .registerArt = RegisterTanghuluArt,
+            .stages = {scenes::TanghuluCandyScene, "TanghuluCandyScene", "TanghuluCandyEatScene"},
+            .makeButtonPicture = "LiveScreen/MakeBtn2",
+            .picture = {PaintTanghuluIcon, 0xF15BB5, 0xB02C7E},
+            .voice = &SoundManager::VoiceForTanghuluCandySound,
+            .objects = {{"Stick", {{0, 0, 0}, 40, 1}, {{0.78f, -2.35f, 0}, 40, 0.7f}}},
+            .ready = {.shine = 1, .shineName = "TanghuluShine", .shineAt = {0, 0, 0}, .shineSize = 1.4f},
+            // The stick is held, its candy bitten; the bare stick goes back where it was served.
+            .eating = {.style = EatingStyle::Bites,
+                       .afterEaten = AfterEaten::ReturnDish,
+                       .dragged = {"Stick", ""},
                        .bitten = {"", "CandyDetect"},
+                       .heldChild = EatingRow::kDishItself,
                        .bittenChild = 1,
+                       .showsBitten = true,
                        .setsTouchArea = true,
                        .touchOffset = {0, 0},
                        .touchSize = {2.02575f, 7.65f},
+                       .heldDepth = -1,
                        .reward = kMealReward,
                        .biteAreas = kCandyBites,
-                       .countsMarksAfterBite = true};
-    // Four fruits dragged from their buttons onto the stick, one tap each on the sugar,
-    // the jug and the knob (twice), then the stick slid through the syrup until glazed.
-    for (int fruit = 1; fruit <= 4; ++fruit)
-        tanghulu.botPlan.push_back({.kind = bot::PlanStep::Kind::DragTo, .target = "DistanceCircles",
-                                    .button = "CandyPanalBtn" + std::to_string(fruit)});
-    for (const char* tapped : {"SugarBox", "Jug", "StoveBtn", "StoveBtnOff"})
-        tanghulu.botPlan.push_back({.kind = bot::PlanStep::Kind::Tap, .object = tapped});
-    tanghulu.botPlan.push_back(
-        {.kind = bot::PlanStep::Kind::DragAlongRail, .object = "Stick", .from = {-1.4f, 1.14f}, .to = {1.2f, 1.14f}});
-
-    Dish& malatang = dishes[3];
-    malatang.kind = FoodKind::Malatang;
-    malatang.foodName = "Malatang";
-    malatang.stationScene = scenes::MalatangScene;
-    malatang.stages = {scenes::MalatangScene, "MalatangScene", "MalatangEatScene"};
-    malatang.makeButtonPicture = "LiveScreen/MakeBtn3";
-    malatang.voice = &SoundManager::VoiceForMalatangSound;
-    malatang.objects = {{"MalatangBowl", {{0, -1.7f, 0}, 0, 1.2f}, {{0, -3.2f, 0}, 0, 1}}};
-    malatang.ready.shine = 3;
-    malatang.eating = {.dragged = {"MalatangBowl", ""},
+                       .countsMarksAfterBite = true},
+            .chat = {
+                .cooking =
+                    {
+                        "Let those {food} fruits shine like jewels.",
+                        "Coat the {food} just right — magic incoming!",
+                        "You're the sugar-coating master of {food}.",
+                        "Stick it sweet — that {food} will sparkle!",
+                        "Make this {food} candy pop!",
+                    },
+                .ready =
+                    {
+                        "Your {0} is shiny and sweet, ready to enjoy!",
+                        "Crunch into that sweet {0} now!",
+                        "The {0} is perfectly candied and ready!",
+                        "Enjoy your deliciously sweet {0}!",
+                        "That {0} is fresh and ready for you!",
+                        "Sweetness overload—your {0} awaits!",
+                        "The {0} is glossy and ready to eat!",
+                        "Ready to enjoy that tasty {0}?",
+                    },
+                .finished =
+                    {
+                        "Not a fruit left on that {0}!",
+                        "That {0} crunch sounded perfect!",
+                        "Best {0} on the stream!",
+                        "Sweet finish — well done!",
+                        "Now I want some {0} too!",
+                    },
+            },
+        },
+        {
+            .foodName = "Malatang",
+            .stationScene = scenes::MalatangScene,
+            .buildStation = BuildMalatangScene,
+            .registerArt = RegisterMalatangArt,
+            .stages = {scenes::MalatangScene, "MalatangScene", "MalatangEatScene"},
+            .makeButtonPicture = "LiveScreen/MakeBtn3",
+            .picture = {PaintMalatangIcon, 0xE76F51, 0xA3452D},
+            .voice = &SoundManager::VoiceForMalatangSound,
+            .objects = {{"MalatangBowl", {{0, -1.7f, 0}, 0, 1.2f}, {{0, -3.2f, 0}, 0, 1}}},
+            .ready = {.shine = 3, .shineName = "MalatangShine", .shineAt = {0, -0.9f, 0}, .shineSize = 1.3f},
+            // The bowl is held, its portion (the third child) bitten; the empty bowl stays.
+            .eating = {.style = EatingStyle::Portions,
+                       .afterEaten = AfterEaten::LeaveDish,
+                       .dragged = {"MalatangBowl", ""},
                        .bitten = {"", "MalatangEat"},
+                       .heldChild = EatingRow::kDishItself,
                        .bittenChild = 2,
-                       .reward = kMealReward};
-    // The jug, the sauce jar and the chilli shaker are tapped as they come in, then the
-    // knob; the vegetables are a panel; then the spoon is stirred until the water is gone.
-    {
-        using K = bot::PlanStep::Kind;
-        malatang.botPlan = {
-            {.kind = K::Tap, .object = "Jug"},
-            {.kind = K::Tap, .object = "Jar"},
-            {.kind = K::Tap, .object = "Chili"},
-            {.kind = K::Tap, .object = "StoveBtn"},
-            {.kind = K::DragAlongRail, .object = "SpoonObj", .from = {-0.9f, 1.65f}, .to = {1.9f, 1.65f}},
-        };
-    }
-
-    Dish& juice = dishes[4];
-    juice.kind = FoodKind::Juice;
-    juice.foodName = "Juice";
-    juice.stationScene = scenes::JuiceScene;
-    juice.stages = {scenes::JuiceScene, "JuiceScene", "JuiceDrinkingScene"};
-    juice.makeButtonPicture = "LiveScreen/MakeBtn4";
-    juice.voice = &SoundManager::VoiceForJuiceSound;
-    juice.objects = JuiceGlasses();
-    juice.tag = "JuiceGlass";
-    juice.ready.shine = 4;
-    juice.eating = {.dragged = {"", "JuiceGlass"}, .drinks = true, .reward = kMealReward};
-    {
-        using K = bot::PlanStep::Kind;
-        // Two drops of ice and one piece of fruit carried from their buttons onto the
-        // circle over the glass, then a swipe across the screen once the glass is ready.
-        auto drop = [](const char* panel, const char* button) {
-            return bot::PlanStep{.kind = K::DragTo, .object = "DragableIce", .target = "DistanceCircles",
-                                 .button = button, .waitFor = panel, .giveUpSeconds = 20};
-        };
-        juice.botPlan = {drop("IcePanal", "IcePanalBtn0"), drop("IcePanal", "IcePanalBtn1"),
-                         drop("FruitPanal", "FruitPanalBtn2"),
-                         {.kind = K::Swipe, .from = {-1.8f, -1}, .to = {1.8f, -1}, .seconds = 0.3f,
-                          .waitFor = "ShakeArrows", .giveUpSeconds = 20}};
-    }
-
-    return dishes;
+                       .reward = kMealReward,
+                       .portionSteps = {1, 0.8f, 0.6f, 0.4f}},
+            .chat = {
+                .cooking =
+                    {
+                        "Spice up that {food} — flavor explosion awaits!",
+                        "Mix that {food} bold, mix it right.",
+                        "Let’s heat up this {food} with your magic touch!",
+                        "Only you can balance the spicy {food} perfection.",
+                        "This {food} is going to be unforgettable!",
+                    },
+                .ready =
+                    {
+                        "Your {0} is spicy and ready to warm you up!",
+                        "Get that flavorful {0} while it's hot!",
+                        "The {0} is steaming and packed with flavor!",
+                        "Ready to spice up your day with {0}?",
+                        "Your {0} is bubbling with deliciousness!",
+                        "That {0} is perfectly cooked and ready!",
+                        "Enjoy the spicy goodness of your {0}!",
+                        "The {0} is hot, fresh, and ready!",
+                    },
+                .finished =
+                    {
+                        "That {0} bowl is empty!",
+                        "Every spicy bite of {0} gone!",
+                        "Best {0} on the stream!",
+                        "Clean bowl — chef's kiss!",
+                        "Now I'm craving {0} too!",
+                    },
+            },
+        },
+        {
+            .foodName = "Juice",
+            .stationScene = scenes::JuiceScene,
+            .buildStation = BuildJuiceScene,
+            .registerArt = RegisterJuiceArt,
+            .stages = {scenes::JuiceScene, "JuiceScene", "JuiceDrinkingScene"},
+            .makeButtonPicture = "LiveScreen/MakeBtn4",
+            .picture = {PaintJuiceIcon, 0x38B000, 0x237000},
+            .voice = &SoundManager::VoiceForJuiceSound,
+            .objects = JuiceGlasses(),
+            .tag = "JuiceGlass",
+            .ready = {.shine = 4, .shineName = "JuiceShine", .shineAt = {0, -2.0f, 0}, .shineSize = 1.1f},
+            // Any glass, told by its tag; the emptied glass goes back where it was served.
+            .eating = {.style = EatingStyle::Drink,
+                       .afterEaten = AfterEaten::ReturnDish,
+                       .dragged = {"", "JuiceGlass"},
+                       .reward = kMealReward},
+            .chat = {
+                .cooking =
+                    {
+                        "Shake it up — it’s {food} time!",
+                        "Let’s pour some freshness into this {food}.",
+                        "Squeeze the flavor out of that {food}.",
+                        "This {food} is going to be refreshing!",
+                        "Blend that {food} like a boss!",
+                    },
+                .ready =
+                    {
+                        "Your {0} is chilled and ready!",
+                        "Sip time! Your {0} is ready to refresh.",
+                        "The {0} is cool and waiting for you!",
+                        "Enjoy your refreshing {0}!",
+                        "Your {0} is perfectly blended and ready!",
+                        "Quench your thirst with that {0}!",
+                        "The {0} is served cold and fresh!",
+                        "Time to enjoy your delicious {0}!",
+                    },
+                .finished =
+                    {
+                        "Every last drop of that {0}!",
+                        "That {0} went down fast!",
+                        "Best {0} on the stream!",
+                        "Glass empty — so refreshing!",
+                        "Now I'm thirsty for {0} too!",
+                    },
+            },
+        },
+    };
 }
 
 }  // namespace
@@ -189,6 +321,12 @@ std::vector<Dish> BuildDishes() {
 bool ObjectMatch::Matches(const engine::GameObject& object) const {
     if (!name.empty()) return object.name == name;
     return !tag.empty() && object.tag == tag;
+}
+
+const Dish* FindDishByFood(const std::string& foodName) {
+    for (const Dish& dish : Dishes())
+        if (dish.foodName == foodName) return &dish;
+    return nullptr;
 }
 
 const std::vector<Dish>& Dishes() {

@@ -7,27 +7,14 @@
 #include "game/Bot/BotPlayer.h"
 #include "game/Scripts/DishCatalogue.h"
 #include "support/BotRoundFixture.h"
+#include "support/DishRounds.h"
 
 using namespace engine;
 using namespace sizzle;
 
 namespace {
 
-/// What a player sees of one round, written out as the game's own texts.
-struct RoundRow {
-    const char* station;     // the cooking scene
-    const char* readyStage;  // the food-ready scene's stage
-    const char* eatStage;    // the final live screen's stage
-    int foodsAfter;          // the next round's dish
-};
-
-const RoundRow kRotation[] = {
-    {"2_BurgerScene", "BurgerReadyScene", "BurgerEatScene", 1},
-    {"3_PizzaScene", "PizzaCandyScene", "PizzaEatScene", 2},
-    {"4_TanghuluCandyScene", "TanghuluCandyScene", "TanghuluCandyEatScene", 3},
-    {"5_MalatangScene", "MalatangScene", "MalatangEatScene", 4},
-    {"6_JuiceScene", "JuiceScene", "JuiceDrinkingScene", 0},
-};
+using testing_support::kDishRounds;
 
 class RotationTest : public testing_support::BotRoundFixture {
 protected:
@@ -72,8 +59,9 @@ TEST_F(RotationTest, FiveRoundsFromAFreshInstallPlayEveryDishAndWrapTheRotation)
     std::vector<std::string> expectedStages{"Started:0_MainMenu", "Started:1_LiveScene"};
     std::vector<std::string> expectedRoute{"0_MainMenu", "1_LiveScreen"};
     for (int round = 0; round < 5; ++round) {
-        const RoundRow& row = kRotation[round];
+        const testing_support::DishRound& row = kDishRounds[round];
         SCOPED_TRACE(std::string("round ") + std::to_string(round + 1) + ": " + row.station);
+        EXPECT_EQ(store().GetInt("Foods"), row.foods) << "the round starts on its dish";
         // The first live screen opens round 1; each next one closes a round.
         ASSERT_TRUE(PlayUntil("1_LiveScreen", round + 2, 240)) << "bot stopped at: " << bot->Doing() << " in " << Scene();
         EXPECT_EQ(bot->RoundsPlayed(), round + 1);

@@ -85,6 +85,7 @@ TEST_F(StationHintsTest, EveryHintTheStepsNameIsSeenWhileItsStepWaits) {
         constexpr int kLookFrames = 30;
         std::string looking;
         int lookedFor = 0;
+        bool handTinted = false;
         for (int i = 0; i < 300 * 60 && !done; ++i) {
             if (looking.empty() || lookedFor >= kLookFrames) bot.Step();
             session->Frame(1.0f / 60);
@@ -128,15 +129,22 @@ TEST_F(StationHintsTest, EveryHintTheStepsNameIsSeenWhileItsStepWaits) {
                 EXPECT_TRUE(frame->phaseLabel->gameObject().activeInHierarchy() && frame->phaseLabel->text == phase->title)
                     << waiting << ": the sub-title reads '" << frame->phaseLabel->text << "'";
             }
+            // Whenever the world hint shows, it is the hand picture as drawn, not a tinted shape.
+            if (GameObject* hint = frame->worldHint.Get(); hint && hint->activeInHierarchy())
+                for (auto* sr : hint->GetComponentsInChildren<SpriteRenderer>())
+                    if (sr->color.a > 0.05f && (sr->color.r < 1 || sr->color.g < 1 || sr->color.b < 1))
+                        handTinted = true;
             lookedFor = waiting == looking ? lookedFor + 1 : 0;
             looking = waiting;
         }
         ASSERT_TRUE(done) << "the bot did not finish the dish: " << bot.Doing();
         ASSERT_FALSE(waits.empty()) << "no step waited with a hint";
+        EXPECT_FALSE(handTinted) << "the world hint's hand was drawn darkened, a silhouette of the hand picture";
         for (const auto& [what, w] : waits) {
             EXPECT_GE(w.frames, kLookFrames) << what << " was passed before the player could look at it";
             // The first frame of a wait may be the one that starts its clip.
             EXPECT_GE(w.seen, w.frames - 1) << what << " was seen in " << w.seen << " of " << w.frames << " frames";
+
         }
         for (const auto& [title, met] : phasesMet) EXPECT_TRUE(met) << "the player never met the phase '" << title << "'";
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,13 @@ protected:
     std::unique_ptr<sizzle::BotPlayer> bot;
 
     /// Lets the bot play until `scene` has been entered `times` times after the start
-    /// (or `seconds` of game time pass); true when it got there.
-    bool PlayUntil(const std::string& scene, int times, float seconds) {
+    /// (or `seconds` of game time pass), calling `watch` (when given) after every frame;
+    /// true when it got there.
+    bool PlayUntil(const std::string& scene, int times, float seconds, const std::function<void()>& watch = {}) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             bot->Step();
             session->Frame(1.0f / 60);
+            if (watch) watch();
             const auto& seen = bot->ScenesSeen();
             if (std::count(seen.begin(), seen.end(), scene) >= times) return true;
         }

@@ -47,7 +47,7 @@ void Scrollbar::SetValue(float v) {
 // ---------------------------------------------------------------- scroll view
 
 float ScrollView::Overflow() const {
-    const RectTransform* view = viewport ? viewport : gameObject().GetComponent<RectTransform>();
+    const RectTransform* view = viewport ? viewport.Get() : gameObject().GetComponent<RectTransform>();
     if (!content || !view) return 0;
     Vec2 c = content->Size(), v = view->Size();
     return std::max(0.0f, horizontal ? c.x - v.x : c.y - v.y);

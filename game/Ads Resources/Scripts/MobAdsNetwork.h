@@ -32,7 +32,9 @@ enum class BannerStatus { Show = 0, Hide = 1 };
 
 /// Created in the start scene and kept across every load; a later copy destroys itself.
 /// Scenes never talk to the ad SDKs: they call the operations below on `instance`.
-/// Every callback runs on the main thread.
+/// Every callback runs on the main thread. Its definitions are a file per kind of ad beside
+/// MobAdsNetwork.cpp (life, start-up, store page): ...Banners, ...Interstitial, ...Rewarded,
+/// ...AppOpen and ...SecondNetwork (with its listeners).
 class MobAdsNetwork : public engine::Behaviour {
 public:
     MobAdsNetwork();

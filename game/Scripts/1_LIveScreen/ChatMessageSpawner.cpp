@@ -17,7 +17,7 @@ void ChatMessageSpawner::Start() {
 }
 
 void ChatMessageSpawner::InitializeFoodMessages() {
-    for (const auto& [food, texts] : chat::CookingTexts()) foodMessages[food] = texts;
+    for (const Dish& dish : Dishes()) foodMessages[dish.foodName] = dish.chat.cooking;
 }
 
 void ChatMessageSpawner::UpdateMessagesForFood(const std::string& foodType) {

@@ -20,15 +20,15 @@ void FinalChatMessageSpawner::Start() {
 }
 
 void FinalChatMessageSpawner::InitializeFoodMessages() {
-    auto fill = [](const chat::FoodTexts& from, std::map<std::string, std::vector<std::string>>& into) {
-        for (const auto& [food, templates] : from) {
-            std::vector<std::string> texts;
-            for (const std::string& line : templates) texts.push_back(chat::ReplaceAll(line, "{0}", food));
-            into[food] = std::move(texts);
-        }
+    auto filled = [](const Dish& dish, const std::vector<std::string>& templates) {
+        std::vector<std::string> texts;
+        for (const std::string& line : templates) texts.push_back(chat::ReplaceAll(line, "{0}", dish.foodName));
+        return texts;
     };
-    fill(chat::ReadyTemplates(), foodMessages);
-    fill(chat::FinishedTemplates(), finishedMessages);
+    for (const Dish& dish : Dishes()) {
+        foodMessages[dish.foodName] = filled(dish, dish.chat.ready);
+        finishedMessages[dish.foodName] = filled(dish, dish.chat.finished);
+    }
 }
 
 void FinalChatMessageSpawner::UpdateMessagesForFood(const std::string& foodType) { chat::SelectFood(*this, foodType); }

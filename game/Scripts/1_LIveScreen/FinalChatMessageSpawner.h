@@ -29,7 +29,7 @@ public:
     std::string GetRandomMessage();
     void SpawnMessage();
     /// The viewers react to the finished dish: from now on the feed's food texts are the
-    /// food's finished texts (chat::FinishedTemplates), nothing is "ready" any more; the
+    /// food's finished texts (its row's `chat.finished`), nothing is "ready" any more; the
     /// feed's cycle starts again with one of them made at once as its message, which
     /// fades as every message does, and the feed's rhythm goes on from there.
     void Cheer();

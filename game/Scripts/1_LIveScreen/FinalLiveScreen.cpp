@@ -31,11 +31,6 @@ using namespace engine;
 
 namespace {
 
-GameObject* Child(GameObject& o, int index) {
-    if (index < 0) return &o;
-    return index < o.transform().childCount() ? &o.transform().GetChild(index)->gameObject() : nullptr;
-}
-
 Collider& TouchArea(GameObject& o) {
     if (auto* c = o.GetComponent<Collider>()) return *c;
     return o.AddComponent<Collider>();
@@ -70,8 +65,9 @@ void FinalLiveScreen::Start() {
     if (rewardAmount == 0) rewardAmount = dish_ ? dish_.dish->eating.reward : kMealReward;
     if (dish && dish_) {
         const Dish& row = *dish_.dish;
+        portions = {.malatangSteps = row.eating.portionSteps};
         if (row.eating.bittenChild != EatingRow::kNothingBitten)
-            if (GameObject* food = Child(*dish, row.eating.bittenChild))
+            if (GameObject* food = Part(*dish, row.eating.bittenChild))
                 if (auto* bites = food->GetComponent<BitesHandler>()) {
                     bites->finalLiveScreen = this;
                     bitten_ = bites;
@@ -89,6 +85,12 @@ void FinalLiveScreen::Start() {
     StartRoutine(RewardRoutine());
     EatingComplete = true;
     PlayLips(0);
+}
+
+GameObject* FinalLiveScreen::Part(GameObject& dish, int index) {
+    if (index == EatingRow::kDishItself) return &dish;
+    if (index < 0 || index >= dish.transform().childCount()) return nullptr;
+    return &dish.transform().GetChild(index)->gameObject();
 }
 
 void FinalLiveScreen::DressRoomAndStreamer() {
@@ -112,33 +114,14 @@ void FinalLiveScreen::MakeEdible(GameObject& dish) {
         c.offset = eating.touchOffset;
         c.size = eating.touchSize;
     };
-    switch (dish_.dish->kind) {
-        case FoodKind::Burger:
-        case FoodKind::Pizza: {
-            // The held object is the bitten one: the burger itself, the pizza on its board.
-            GameObject* food = Child(dish, eating.bittenChild);
-            if (food && !food->GetComponent<EatingFoodDrag>()) {
-                food->AddComponent<EatingFoodDrag>().finalLiveScreen = this;
-                touchArea(*food);
-            }
-            break;
-        }
-        case FoodKind::Tanghulu:
-            if (!dish.GetComponent<EatingFoodDrag>()) {
-                dish.AddComponent<EatingFoodDrag>().finalLiveScreen = this;
-                touchArea(dish);
-                if (GameObject* candy = Child(dish, 1)) candy->SetActive(true);
-            }
-            break;
-        case FoodKind::Malatang:
-            if (!dish.GetComponent<EatingFoodDrag>()) dish.AddComponent<EatingFoodDrag>().finalLiveScreen = this;
-            break;
-        case FoodKind::Juice:
-            if (!dish.GetComponent<EatingFoodDrag>()) dish.AddComponent<EatingFoodDrag>().finalLiveScreen = this;
-            if (JuiceColliderObj) JuiceColliderObj->SetActive(true);
-            break;
-        case FoodKind::None: break;
-    }
+    // The held object takes the touches: the dish itself, or its food off a board.
+    GameObject* held = Part(dish, eating.heldChild);
+    if (!held || held->GetComponent<EatingFoodDrag>()) return;
+    held->AddComponent<EatingFoodDrag>().finalLiveScreen = this;
+    touchArea(*held);
+    if (eating.showsBitten)
+        if (GameObject* food = Part(dish, eating.bittenChild)) food->SetActive(true);
+    if (eating.style == EatingStyle::Drink && JuiceColliderObj) JuiceColliderObj->SetActive(true);
 }
 
 Routine FinalLiveScreen::RewardRoutine() {

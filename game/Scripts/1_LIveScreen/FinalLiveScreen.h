@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Graphic.h"
 #include "game/Scripts/DishCatalogue.h"
+#include "game/Scripts/Eating/PortionEating.h"
 
 namespace sizzle {
 
@@ -63,10 +64,8 @@ public:
     bool ObjectInDragableState = false;
     /// Eating is going on: true from the start until the dish is finished.
     bool EatingComplete = false;
-    float malatangValue = 1;
-    int malatangTriggerCount = 0;
-    std::vector<float> malatangSteps{1, 0.8f, 0.6f, 0.4f};
-    bool MalatangIsDrag = false;
+    /// A bowl's portions (the malatang): only its own calls change it.
+    PortionEating portions;
 
     static constexpr float kRewardDelay = 1.0f;
     static constexpr float kBiteCycle = 3.0f;
@@ -104,7 +103,11 @@ public:
 
 private:
     void DressRoomAndStreamer();
+    /// The dish itself (EatingRow::kDishItself) or its child `index`, or null (no such child, nothing bitten).
+    static engine::GameObject* Part(engine::GameObject& dish, int index);
     void MakeEdible(engine::GameObject& dish);
+    /// Ends eating once the dish's style says it is eaten.
+    void WatchBites(const Dish& row, engine::GameObject& dish);
     void FinishEating();
     /// The finished dish's celebration (coin burst, cheer, the feed's cheer, "Yum!"); it
     /// changes nothing about when Next shows or what it does.

@@ -32,7 +32,7 @@ void ReportCompleted(const std::string& stage) {
 
 bool FinalLiveScreen::DishFinished() const {
     if (!dish_) return false;
-    if (dish_.dish->kind == FoodKind::Malatang) return malatangTriggerCount > 3;
+    if (dish_.dish->eating.style == EatingStyle::Portions) return portions.Finished();
     BitesHandler* bites = bitten_.Get();
     return bites && bites->BitesObjects.empty();
 }
@@ -40,40 +40,42 @@ bool FinalLiveScreen::DishFinished() const {
 void FinalLiveScreen::Update() {
     if (!EatingComplete || !dish_) return;
     GameObject* dish = FinalReadyItem.Get();
-    BitesHandler* bites = bitten_.Get();
     if (!dish) return;
-    const Dish& row = *dish_.dish;
-    switch (row.kind) {
-        case FoodKind::Burger:
-        case FoodKind::Pizza: {
+    WatchBites(*dish_.dish, *dish);
+}
+
+void FinalLiveScreen::WatchBites(const Dish& row, GameObject& dish) {
+    const EatingRow& eating = row.eating;
+    GameObject* food = nullptr;  // what goes once eaten, when it goes
+    switch (eating.style) {
+        case EatingStyle::Bites: {
+            BitesHandler* bites = bitten_.Get();
             if (!bites) return;
-            int left = static_cast<int>(bites->BitesObjects.size());
+            const int left = static_cast<int>(bites->BitesObjects.size());
             // The player may leave early once most of the food is gone.
-            if (left <= row.eating.nextAtMarks && NextBtn) NextBtn->SetActive(true);
+            if (left <= eating.nextAtMarks && NextBtn) NextBtn->SetActive(true);
             if (left > 0) return;
-            ReportCompleted(row.stages.eat);
-            GameObject& food = bites->gameObject();
-            MakeUntouchable(food);
-            // The board stays on the table; only the pizza itself goes.
-            StartRoutine(DestroyLater(&food, kDishRemoval));
-            FinishEating();
+            food = &bites->gameObject();
             break;
         }
-        case FoodKind::Tanghulu:
-            if (!bites || !bites->BitesObjects.empty()) return;
-            ReportCompleted(row.stages.eat);
-            MakeUntouchable(*dish);
-            Tween::Move(dish->transform(), dish_.object->eaten.position, 0.5f, {.ease = Ease::Linear});
-            FinishEating();
+        case EatingStyle::Portions:
+            if (!portions.Finished()) return;
             break;
-        case FoodKind::Malatang:
-            if (malatangTriggerCount <= 3) return;
-            ReportCompleted(row.stages.eat);
-            MakeUntouchable(*dish);
-            FinishEating();
-            break;
-        default: break;
+        case EatingStyle::Drink: return;  // the drink zone says when the glass is empty
     }
+    ReportCompleted(row.stages.eat);
+    if (GameObject* held = Part(dish, eating.heldChild)) MakeUntouchable(*held);
+    switch (eating.afterEaten) {
+        case AfterEaten::RemoveFood:
+            // What held the food stays on the table (the pizza's board).
+            if (food) StartRoutine(DestroyLater(food, kDishRemoval));
+            break;
+        case AfterEaten::ReturnDish:
+            Tween::Move(dish.transform(), dish_.object->eaten.position, 0.5f, {.ease = Ease::Linear});
+            break;
+        case AfterEaten::LeaveDish: break;
+    }
+    FinishEating();
 }
 
 void FinalLiveScreen::FinishEating() {

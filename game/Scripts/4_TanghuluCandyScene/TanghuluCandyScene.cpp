@@ -60,7 +60,6 @@ Vec3 FingerWorld() {
 
 TanghuluCandyScene::TanghuluCandyScene() {
     frame.UseSteps(TanghuluSteps());
-    held.dropDistance = kDropDistance;
 }
 
 void TanghuluCandyScene::Start() {

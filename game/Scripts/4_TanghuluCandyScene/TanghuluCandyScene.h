@@ -18,7 +18,7 @@ namespace sizzle {
 /// Controller of "4_TanghuluCandyScene" (steps in TanghuluSteps). Panel 0: a stick
 /// press loads the stick and plays the stick's placement clip. Panel 1: a fruit button
 /// held makes `DragableCandy` follow the finger (HeldPiece); released within
-/// kDropDistance of `DistanceCircles` it becomes a candy on the stick, stacked edge to
+/// HeldPiece::kDropDistance of `DistanceCircles` it becomes a candy on the stick, stacked edge to
 /// edge from `StickBottomPosition`, anywhere else it springs back to its button; the
 /// ring shows faintly over the stick while fruits are wanted. The fourth candy closes
 /// the fruit buttons and shows Next. Next
@@ -27,9 +27,6 @@ namespace sizzle {
 /// into the syrup with TanghuluCandyDrag on it, whose goal calls SceneDone().
 class TanghuluCandyScene : public engine::Behaviour {
 public:
-    /// A fruit released this far from the target marker (or farther) is not placed.
-    static constexpr float kDropDistance = 0.5f;
-
     StationFrame frame{*this};
     /// The fruit held from its button and dropped on the stick.
     HeldPiece held{*this};

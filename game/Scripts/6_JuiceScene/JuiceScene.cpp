@@ -51,7 +51,6 @@ void Dress(SpriteRenderer* sr, const char* path, int n) {
 
 JuiceScene::JuiceScene() {
     frame.UseSteps(JuiceSteps());
-    held.dropDistance = kDropDistance;
 }
 
 void JuiceScene::Start() {

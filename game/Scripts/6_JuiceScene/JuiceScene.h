@@ -66,8 +66,6 @@ public:
     /// The ice and the fruit buttons (each with PointerHooks).
     std::vector<engine::Ref<engine::Button>> IceBtns, FruitsBtns;
     int TotalGenerateObjects = 2;
-    /// A drop counts when it ends closer than this to the target circle (x and y).
-    static constexpr float kDropDistance = 0.5f;
 
     // ---- Juice ----
     std::vector<engine::Ref<engine::Button>> JuiceBtns;
@@ -89,7 +87,7 @@ public:
     engine::Ref<ShakeDetector> shakeDetector;
 
     std::vector<engine::Ref<engine::GameObject>>& IndicationsUi = frame.stepHints;
-    engine::Ref<engine::GameObject> Indication;
+    engine::Ref<engine::GameObject>& Indication = frame.worldHint;
 
     /// Where the juicer stands while pouring (its top below the station's step label) and
     /// where it rests, out of sight beside the screen at the same height, so it slides in

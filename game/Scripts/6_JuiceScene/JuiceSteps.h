@@ -19,11 +19,12 @@ enum class JuiceInput {
 };
 
 /// One juice step: the frame's row (with the variant numbers its buttons pass), the press
-/// its buttons call and how they are worked.
+/// its buttons call, how they are worked and the station's list that keeps them.
 struct JuiceStep {
     StationStep step;
     void (JuiceScene::*press)(int) = nullptr;
     JuiceInput input = JuiceInput::Tap;
+    std::vector<engine::Ref<engine::Button>> JuiceScene::*buttons = nullptr;
 };
 
 inline constexpr int kJuiceStepCount = 8;

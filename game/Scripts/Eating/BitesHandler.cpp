@@ -1,8 +1,6 @@
 // Takes bites out of the food whenever it touches the streamer's mouth, one bite per bite cycle.
 #include "game/Scripts/Eating/BitesHandler.h"
 
-#include <algorithm>
-
 #include <spdlog/spdlog.h>
 
 #include "engine/render/SpriteRenderer.h"
@@ -30,19 +28,16 @@ void BitesHandler::OnTriggerStay(Collider& other) {
     if (other.gameObject().name != kMouthName || hasBitten) return;
     if (!finalLiveScreen) return;  // only the final live screen feeds the streamer
     const Dish* dish = FindEatenDish(gameObject(), false);
-    switch (dish ? dish->kind : FoodKind::None) {
-        case FoodKind::Burger:
-        case FoodKind::Pizza:
-        case FoodKind::Tanghulu:
+    if (!dish) return;
+    switch (dish->eating.style) {
+        case EatingStyle::Bites:
             if (BitesObjects.empty()) return;
             BiteFood(dish->eating);
             break;
-        case FoodKind::Malatang:
-            if (finalLiveScreen->malatangTriggerCount >= static_cast<int>(finalLiveScreen->malatangSteps.size()))
-                return;
-            BitePortion();
+        case EatingStyle::Portions:
+            if (!BitePortion()) return;
             break;
-        default: return;
+        case EatingStyle::Drink: return;
     }
     spdlog::debug("{} : {}", other.gameObject().name, gameObject().name);
 }
@@ -67,20 +62,19 @@ void BitesHandler::BiteFood(const EatingRow& eating) {
     BitesObjects.erase(BitesObjects.begin());
 }
 
-void BitesHandler::BitePortion() {
+bool BitesHandler::BitePortion() {
     FinalLiveScreen& screen = *finalLiveScreen;
+    if (!screen.portions.Bite()) return false;
     hasBitten = true;
-    int index = std::clamp(screen.malatangTriggerCount, 0, static_cast<int>(screen.malatangSteps.size()) - 1);
-    screen.malatangValue = screen.malatangSteps[index];
-    screen.malatangTriggerCount += 1;
     if (screen.eatingParticles) screen.eatingParticles->Play();
     screen.PlayLips(2);
+    // The eaten portion is gone from the finger, back (unseen) in the bowl.
     if (auto* sr = gameObject().GetComponent<SpriteRenderer>()) sr->color.a = 0;
-    screen.MalatangIsDrag = false;
-    transform().localPosition = {0.083f, 1.6f, -1};
+    transform().localPosition = kPortionRest;
     if (SoundManager* sm = SoundManager::instance.Get()) sm->PlayEffect(sm->BiteSound);
     HapticPulse();
     screen.StartRoutine(screen.LipsBiteReset());
+    return true;
 }
 
 void BitesHandler::ShowFirstMark() {

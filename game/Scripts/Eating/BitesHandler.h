@@ -25,13 +25,16 @@ public:
     bool hasBitten = false;
 
     static constexpr const char* kMouthName = "Lips4";
+    /// Where a bowl's portion rests, unseen, when no finger lifts it.
+    static constexpr engine::Vec3 kPortionRest{0.083f, 1.6f, -1};
 
     void OnTriggerStay(engine::Collider& other) override;
 
 private:
     /// A bite of a food with bite marks, resized by its catalogue eating row.
     void BiteFood(const EatingRow& eating);
-    void BitePortion();
+    /// A bite of the lifted portion; false when every portion is already eaten.
+    bool BitePortion();
     /// Shows the next bite mark, which bites its piece out of the food.
     void ShowFirstMark();
     void ResizeCollider(engine::Vec2 offset, engine::Vec2 size);

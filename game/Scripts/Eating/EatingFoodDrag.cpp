@@ -1,8 +1,6 @@
 // Lets the player hold the dish (or its edible part) and move it to the streamer's mouth.
 #include "game/Scripts/Eating/EatingFoodDrag.h"
 
-#include <algorithm>
-
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
@@ -10,7 +8,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/Scripts/1_LIveScreen/FinalLiveScreen.h"
 #include "game/Scripts/Eating/BitesHandler.h"
-#include "game/Scripts/Eating/FoodKind.h"
+#include "game/Scripts/DishCatalogue.h"
 #include "game/Scripts/StationFrame/StationFrame.h"
 #include "game/Scripts/StoredKeys.h"
 
@@ -24,22 +22,6 @@ GameObject* Child(const GameObject& o, int index) {
     return index < o.transform().childCount() ? &o.transform().GetChild(index)->gameObject() : nullptr;
 }
 
-bool HasBitesLeft(const GameObject* food) {
-    auto* bites = food ? food->GetComponent<BitesHandler>() : nullptr;
-    return bites && !bites->BitesObjects.empty();
-}
-
-float StepValue(const FinalLiveScreen& screen) {
-    if (screen.malatangSteps.empty()) return 1;
-    int last = static_cast<int>(screen.malatangSteps.size()) - 1;
-    int index = screen.malatangTriggerCount;
-    if (index < 0 || index > last) {
-        spdlog::warn("Malatang step {} is outside the {} portion sizes; using the nearest", index, last + 1);
-        index = std::clamp(index, 0, last);
-    }
-    return screen.malatangSteps[index];
-}
-
 }  // namespace
 
 void EatingFoodDrag::Start() {
@@ -48,44 +30,43 @@ void EatingFoodDrag::Start() {
     if (!finalLiveScreen) finalLiveScreen = Engine::Current().FindObjectOfType<FinalLiveScreen>();
 }
 
-GameObject* EatingFoodDrag::Portion() const { return Child(gameObject(), 2); }
+GameObject* EatingFoodDrag::Portion() const {
+    const Dish* dish = Row();
+    return dish && dish->eating.bittenChild >= 0 ? Child(gameObject(), dish->eating.bittenChild) : nullptr;
+}
 
 void EatingFoodDrag::ScaleContents(float value) {
     if (GameObject* contents = Child(gameObject(), 0)) contents->transform().localScale = {value, value, value};
 }
 
+const Dish* EatingFoodDrag::Row() const { return FindEatenDish(gameObject(), true); }
+
 bool EatingFoodDrag::OnDown(const PointerEvent&) {
     FinalLiveScreen* screen = finalLiveScreen.Get();
-    if (!screen) return false;
+    const Dish* dish = Row();
+    if (!screen || !dish) return false;
+    const EatingRow& eating = dish->eating;
     offset.z = 0;
-    switch (DraggedFoodKind(gameObject())) {
-        case FoodKind::Burger:
-        case FoodKind::Pizza: {
+    switch (eating.style) {
+        case EatingStyle::Bites: {
             SettingsStore& store = Engine::Current().store();
-            if (store.GetInt(keys::EatIndication) == 0) {
+            if (eating.holdEndsHint && store.GetInt(keys::EatIndication) == 0) {
                 store.SetInt(keys::EatIndication, 1);
                 PlayClip(screen->Indication.Get(), "IndicationIdel");
             }
-            if (!HasBitesLeft(&gameObject())) return false;
+            BitesHandler* bites = screen->Bitten();
+            if (!bites || bites->BitesObjects.empty()) return false;
             screen->MouthOpen();
             break;
         }
-        case FoodKind::Tanghulu:
-            if (!HasBitesLeft(Child(gameObject(), 1))) return false;
-            screen->MouthOpen();
-            break;
-        case FoodKind::Malatang: {
-            screen->MalatangIsDrag = true;
+        case EatingStyle::Portions:
+            screen->portions.Hold();
             if (GameObject* portion = Portion())
                 if (auto* sr = portion->GetComponent<SpriteRenderer>()) sr->color = Color::White();
-            screen->malatangTriggerCount += 1;
-            screen->malatangValue = StepValue(*screen);
-            ScaleContents(screen->malatangValue);
+            ScaleContents(screen->portions.malatangValue);
             screen->MouthOpen();
             break;
-        }
-        case FoodKind::Juice: screen->PlayLips(1); break;
-        case FoodKind::None: return false;
+        case EatingStyle::Drink: screen->PlayLips(1); break;
     }
     screen->ObjectInDragableState = true;
     return true;
@@ -94,18 +75,18 @@ bool EatingFoodDrag::OnDown(const PointerEvent&) {
 bool EatingFoodDrag::Follow(const PointerEvent& e) {
     FinalLiveScreen* screen = finalLiveScreen.Get();
     if (!screen) return false;
-    Vec3 finger{e.worldPosition.x, e.worldPosition.y, screenPoint.z};
-    switch (DraggedFoodKind(gameObject())) {
-        case FoodKind::Tanghulu:
-            transform().SetPosition({finger.x + offset.x, finger.y + offset.y + kLift, -1});
+    const Dish* dish = Row();
+    const Vec2 at{e.worldPosition.x + offset.x, e.worldPosition.y + offset.y};
+    switch (dish ? dish->eating.style : EatingStyle::Bites) {
+        case EatingStyle::Bites:
+            transform().SetPosition({at.x, at.y + kLift, dish ? dish->eating.heldDepth : 0});
             break;
-        case FoodKind::Juice: transform().SetPosition({finger.x + offset.x, finger.y + offset.y, 0}); break;
-        case FoodKind::Malatang:
-            if (screen->MalatangIsDrag)
-                if (GameObject* portion = Portion())
-                    portion->transform().SetPosition({finger.x + offset.x, finger.y + offset.y + kLift, 0});
+        case EatingStyle::Portions:
+            // The finger carries a portion; the bowl stays on the table.
+            if (screen->portions.MalatangIsDrag)
+                if (GameObject* portion = Portion()) portion->transform().SetPosition({at.x, at.y + kLift, 0});
             break;
-        default: transform().SetPosition({finger.x + offset.x, finger.y + offset.y + kLift, 0}); break;
+        case EatingStyle::Drink: transform().SetPosition({at.x, at.y, 0}); break;
     }
     return true;
 }
@@ -113,23 +94,22 @@ bool EatingFoodDrag::Follow(const PointerEvent& e) {
 bool EatingFoodDrag::OnRelease() {
     FinalLiveScreen* screen = finalLiveScreen.Get();
     if (!screen) return false;
-    switch (DraggedFoodKind(gameObject())) {
-        case FoodKind::Malatang:
+    const Dish* dish = Row();
+    switch (dish ? dish->eating.style : EatingStyle::Bites) {
+        case EatingStyle::Portions:
             if (GameObject* portion = Portion()) {
                 if (auto* sr = portion->GetComponent<SpriteRenderer>()) sr->color.a = 0;
-                portion->transform().localPosition = {0.083f, 1.6f, -1};
+                portion->transform().localPosition = BitesHandler::kPortionRest;
             }
             screen->MouthRest();
-            screen->malatangTriggerCount -= 1;
-            screen->malatangValue = StepValue(*screen);
-            ScaleContents(screen->malatangValue);
-            screen->MalatangIsDrag = false;
+            screen->portions.Release();
+            ScaleContents(screen->portions.malatangValue);
             break;
-        case FoodKind::Juice:
+        case EatingStyle::Drink:
             screen->PlayLips(0);
             transform().SetPosition({pos.x, pos.y, 0});
             break;
-        default:
+        case EatingStyle::Bites:
             screen->MouthRest();
             transform().SetPosition({pos.x, pos.y, 0});
             break;

@@ -9,6 +9,7 @@
 namespace sizzle {
 
 class FinalLiveScreen;
+struct Dish;
 
 /// Added by the final live screen to the dragged object: the burger, the pizza, the
 /// tanghulu stick, the malatang bowl (the finger moves its portion, the third child)
@@ -33,6 +34,8 @@ protected:
     bool OnRelease() override;
 
 private:
+    /// The dish row whose held object this is, or null.
+    const Dish* Row() const;
     engine::GameObject* Portion() const;
     void ScaleContents(float value);
 };

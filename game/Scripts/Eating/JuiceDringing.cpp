@@ -172,7 +172,7 @@ Routine JuiceDringing::SmoothJuiceDrain() {
         if (sm) sm->StopLoop();
         if (GameAnalytics* analytics = GameAnalytics::instance.Get())
             for (const Dish& dish : Dishes())
-                if (dish.eating.drinks) analytics->LevelCompleted(dish.stages.eat);
+                if (dish.eating.style == EatingStyle::Drink) analytics->LevelCompleted(dish.stages.eat);
         spdlog::debug("Glass Empty");
         if (sm) sm->PlayEffect(sm->CatHappySound);
         if (finalLiveScreen) finalLiveScreen->JuiceGlassBackSet();

@@ -54,4 +54,8 @@ const BalanceShown& ShownBalance() {
     return shown;
 }
 
+void ForgetShownBalance() {
+    shown = {};
+}
+
 }  // namespace sizzle

@@ -38,4 +38,8 @@ struct BalanceShown {
 };
 const BalanceShown& ShownBalance();
 
+/// Back to no balance shown yet, as in a fresh process (`ResetGameStatics`, at every
+/// session's start), so a second session never starts from the last one's showing.
+void ForgetShownBalance();
+
 }  // namespace sizzle

@@ -35,8 +35,10 @@ public:
     bool firstClick = false;
     /// How quickly the piece catches up with the finger (per second).
     float smoothSpeed = 10;
-    /// A drop counts when it ends closer than this to the ring (x and y).
-    float dropDistance = 0.5f;
+    /// A drop counts when it ends closer than this to the ring (x and y): a fruit on the
+    /// stick, ice or fruit in the glass.
+    static constexpr float kDropDistance = 0.5f;
+    float dropDistance = kDropDistance;
 
     static constexpr engine::Color kRingWaiting{0, 0, 0, 0.45f};
     static constexpr engine::Color kRingHeld{0, 0, 0, 1};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "tests/engine/physics/PhysicsLogCapture.h"
+#include "engine/core/Log.h"
 #include "tests/engine/physics/PhysicsTestPrinters.h"
 
 namespace engine {
@@ -261,7 +261,7 @@ TEST(PhysicsWorldHandles, DestroyedHandlesAreRejectedWithDefaultsAndALogLine) {
 
     EXPECT_FALSE(world.IsValid(body));
     EXPECT_FALSE(world.IsValid(box));  // the body took its colliders along
-    physics_test::PhysicsLogCapture log;
+    engine::LogCapture log;
     EXPECT_EQ(world.Position(body), Vec2{});
     EXPECT_EQ(world.Velocity(body), Vec2{});
     EXPECT_EQ(world.Angle(body), 0);
@@ -294,7 +294,7 @@ TEST(PhysicsWorldHandles, DestroyedHandlesAreRejectedWithDefaultsAndALogLine) {
 TEST(PhysicsWorldHandles, BadValuesAreLoggedAndReplacedBySafeOnes) {
     PhysicsWorld world({0, 0});
     const BodyId body = world.CreateBody({.type = BodyType::Static});
-    physics_test::PhysicsLogCapture log;
+    engine::LogCapture log;
 
     const ColliderId flat = world.AddBox(body, {.size = {0, 2}});
     EXPECT_EQ(world.Box(flat).size, (Vec2{0.01f, 2}));
@@ -302,10 +302,10 @@ TEST(PhysicsWorldHandles, BadValuesAreLoggedAndReplacedBySafeOnes) {
     EXPECT_EQ(world.Box(flat).size, (Vec2{0.01f, 1}));
     EXPECT_TRUE(log.Contains("box size"));
 
-    const size_t before = log.Count();
+    const size_t before = log.Lines().size();
     const ColliderId mirrored = world.AddBox(body, {.size = {-2, 1}});  // a flipped object
     EXPECT_EQ(world.Box(mirrored).size, (Vec2{2, 1}));
-    EXPECT_EQ(log.Count(), before);
+    EXPECT_EQ(log.Lines().size(), before);
 
     world.SetVelocity(body, {1, 0});
     EXPECT_TRUE(log.Contains("static"));

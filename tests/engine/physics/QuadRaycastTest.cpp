@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/physics/QuadRaycast.h"
-#include "tests/engine/physics/PhysicsLogCapture.h"
+#include "engine/core/Log.h"
 #include "tests/engine/physics/PhysicsTestPrinters.h"
 
 namespace engine {
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(QuadRaycast, AQuadWithoutAreaIsNeverHitAndSaysSo) {
-    physics_test::PhysicsLogCapture log;
+    engine::LogCapture log;
     EXPECT_FALSE(RaycastQuadUV({0, 0}, {0, 0}, {0, 2}, 0));
     EXPECT_FALSE(RaycastQuadUV({0, 0}, {0, 0}, {2, NAN}, 0));
     EXPECT_TRUE(log.Contains("RaycastQuadUV"));

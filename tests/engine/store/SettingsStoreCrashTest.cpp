@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "StoreTestSupport.h"
 #include "engine/store/SettingsStore.h"
 
@@ -164,9 +165,10 @@ TEST(SettingsStoreCrash, EverySaveThatReturnedSurvivesSigkill) {
             ++savesReturned;
         }
 
-        LogCapture log;
+        engine::LogCapture log;
         const SettingsStore store(file);
-        ASSERT_TRUE(log.Problems().empty()) << "after kill " << kills << ": " << log.Problems()[0];
+        const std::vector<std::string> problems = log.LinesAtOrAbove(spdlog::level::warn);
+        ASSERT_TRUE(problems.empty()) << "after kill " << kills << ": " << problems[0];
         saved = store.GetInt("Seq");
         ASSERT_GE(saved, known) << "after kill " << kills << " a returned Save was lost";
         // The writer may have been killed after Save returned but before it could report.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "StoreTestSupport.h"
 #include "engine/store/SettingsStore.h"
 
@@ -60,12 +61,12 @@ void ExpectMovedAsideAndStartedAnew(const fs::path& file, bool obeyFileModes = f
     {
         std::optional<ObeyFileModes> obey;
         if (obeyFileModes) obey.emplace();
-        LogCapture log;
+        engine::LogCapture log;
         SettingsStore store(file);
         EXPECT_TRUE(store.All().empty());
         EXPECT_EQ(store.GetInt("PlayerCoins"), 0);
         EXPECT_EQ(store.GetInt("CurrentRewardDay", 1), 1);
-        const std::vector<std::string> problems = log.Problems();
+        const std::vector<std::string> problems = log.LinesAtOrAbove(spdlog::level::warn);
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find("damaged"), std::string::npos) << problems[0];
         EXPECT_NE(problems[0].find(file.string()), std::string::npos) << problems[0];
@@ -85,10 +86,10 @@ void ExpectMovedAsideAndStartedAnew(const fs::path& file, bool obeyFileModes = f
         EXPECT_EQ(ReadBytes(aside[0]), original) << "the old file is kept as it was";
     }
 
-    LogCapture log;
+    engine::LogCapture log;
     const SettingsStore reopened(file);
     EXPECT_EQ(reopened.GetInt("PlayerCoins"), 200);
-    EXPECT_TRUE(log.Problems().empty());
+    EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::warn).empty());
 }
 
 struct DamageCase {
@@ -185,7 +186,7 @@ TEST(SettingsStoreDamage, ZeroByteFileIsANewStore) {
     TempFolder folder;
     const fs::path file = folder.Path() / "player.db";
     WriteBytes(file, "");
-    LogCapture log;
+    engine::LogCapture log;
     {
         SettingsStore store(file);
         EXPECT_TRUE(store.All().empty());
@@ -193,7 +194,7 @@ TEST(SettingsStoreDamage, ZeroByteFileIsANewStore) {
         EXPECT_TRUE(store.Save());
     }
     EXPECT_EQ(SettingsStore(file).GetInt("PlayerCoins"), 200);
-    EXPECT_TRUE(log.Problems().empty());
+    EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::warn).empty());
     EXPECT_TRUE(MovedAside(file).empty());
 }
 
@@ -209,7 +210,7 @@ TEST(SettingsStoreDamage, AStoreThatMayOnlyBeReadKeepsItsProgressInANewFile) {
     MarkReadOnlyFormat(file);
     const std::string original = ReadBytes(file);
     {
-        LogCapture log;
+        engine::LogCapture log;
         SettingsStore store(file);
         EXPECT_EQ(store.GetInt("PlayerCoins"), 4421);
         EXPECT_EQ(store.GetInt("Foods"), 3);
@@ -217,18 +218,18 @@ TEST(SettingsStoreDamage, AStoreThatMayOnlyBeReadKeepsItsProgressInANewFile) {
         store.SetInt("PlayerCoins", 4521);
         EXPECT_TRUE(store.Save());
         EXPECT_TRUE(store.SaveProblem().empty());
-        const std::vector<std::string> problems = log.Problems();
+        const std::vector<std::string> problems = log.LinesAtOrAbove(spdlog::level::warn);
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find("damaged"), std::string::npos) << problems[0];
     }
     const std::vector<fs::path> aside = MovedAside(file);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadBytes(aside[0]), original) << "the old file is kept as it was";
-    LogCapture log;
+    engine::LogCapture log;
     const SettingsStore reopened(file);
     EXPECT_EQ(reopened.GetInt("PlayerCoins"), 4521);
     EXPECT_EQ(reopened.GetInt("Foods"), 3) << "a key the Save did not change is kept too";
-    EXPECT_TRUE(log.Problems().empty());
+    EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::warn).empty());
 }
 
 TEST(SettingsStoreDamage, SecondDamageInTheSameSecondGetsItsOwnName) {

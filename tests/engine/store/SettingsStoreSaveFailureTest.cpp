@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "StoreTestSupport.h"
 #include "engine/store/SettingsStore.h"
 
@@ -79,11 +80,11 @@ TEST(SettingsStoreSaveFailure, FailedSaveKeepsValuesAndALaterSaveWritesThem) {
             store.SetString("RewardLog", bigValue);
             store.DeleteKey("LastClaimTime");
             {
-                LogCapture log;
+                engine::LogCapture log;
                 EXPECT_FALSE(store.Save());
                 EXPECT_FALSE(store.Save()) << "still broken: the retry fails as well";
                 // No ASSERT while the fault is on: it must always be ended below.
-                const std::vector<std::string> problems = log.Problems();
+                const std::vector<std::string> problems = log.LinesAtOrAbove(spdlog::level::warn);
                 EXPECT_EQ(problems.size(), 2u) << "one error line per failed Save";
                 for (const std::string& line : problems) {
                     EXPECT_NE(line.find(file.string()), std::string::npos) << line;
@@ -98,9 +99,9 @@ TEST(SettingsStoreSaveFailure, FailedSaveKeepsValuesAndALaterSaveWritesThem) {
             EXPECT_TRUE(store.Save());
             EXPECT_FALSE(store.HasUnsavedChanges());
         }
-        LogCapture log;
+        engine::LogCapture log;
         const SettingsStore reopened(file);
-        EXPECT_TRUE(log.Problems().empty());
+        EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::warn).empty());
         EXPECT_EQ(reopened.GetInt("PlayerCoins"), 350);
         EXPECT_EQ(reopened.GetString("RewardLog"), bigValue);
         EXPECT_FALSE(reopened.HasKey("LastClaimTime"));
@@ -118,9 +119,9 @@ TEST(SettingsStoreSaveFailure, RemovedFileIsWrittenAnewWithEveryKey) {
         ASSERT_TRUE(store.Save());
         fs::remove(file);
         store.SetInt("PlayerCoins", 260);
-        LogCapture log;
+        engine::LogCapture log;
         EXPECT_TRUE(store.Save());
-        const std::vector<std::string> problems = log.Problems();
+        const std::vector<std::string> problems = log.LinesAtOrAbove(spdlog::level::warn);
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find("removed"), std::string::npos) << problems[0];
     }
@@ -146,12 +147,12 @@ TEST(SettingsStoreSaveFailure, AStoreThatCannotBeCreatedYetIsANewGameNotAnUnread
             continue;
         }
         {
-            LogCapture log;
+            engine::LogCapture log;
             SettingsStore store(file);
             // No ASSERT while the fault is on: it must always be ended below.
             EXPECT_TRUE(store.StoredStateKnown()) << "nothing was stored, so nothing is unknown";
             EXPECT_NE(store.SaveProblem().find("cannot be written"), std::string::npos) << store.SaveProblem();
-            EXPECT_EQ(log.Problems().size(), 1u);
+            EXPECT_EQ(log.LinesAtOrAbove(spdlog::level::warn).size(), 1u);
             store.SetInt("PlayerCoins", 300);
             store.SetInt("GameFirstTimePlay", 1);
             EXPECT_FALSE(store.Save());
@@ -170,9 +171,9 @@ TEST(SettingsStoreSaveFailure, MissingFolderAtOpenStartsEmptyAndSavesOnceItExist
     const fs::path folder = temp.Path() / "not-yet";
     const fs::path file = folder / "player.db";
     {
-        LogCapture log;
+        engine::LogCapture log;
         SettingsStore store(file);
-        EXPECT_EQ(log.Problems().size(), 1u);
+        EXPECT_EQ(log.LinesAtOrAbove(spdlog::level::warn).size(), 1u);
         store.SetInt("PlayerCoins", 200);
         EXPECT_FALSE(store.Save());
         fs::create_directories(folder);

@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "StoreTestSupport.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
 
 using engine::SettingsStore;
-using storetest::LogCapture;
+using engine::LogCapture;
 using storetest::TempFolder;
 
 class SettingsStoreTest : public ::testing::Test {
@@ -86,7 +87,7 @@ TEST_F(SettingsStoreTest, ExtremeValuesComeBackBitForBit) {
     }
     LogCapture log;
     SettingsStore store(file);
-    EXPECT_TRUE(log.Problems().empty());
+    EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::warn).empty());
     for (size_t i = 0; i < floats.size(); ++i) {
         SCOPED_TRACE("float " + std::to_string(i));
         EXPECT_EQ(std::bit_cast<uint32_t>(store.GetFloat("f" + std::to_string(i), 42.0f)),
@@ -303,7 +304,7 @@ TEST_F(SettingsStoreTest, ARowThatCannotBeReadIsKeptInACopyOfTheFileBeforeItIsDr
             EXPECT_EQ(opened.HasKey(c.key), c.readsAs.has_value());
             EXPECT_EQ(opened.GetInt(c.key, -7), c.readsAs.value_or(-7));
             EXPECT_EQ(opened.GetInt("Foods"), 2) << "the rest loads";
-            const std::vector<std::string> problems = log.Problems();
+            const std::vector<std::string> problems = log.LinesAtOrAbove(spdlog::level::warn);
             ASSERT_EQ(problems.size(), 1u) << "one warn line";
             EXPECT_NE(problems[0].find(c.key), std::string::npos) << problems[0];
             const std::vector<std::filesystem::path> copies = storetest::MovedAside(store);
@@ -316,7 +317,7 @@ TEST_F(SettingsStoreTest, ARowThatCannotBeReadIsKeptInACopyOfTheFileBeforeItIsDr
         }
         LogCapture log;
         const SettingsStore relaunched(store);
-        EXPECT_TRUE(log.Problems().empty()) << "the next launch reads the file cleanly";
+        EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::warn).empty()) << "the next launch reads the file cleanly";
         EXPECT_EQ(storetest::MovedAside(store).size(), 1u) << "and keeps no second copy";
         EXPECT_EQ(relaunched.HasKey(c.key), c.readsAs.has_value());
         EXPECT_EQ(relaunched.GetInt(c.key, -7), c.readsAs.value_or(-7));

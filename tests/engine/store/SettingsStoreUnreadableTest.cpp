@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "StoreTestSupport.h"
 #include "engine/store/SettingsStore.h"
 
@@ -133,12 +134,12 @@ void ForEachCause(const std::function<void(const Cause& cause, const fs::path& f
 TEST(SettingsStoreUnreadable, ProgressIsKeptAndTheChangesSinceLaunchGoOnTopOnceItCanBeRead) {
     ForEachCause([](const Cause& cause, const fs::path& file) {
         {
-            LogCapture log;
+            engine::LogCapture log;
             SettingsStore store(file, kCounting);
             // No ASSERT while the cause is on: it must always be ended below.
             EXPECT_EQ(store.GetInt("PlayerCoins"), 0) << "the game starts from defaults";
             EXPECT_NE(store.SaveProblem().find("not being saved"), std::string::npos) << store.SaveProblem();
-            const std::vector<std::string> problems = log.Problems();
+            const std::vector<std::string> problems = log.LinesAtOrAbove(spdlog::level::warn);
             EXPECT_EQ(problems.size(), 1u);
             for (const std::string& line : problems) {
                 EXPECT_NE(line.find("not being saved"), std::string::npos) << line;
@@ -163,9 +164,9 @@ TEST(SettingsStoreUnreadable, ProgressIsKeptAndTheChangesSinceLaunchGoOnTopOnceI
             EXPECT_EQ(store.GetInt("PlayerCoins"), 4421 + 250) << "coins of this launch are added";
             EXPECT_EQ(store.GetInt("Foods"), 3) << "what the file holds comes back";
         }
-        LogCapture log;
+        engine::LogCapture log;
         const SettingsStore reopened(file, kCounting);
-        EXPECT_TRUE(log.Problems().empty());
+        EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::warn).empty());
         EXPECT_EQ(reopened.GetInt("PlayerCoins"), 4421 + 250);
         EXPECT_EQ(reopened.GetInt("Foods"), 3);
         EXPECT_EQ(reopened.GetInt("PurchasedHat"), 1);
@@ -179,7 +180,7 @@ TEST(SettingsStoreUnreadable, ProgressIsKeptAndTheChangesSinceLaunchGoOnTopOnceI
 TEST(SettingsStoreUnreadable, QuittingWhileItCannotBeReadLeavesTheFileAsItWas) {
     ForEachCause([](const Cause& cause, const fs::path& file) {
         {
-            LogCapture log;
+            engine::LogCapture log;
             SettingsStore store(file, kCounting);
             store.SetInt("PlayerCoins", 200);
             store.SetInt("Foods", 0);
@@ -204,7 +205,7 @@ TEST(SettingsStoreUnreadable, CoinsHeldWithinTheIntRangeWhenAddedToTheStoredBala
     }
     ASSERT_TRUE(lock.start(file));
     {
-        LogCapture log;
+        engine::LogCapture log;
         SettingsStore store(file, kCounting);
         store.SetInt("PlayerCoins", 900'000);
         lock.end(file);

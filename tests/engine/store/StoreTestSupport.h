@@ -1,9 +1,7 @@
-// Helpers for the store tests: a scratch folder, a log recorder, root made to obey file modes.
+// Helpers for the store tests: a scratch folder, the copies put aside, root made to obey file modes.
 #pragma once
 
 #include <linux/capability.h>
-#include <spdlog/sinks/base_sink.h>
-#include <spdlog/spdlog.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -14,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -50,50 +47,6 @@ public:
 
 private:
     fs::path path_;
-};
-
-/// Records every line sent to the default logger while it lives.
-class LogCapture {
-public:
-    struct Line {
-        spdlog::level::level_enum level;
-        std::string text;
-    };
-
-    LogCapture() : previous_(spdlog::default_logger()), sink_(std::make_shared<Sink>()) {
-        auto logger = std::make_shared<spdlog::logger>("store-test", sink_);
-        logger->set_level(spdlog::level::trace);
-        spdlog::set_default_logger(logger);
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<Line> Lines() const {
-        std::lock_guard lock(sink_->linesMutex);
-        return sink_->lines;
-    }
-    /// Lines at warn level or above.
-    std::vector<std::string> Problems() const {
-        std::vector<std::string> texts;
-        for (const Line& line : Lines()) {
-            if (line.level >= spdlog::level::warn) texts.push_back(line.text);
-        }
-        return texts;
-    }
-
-private:
-    struct Sink : spdlog::sinks::base_sink<std::mutex> {
-        std::mutex linesMutex;
-        std::vector<Line> lines;
-        void sink_it_(const spdlog::details::log_msg& msg) override {
-            std::lock_guard lock(linesMutex);
-            lines.push_back({msg.level, std::string(msg.payload.data(), msg.payload.size())});
-        }
-        void flush_() override {}
-    };
-    std::shared_ptr<spdlog::logger> previous_;
-    std::shared_ptr<Sink> sink_;
 };
 
 /// Root ignores file modes, so a read-only folder would not be read-only to the tests when

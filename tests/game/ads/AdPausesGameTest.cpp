@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/Scripts/LoadingScene.h"
 #include "platform/ads/AdsServices.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace ads_test {
 
@@ -25,7 +25,7 @@ class PauseEvents : public Behaviour {
 
 }  // namespace
 
-class AdPausesGameTest : public liveshow_test::LiveShowFixture {};
+class AdPausesGameTest : public testing_support::LiveShowFixture {};
 
 TEST_F(AdPausesGameTest, TheLiveScreenWaitsBehindTheInterstitialAndGoesOnWhenItCloses) {
     OpenMenu();

@@ -9,14 +9,14 @@
 #include "game/Ads Resources/Scripts/RemoteAdConfig.h"
 #include "game/Scripts/LoadingScene.h"
 #include "platform/ads/AdsServices.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace ads_test {
 
 using namespace engine;
 using sizzle::MobAdsNetwork;
 
-class AppOpenAdTest : public liveshow_test::LiveShowFixture {
+class AppOpenAdTest : public testing_support::LiveShowFixture {
   protected:
     MobAdsNetwork& Ads() { return *MobAdsNetwork::instance; }
     platform::AdScreen& Screen() { return session->ads().screen; }

@@ -5,7 +5,7 @@
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/LoadingScene.h"
 #include "platform/ads/AdsServices.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace ads_test {
 
@@ -13,7 +13,7 @@ using namespace engine;
 using sizzle::LoadingScene;
 using sizzle::MobAdsNetwork;
 
-class ConsentGateTest : public liveshow_test::LiveShowFixture {
+class ConsentGateTest : public testing_support::LiveShowFixture {
   protected:
     MobAdsNetwork& Ads() { return *MobAdsNetwork::instance; }
 };

@@ -7,7 +7,7 @@
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/LoadingScene.h"
 #include "platform/ads/AdsServices.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace ads_test {
 
@@ -15,7 +15,7 @@ using namespace engine;
 using sizzle::LoadingScene;
 using sizzle::MobAdsNetwork;
 
-class FullScreenAdFailureTest : public liveshow_test::LiveShowFixture {
+class FullScreenAdFailureTest : public testing_support::LiveShowFixture {
   protected:
     MobAdsNetwork& Ads() { return *MobAdsNetwork::instance; }
     bool OverlayShown() { return Ads().AdPanal && Ads().AdPanal->activeSelf(); }

@@ -9,7 +9,7 @@
 #include "game/Scripts/LoadingScene.h"
 #include "platform/ads/AdsServices.h"
 #include "platform/ads/BannerView.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace ads_test {
 
@@ -24,7 +24,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-class LoadingLayoutTest : public liveshow_test::LiveShowFixture {
+class LoadingLayoutTest : public testing_support::LiveShowFixture {
   protected:
     /// The screen pixels an element of the loading screen covers.
     Rect ScreenRectOf(const std::string& name) {

@@ -9,7 +9,7 @@
 #include "platform/ads/AdsServices.h"
 #include "platform/ads/BannerView.h"
 #include "platform/analytics/AnalyticsSdk.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace ads_test {
 
@@ -17,7 +17,7 @@ using namespace engine;
 using sizzle::MobAdsNetwork;
 using sizzle::RemoteAdConfig;
 
-class RemoteSwitchesTest : public liveshow_test::LiveShowFixture {
+class RemoteSwitchesTest : public testing_support::LiveShowFixture {
   protected:
     void WriteRemote(const std::string& json) { std::ofstream(dir.path() / "remote-config.json") << json; }
     RemoteAdConfig& Switches() { return *RemoteAdConfig::instance; }

@@ -6,13 +6,13 @@
 
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "platform/ads/AdsServices.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace ads_test {
 
 using sizzle::MobAdsNetwork;
 
-class RewardedVideoEndTest : public liveshow_test::LiveShowFixture {
+class RewardedVideoEndTest : public testing_support::LiveShowFixture {
   protected:
     MobAdsNetwork& Ads() { return *MobAdsNetwork::instance; }
 };

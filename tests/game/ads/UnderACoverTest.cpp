@@ -8,7 +8,7 @@
 #include "game/ConsentFormView.h"
 #include "platform/ads/AdsServices.h"
 #include "platform/consent/ConsentForm.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace ads_test {
 
@@ -16,7 +16,7 @@ using namespace engine;
 using sizzle::ConsentFormView;
 using sizzle::MobAdsNetwork;
 
-class UnderACoverTest : public liveshow_test::LiveShowFixture {
+class UnderACoverTest : public testing_support::LiveShowFixture {
   protected:
     void PressBack() {
         engine().input().Inject({InputEvent::Kind::Back});

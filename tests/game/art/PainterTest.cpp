@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -17,7 +18,9 @@ namespace {
 
 // The plain way to paint a shape: ask its signed distance at every pixel of its box and
 // blend that pixel's coverage in floats. The pictures were made this way, so the fast
-// painter must give the very same bytes.
+// painter (which skips the pixels surely inside or outside and remembers a blend over equal
+// pixels) must give the very same bytes. The blend written here is the painter's own; what
+// it must give is pinned by the bytes worked out by hand below, so an error in it fails there.
 void ReferenceBlend(Texture& t, int x, int y, Color c, float coverage) {
     if (x < 0 || y < 0 || x >= t.Width() || y >= t.Height() || coverage <= 0) return;
     uint8_t* p = &t.Pixels()[(static_cast<size_t>(y) * t.Width() + x) * 4];
@@ -123,6 +126,78 @@ void Background(Texture& t) {
             p[2] = 90;
             p[3] = static_cast<uint8_t>((x / 9 + y / 7) % 3 == 0 ? 0 : (x < 60 ? 255 : 140));
         }
+}
+
+using Rgba = std::array<uint8_t, 4>;
+
+Rgba PixelAt(const Texture& t, int x, int y) {
+    const uint8_t* p = &t.Pixels()[(static_cast<size_t>(y) * t.Width() + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// Paint of alpha a over a pixel of alpha da: out alpha = a + da (1 - a), and each channel
+// (src a + dst da (1 - a)) / out alpha, in 0..1, times 255 and rounded. Worked by hand here.
+TEST(Painter, PaintOverAPixelGivesTheBytesWorkedOutByHand) {
+    struct Case {
+        const char* what;
+        Rgba under;
+        Color paint;
+        Rgba expected;
+    };
+    const Case cases[] = {
+        // Opaque paint replaces the pixel: 0.5 * 255 = 127.5 rounds to 128, 0.25 * 255 = 63.75 to 64.
+        {"opaque paint", {10, 20, 30, 40}, {0.5f, 0.25f, 1, 1}, {128, 64, 255, 255}},
+        // a = 0.5 over opaque blue: out alpha 0.5 + 1 * 0.5 = 1; red (1 * 0.5 + 0) / 1 = 0.5 -> 128,
+        // blue (0 + 1 * 1 * 0.5) / 1 = 0.5 -> 128.
+        {"half red over opaque blue", {0, 0, 255, 255}, {1, 0, 0, 0.5f}, {128, 0, 128, 255}},
+        // a = 0.5 over nothing: out alpha 0.5 -> 127.5 -> 128; each channel (1 * 0.5) / 0.5 = 1 -> 255.
+        {"half white over a hole", {0, 0, 0, 0}, {1, 1, 1, 0.5f}, {255, 255, 255, 128}},
+        // a = 0.25 black over (200, 100, 50) at alpha 102 (da = 0.4): out alpha 0.25 + 0.4 * 0.75
+        // = 0.55 -> 140.25 -> 140; red 200/255 * 0.4 * 0.75 / 0.55 = 0.42781 -> 109.09 -> 109,
+        // green 100/255 * 0.3 / 0.55 = 0.21390 -> 54.55 -> 55, blue 50/255 * 0.3 / 0.55 = 0.10695
+        // -> 27.27 -> 27.
+        {"quarter black over a translucent pixel", {200, 100, 50, 102}, {0, 0, 0, 0.25f}, {109, 55, 27, 140}},
+    };
+    for (const Case& c : cases) {
+        Texture t(4, 4);
+        t.Fill(c.under[0], c.under[1], c.under[2], c.under[3]);
+        Painter(t).Circle({2, 2}, 10, c.paint);  // covers every pixel fully
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelAt(t, x, y), c.expected) << c.what << " at " << x << "," << y;
+    }
+}
+
+// A circle about (0.5, 0.5) of radius 1 on a row of three pixels: the first pixel's centre is
+// 1 inside the edge (covered fully), the second's on it (covered half), the third's 1 outside.
+TEST(Painter, AnEdgePixelIsPaintedByItsCoverageAndErasedByWhatIsLeft) {
+    Texture painted(3, 1);
+    painted.Fill(0, 0, 255, 255);
+    Painter(painted).Circle({0.5f, 0.5f}, 1, {1, 0, 0, 1});
+    EXPECT_EQ(PixelAt(painted, 0, 0), (Rgba{255, 0, 0, 255}));
+    // Opaque red at coverage 0.5 is a = 0.5 over opaque blue: 0.5 -> 128 in red and blue.
+    EXPECT_EQ(PixelAt(painted, 1, 0), (Rgba{128, 0, 128, 255}));
+    EXPECT_EQ(PixelAt(painted, 2, 0), (Rgba{0, 0, 255, 255})) << "a pixel outside is left alone";
+
+    // Erasing keeps alpha times the uncovered part, cut to a whole byte: 200 * 0 = 0,
+    // 200 * 0.5 = 100, 200 * 1 = 200; the colour bytes stay.
+    Texture erased(3, 1);
+    erased.Fill(40, 80, 120, 200);
+    Painter(erased).EraseCircle({0.5f, 0.5f}, 1);
+    EXPECT_EQ(PixelAt(erased, 0, 0), (Rgba{40, 80, 120, 0}));
+    EXPECT_EQ(PixelAt(erased, 1, 0), (Rgba{40, 80, 120, 100}));
+    EXPECT_EQ(PixelAt(erased, 2, 0), (Rgba{40, 80, 120, 200}));
+}
+
+// Three rows from opaque red to opaque blue: the middle row is the even mix, 0.5 -> 128.
+TEST(Painter, AGradientRowIsTheMixOfItsEndsAtItsHeight) {
+    Texture t(2, 3);
+    t.Fill(0, 0, 0, 0);
+    Painter(t).VerticalGradient({1, 0, 0, 1}, {0, 0, 1, 1});
+    for (int x = 0; x < 2; ++x) {
+        EXPECT_EQ(PixelAt(t, x, 0), (Rgba{255, 0, 0, 255}));
+        EXPECT_EQ(PixelAt(t, x, 1), (Rgba{128, 0, 128, 255}));
+        EXPECT_EQ(PixelAt(t, x, 2), (Rgba{0, 0, 255, 255}));
+    }
 }
 
 TEST(Painter, EveryShapePaintsTheBytesOfThePerPixelTest) {

@@ -7,11 +7,11 @@
 #include "game/Bot/BotPlayer.h"
 #include "game/Scripts/1_LIveScreen/WheelPrizes.h"
 #include "game/Scripts/Utils/RoundTripDate.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace bot_test {
 
-class MenuErrandsTest : public liveshow_test::LiveShowFixture {};
+class MenuErrandsTest : public testing_support::LiveShowFixture {};
 
 TEST_F(MenuErrandsTest, FromAFreshFolderTheBotClaimsSpinsAndBuysADressThatStaysBoughtAfterARestart) {
     dailyRewardWaiting = true;  // a fresh install: day 1 is due at once

@@ -43,6 +43,10 @@ TEST(DishCatalogue, EveryDishOpensABuiltStationAndHasItsOwnVoicePictureAndStages
             stages.insert(*s);
         }
         EXPECT_FALSE(dish.objects.empty()) << dish.foodName << " has no dish object to recognise";
+        EXPECT_NE(dish.buildStation, nullptr) << dish.foodName << ": its station would be an empty placeholder";
+        EXPECT_NE(dish.picture.paint, nullptr) << dish.foodName << ": the make button would show no dish";
+        EXPECT_FALSE(dish.chat.cooking.empty() || dish.chat.ready.empty() || dish.chat.finished.empty())
+            << dish.foodName << ": its viewers would have nothing to say about it";
         EXPECT_EQ(dish.eating.reward, kMealReward) << dish.foodName;
     }
     const size_t n = Dishes().size();
@@ -66,32 +70,33 @@ TEST(DishCatalogue, ADishObjectNameBelongsToOneDishOnly) {
 }
 
 TEST_F(DishCatalogueTest, CarriedAndEatenObjectsAreToldByNameOrTag) {
+    // The food each object is told to ("" for none), as carried, as held and as bitten.
     struct Case {
         std::string name, tag;
-        FoodKind carried, dragged, bitten;
+        std::string carried, dragged, bitten;
     };
     const Case cases[] = {
-        {"BurgerBottomBun", "", FoodKind::Burger, FoodKind::Burger, FoodKind::Burger},
-        {"Board", "", FoodKind::Pizza, FoodKind::None, FoodKind::None},
-        {"Pizza", "", FoodKind::None, FoodKind::Pizza, FoodKind::Pizza},
-        {"Stick", "", FoodKind::Tanghulu, FoodKind::Tanghulu, FoodKind::None},
-        {"Candy", "CandyDetect", FoodKind::None, FoodKind::None, FoodKind::Tanghulu},
-        {"MalatangBowl", "", FoodKind::Malatang, FoodKind::Malatang, FoodKind::None},
-        {"Portion", "MalatangEat", FoodKind::None, FoodKind::None, FoodKind::Malatang},
-        {"Glass2", "JuiceGlass", FoodKind::Juice, FoodKind::Juice, FoodKind::None},
+        {"BurgerBottomBun", "", "Burger", "Burger", "Burger"},
+        {"Board", "", "Pizza", "", ""},
+        {"Pizza", "", "", "Pizza", "Pizza"},
+        {"Stick", "", "Tanghulu Candy", "Tanghulu Candy", ""},
+        {"Candy", "CandyDetect", "", "", "Tanghulu Candy"},
+        {"MalatangBowl", "", "Malatang", "Malatang", ""},
+        {"Portion", "MalatangEat", "", "", "Malatang"},
+        {"Glass2", "JuiceGlass", "Juice", "Juice", ""},
         // A glass is a juice glass by its tag, whatever the station named it...
-        {"Glass9", "JuiceGlass", FoodKind::Juice, FoodKind::Juice, FoodKind::None},
+        {"Glass9", "JuiceGlass", "Juice", "Juice", ""},
         // ...and a glass's name without the tag is not one.
-        {"Glass2", "", FoodKind::None, FoodKind::None, FoodKind::None},
-        {"Plate", "", FoodKind::None, FoodKind::None, FoodKind::None},
+        {"Glass2", "", "", "", ""},
+        {"Plate", "", "", "", ""},
     };
+    auto food = [](const Dish* dish) { return dish ? dish->foodName : std::string(); };
     LoadScene([&](Scene&) {
         for (const Case& c : cases) {
             GameObject& o = Made(c.name, c.tag);
-            DishMatch carried = FindCarriedDish(o);
-            EXPECT_EQ(carried ? carried.dish->kind : FoodKind::None, c.carried) << c.name << "/" << c.tag;
-            EXPECT_EQ(DraggedFoodKind(o), c.dragged) << c.name << "/" << c.tag;
-            EXPECT_EQ(BittenFoodKind(o), c.bitten) << c.name << "/" << c.tag;
+            EXPECT_EQ(food(FindCarriedDish(o).dish), c.carried) << c.name << "/" << c.tag;
+            EXPECT_EQ(food(FindEatenDish(o, true)), c.dragged) << c.name << "/" << c.tag;
+            EXPECT_EQ(food(FindEatenDish(o, false)), c.bitten) << c.name << "/" << c.tag;
         }
     });
 }

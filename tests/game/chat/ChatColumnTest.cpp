@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "LiveShowFixture.h"
+#include "tests/game/chat/StreamerSceneFixture.h"
 #include "engine/ui/Canvas.h"
 #include "game/Scripts/1_LIveScreen/ChatMessageSpawner.h"
 #include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
@@ -14,7 +14,7 @@ using namespace sizzle;
 
 namespace {
 
-class ChatColumnTest : public chat_test::LiveShowFixture {
+class ChatColumnTest : public chat_test::StreamerSceneFixture {
 protected:
     float dt = 0.01f;  // fine enough to time the 0.15 s halves, coarse enough to stay quick
     ChatFeedSettings* feed = nullptr;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LiveShowFixture.h"
+#include "tests/game/chat/StreamerSceneFixture.h"
 #include "game/Scripts/1_LIveScreen/ChatMessageSpawner.h"
 #include "game/Scripts/1_LIveScreen/FinalChatMessageSpawner.h"
 #include "engine/core/Log.h"
@@ -139,7 +139,7 @@ std::set<std::string> Draw(Feed& feed, int draws = 400) {
 
 std::set<std::string> AsSet(const std::vector<std::string>& v) { return {v.begin(), v.end()}; }
 
-class ChatTextsTest : public chat_test::LiveShowFixture {
+class ChatTextsTest : public chat_test::StreamerSceneFixture {
 protected:
     ChatMessageSpawner* cooking = nullptr;
     FinalChatMessageSpawner* ready = nullptr;

@@ -1,7 +1,7 @@
 // The stream effects: flash pauses and looks, blinking, and the streamer's tap reaction.
 #include <vector>
 
-#include "LiveShowFixture.h"
+#include "tests/game/chat/StreamerSceneFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "game/Scripts/1_LIveScreen/CameraFlash.h"
@@ -14,7 +14,7 @@ using namespace sizzle;
 
 namespace {
 
-class StreamEffectsTest : public chat_test::LiveShowFixture {
+class StreamEffectsTest : public chat_test::StreamerSceneFixture {
 protected:
     StreamEffects fx;
     float dt = 0.02f;

@@ -13,9 +13,11 @@
 #include "game/Scripts/1_LIveScreen/DailyRewardManager.h"
 #include "platform/ads/AdsServices.h"
 #include "platform/notifications/LocalNotifications.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace liveshow_test {
+
+using testing_support::LiveShowFixture;
 
 using namespace engine;
 using namespace std::chrono_literals;

@@ -5,9 +5,11 @@
 #include "game/Ads Resources/Scripts/MobAdsNetwork.h"
 #include "game/Scripts/1_LIveScreen/LiveScreen.h"
 #include "game/Scripts/LoadingScene.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace liveshow_test {
+
+using testing_support::LiveShowFixture;
 
 using namespace engine;
 using sizzle::LiveScreen;

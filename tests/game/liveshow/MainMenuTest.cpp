@@ -7,9 +7,11 @@
 #include "game/Scripts/LoadingScene.h"
 #include "platform/browser/Browser.h"
 #include "platform/haptics/Haptics.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace liveshow_test {
+
+using testing_support::LiveShowFixture;
 
 using namespace engine;
 using sizzle::LoadingScene;

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "game/Scripts/LoadingScene.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace liveshow_test {
+
+using testing_support::LiveShowFixture;
 
 class OnePressTest : public LiveShowFixture {};
 

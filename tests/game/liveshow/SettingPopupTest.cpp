@@ -10,9 +10,11 @@
 #include "game/Scripts/Utils/SettingPopup.h"
 #include "game/Scripts/Utils/SoundManager.h"
 #include "platform/haptics/Haptics.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace liveshow_test {
+
+using testing_support::LiveShowFixture;
 
 using namespace engine;
 using sizzle::GameManager;

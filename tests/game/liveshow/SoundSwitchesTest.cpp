@@ -10,7 +10,7 @@
 #include "game/Bot/ScreenLocator.h"
 #include "game/Scripts/Utils/SoundManager.h"
 #include "support/MealFixture.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 using namespace engine;
 using sizzle::SoundManager;
@@ -58,6 +58,8 @@ TEST_F(StoredSwitchesTest, SoundAndMusicSwitchedOffStayOffInScenesWithoutASettin
 }
 
 namespace liveshow_test {
+
+using testing_support::LiveShowFixture;
 
 class SettingsPanelSoundsTest : public LiveShowFixture {};
 

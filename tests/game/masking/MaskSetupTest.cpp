@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "engine/core/Log.h"
 #include "MaskTestCanvas.h"
 #include "game/Masking/Scripts/MaskCanvas.h"
 
 namespace sizzle {
 namespace {
 
-using masktest::LogCapture;
+using engine::LogCapture;
 using masktest::SauceTexture;
 using masktest::SourceTexture;
 
@@ -72,8 +72,8 @@ TEST(MaskSetup, OverrideSizesOutOfRangeAreLoggedAndFallBack) {
         EXPECT_EQ(canvas.TexHeight(), c.texHeight) << c.width << "x" << c.height;
         EXPECT_EQ(canvas.DrawingTexture()->Width(), c.texWidth);
         EXPECT_EQ(canvas.DrawingTexture()->Height(), c.texHeight);
-        EXPECT_EQ(log.Count(spdlog::level::warn), c.logged.size()) << c.width << "x" << c.height;
-        for (const std::string& text : c.logged) EXPECT_TRUE(log.Has(text, spdlog::level::warn)) << text;
+        EXPECT_EQ(log.CountAtOrAbove(spdlog::level::warn), static_cast<int>(c.logged.size())) << c.width << "x" << c.height;
+        for (const std::string& text : c.logged) EXPECT_TRUE(log.Contains(text)) << text;  // counted above as warn or worse
         // Painting at and beyond every edge stays inside the buffers (the sanitizer run checks).
         canvas.paintColor.a = 255;
         canvas.DrawCircleLine({-5, -5}, {c.texWidth + 5.0f, c.texHeight + 5.0f});

@@ -3,7 +3,7 @@
 
 #include <tuple>
 
-#include "LogCapture.h"
+#include "engine/core/Log.h"
 #include "MaskTestCanvas.h"
 #include "game/Masking/Scripts/MaskCanvas.h"
 
@@ -11,7 +11,7 @@ namespace sizzle {
 namespace {
 
 using masktest::InitSauceLayer;
-using masktest::LogCapture;
+using engine::LogCapture;
 using masktest::SauceTexture;
 using masktest::SourceTexture;
 
@@ -129,7 +129,7 @@ TEST(MaskStamp, ImageBrushWithoutAnImageIsLoggedAndPaintsNothing) {
     canvas.StampImage(8, 8);
     canvas.StampImage(8, 8);
     EXPECT_TRUE(log.Has("No brush image 2 among 0 custom brushes", spdlog::level::warn));
-    EXPECT_EQ(log.Count(spdlog::level::warn), 2u) << "the init warning and one brush warning";
+    EXPECT_EQ(log.CountAtOrAbove(spdlog::level::warn), 2) << "the init warning and one brush warning";
     EXPECT_EQ(masktest::PaintedIn(canvas, 0, 0, 15, 15), 0);
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "LogCapture.h"
+#include "engine/core/Log.h"
 #include "MaskTestCanvas.h"
 #include "game/Masking/Scripts/MaskCanvas.h"
 
@@ -82,7 +82,7 @@ TEST_F(StrokeTest, AFingerSlidingOffAndBackStartsANewStroke) {
 }
 
 TEST_F(StrokeTest, FingerIdsOutside0To19AreLoggedAndPaintNothing) {
-    masktest::LogCapture log;
+    engine::LogCapture log;
     for (int id : {20, -1, 1000}) {
         Touch({{.fingerId = id, .phase = TouchPhase::Began, .hit = Vec2{30, 30}}});
         Touch({{.fingerId = id, .phase = TouchPhase::Moved, .hit = Vec2{60, 30}}});
@@ -90,13 +90,13 @@ TEST_F(StrokeTest, FingerIdsOutside0To19AreLoggedAndPaintNothing) {
     }
     EXPECT_TRUE(log.Has("Finger id 20 is outside 0..19, its touch is ignored", spdlog::level::warn));
     EXPECT_TRUE(log.Has("Finger id -1 is outside 0..19", spdlog::level::warn));
-    EXPECT_EQ(log.Count(spdlog::level::warn), 3u) << "one line per gesture, not per frame";
+    EXPECT_EQ(log.CountAtOrAbove(spdlog::level::warn), 3) << "one line per gesture, not per frame";
     EXPECT_EQ(PaintedIn(canvas, 0, 0, 95, 47), 0);
     EXPECT_EQ(canvas.FingerPixel(20), (Vec2{0, 0}));
 }
 
 TEST_F(StrokeTest, HitsFarOffTheCanvasAreMisses) {
-    masktest::LogCapture log;
+    engine::LogCapture log;
     Press({10, 20});
     Drag(Vec2{1e9f, 20});
     Drag(Vec2{std::nanf(""), 20});

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "LogCapture.h"
+#include "engine/core/Log.h"
 #include "MaskingScene.h"
 #include "engine/core/Time.h"
 
@@ -12,6 +12,7 @@ namespace sizzle::masktest {
 namespace {
 
 using engine::InputEvent;
+using engine::LogCapture;
 using engine::Vec2;
 using Kind = engine::InputEvent::Kind;
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "LogCapture.h"
+#include "engine/core/Log.h"
 #include "MaskingScene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Scripts/Utils/MaskingHandler.h"
@@ -14,6 +14,7 @@
 namespace sizzle::masktest {
 namespace {
 
+using engine::LogCapture;
 using engine::Vec2;
 using engine::Vec3;
 
@@ -28,7 +29,7 @@ TEST_F(MaskingTools, HandlerHearsTheCoverageWhileEnabled) {
         m.OnPrecentageAlphaChange.Subscribe(
             [&m, &reports](float p) { reports.emplace_back(p, m.CountCoverage()); });
     });
-    EXPECT_TRUE(log.Has("Enable"));
+    EXPECT_TRUE(log.Contains("Enable"));
     handler->value = 100;     // as the station does when a sauce is chosen
     Drag({4, 10}, {60, 10});  // a stamp per point of the joins: some 70 stamps, two reports
     ASSERT_EQ(reports.size(), 2u);
@@ -39,7 +40,7 @@ TEST_F(MaskingTools, HandlerHearsTheCoverageWhileEnabled) {
     EXPECT_GT(handler->value, 70.0f) << "a 7-pixel stroke covers well under a tenth of the layer";
 
     handler->SetEnabled(false);
-    EXPECT_TRUE(log.Has("disable"));
+    EXPECT_TRUE(log.Contains("disable"));
     const float kept = handler->value;
     Drag({4, 30}, {60, 30});
     ASSERT_GE(reports.size(), 3u);
@@ -148,12 +149,13 @@ TEST_F(MaskingTools, MissingCameraOrQuadIsLoggedAndPaintingMisses) {
         bool camera, quad;
         Vec2 size;
         const char* logged;
+        spdlog::level::level_enum level;  // a canvas that cannot be painted is an error, one only unseen a warning
     };
     const Case cases[] = {
-        {false, true, {4, 4}, "the scene needs one active camera tagged \"MainCamera\""},
-        {true, false, {4, 4}, "the paint ray cannot hit the canvas"},
-        {true, false, {4, 4}, "the canvas cannot be seen"},
-        {true, true, {0, 4}, "the paint ray cannot hit the canvas"},
+        {false, true, {4, 4}, "the scene needs one active camera tagged \"MainCamera\"", spdlog::level::err},
+        {true, false, {4, 4}, "the paint ray cannot hit the canvas", spdlog::level::err},
+        {true, false, {4, 4}, "the canvas cannot be seen", spdlog::level::warn},
+        {true, true, {0, 4}, "the paint ray cannot hit the canvas", spdlog::level::err},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -171,7 +173,7 @@ TEST_F(MaskingTools, MissingCameraOrQuadIsLoggedAndPaintingMisses) {
         });
         Frames(1);  // the load waits for the end of a frame once frames have run
         ASSERT_NE(m, nullptr);
-        EXPECT_TRUE(log.Has(c.logged, spdlog::level::warn)) << c.logged;
+        EXPECT_TRUE(log.Has(c.logged, c.level)) << c.logged;
         EXPECT_FALSE(m->CastPaintRay({540, 960})) << c.logged;
         m->paintColor = {0, 0, 0, 0};  // would clear what it hits
         const std::vector<uint8_t> before = m->CopyPixels();

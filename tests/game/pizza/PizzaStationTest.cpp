@@ -14,6 +14,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/Bot/HandsOnPlayer.h"
 #include "game/Bot/ScreenLocator.h"
+#include "game/Bot/StationPlans.h"
 #include "game/Masking/Scripts/Masking.h"
 #include "game/Scripts/3_PizzaScene/MiniGame/BasketController.h"
 #include "game/Scripts/3_PizzaScene/MiniGame/FallingObject.h"
@@ -53,9 +54,9 @@ protected:
         }
         return done();
     }
-    /// Plays the catalogue plan's steps `first`..`last` through the pointer stream.
+    /// Plays the bot's plan's steps `first`..`last` through the pointer stream.
     void PlayPlan(int first, int last, float seconds = 60) {
-        const bot::BotPlan& all = FindDishByStation("3_PizzaScene")->botPlan;
+        const bot::BotPlan& all = *bot::PlanForStation("3_PizzaScene");
         plan_.assign(all.begin() + first, all.begin() + last + 1);
         if (!hands_) hands_ = std::make_unique<HandsOnPlayer>(engine());
         hands_->Begin(&plan_);

@@ -4,14 +4,14 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Graphic.h"
 #include "game/Scripts/Utils/RewardedVideoScript.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace rewards_test {
 
 using namespace engine;
 using sizzle::RewardedVideoScript;
 
-class LockedItemsTest : public liveshow_test::LiveShowFixture {
+class LockedItemsTest : public testing_support::LiveShowFixture {
   protected:
     /// The menu with `coins` and the dress list open; dress 2 costs 150.
     void OpenDresses(int coins) {

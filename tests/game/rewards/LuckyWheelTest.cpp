@@ -7,7 +7,7 @@
 #include "game/Scripts/1_LIveScreen/LuckyWheelRotate.h"
 #include "game/Scripts/1_LIveScreen/RealisticLucyWheel.h"
 #include "game/Scripts/1_LIveScreen/WheelPrizes.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "support/LiveShowFixture.h"
 
 namespace rewards_test {
 
@@ -17,7 +17,7 @@ using sizzle::RealisticLucyWheel;
 using sizzle::StopAngle;
 using sizzle::WheelKind;
 
-class LuckyWheelTest : public liveshow_test::LiveShowFixture {
+class LuckyWheelTest : public testing_support::LiveShowFixture {
   protected:
     void TearDown() override {
         LiveShowFixture::TearDown();

@@ -6,13 +6,14 @@
 #include "engine/ui/Graphic.h"
 #include "game/SceneData/LuckyWheelData.h"
 #include "game/Scripts/1_LIveScreen/LuckyWheelRotate.h"
-#include "tests/game/liveshow/LiveShowFixture.h"
+#include "game/Scripts/Utils/CoinBalance.h"
+#include "support/LiveShowFixture.h"
 
 namespace rewards_test {
 
 using namespace engine;
 
-class ShownBalanceTest : public liveshow_test::LiveShowFixture {
+class ShownBalanceTest : public testing_support::LiveShowFixture {
   protected:
     void TearDown() override {
         LiveShowFixture::TearDown();
@@ -87,6 +88,26 @@ TEST_F(ShownBalanceTest, ADailyClaimClosedBeforeItsCoinsLandReopensOnTheNewBalan
     EXPECT_EQ(Label("CoinsText"), "$400");
     ExpectStoredBalanceIn("DailyRewardBtn", "RewardCoinsText", "DailyRewardCloseBtn");
     ExpectStoredBalanceIn("SpinWheelBtn", "WheelCoinsText", "SpinWheelCloseBtn");
+}
+
+// A second game in one process (the tests, a session started again) starts with no balance
+// shown: the last session's showing is not this one's.
+TEST_F(ShownBalanceTest, ASecondSessionStartsWithNoBalanceShownYet) {
+    OpenMenu({{"GameFirstTimePlay", 1}, {"PlayerCoins", 300}});
+    ExpectStoredBalanceIn("DailyRewardBtn", "RewardCoinsText", "DailyRewardCloseBtn");
+    ASSERT_EQ(sizzle::ShownBalance().coins, 300);
+    ASSERT_GT(sizzle::ShownBalance().version, 0u);
+
+    session.reset();
+    StartGame();
+    EXPECT_EQ(sizzle::ShownBalance().coins, 0) << "the first session's showing carried over";
+    EXPECT_EQ(sizzle::ShownBalance().version, 0u) << "no panel of this session has shown a balance";
+    store().SetInt("PlayerCoins", 120);
+    ASSERT_TRUE(RunUntilScene("0_MainMenu"));
+    Frames(2);
+    EXPECT_EQ(Label("CoinsText"), "$120");
+    ExpectStoredBalanceIn("SpinWheelBtn", "WheelCoinsText", "SpinWheelCloseBtn");
+    EXPECT_EQ(sizzle::ShownBalance().coins, 120);
 }
 
 }  // namespace rewards_test
