@@ -7,6 +7,11 @@
 #include "game/Art/ArtCatalogue.h"
 #include "game/Art/ShowFoodArt.h"
 #include "game/SceneData/Scenes.h"
+#include "game/Scripts/2_BurgerScene/BurgerSteps.h"
+#include "game/Scripts/3_PizzaScene/PizzaSteps.h"
+#include "game/Scripts/4_TanghuluCandyScene/TanghuluSteps.h"
+#include "game/Scripts/5_MalatangScene/MalatangSteps.h"
+#include "game/Scripts/6_JuiceScene/JuiceSteps.h"
 #include "game/Scripts/SceneNames.h"
 #include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/SoundManager.h"
@@ -54,6 +59,7 @@ std::vector<Dish> BuildDishes() {
             .stationScene = scenes::BurgerScene,
             .buildStation = BuildBurgerScene,
             .registerArt = RegisterBurgerArt,
+            .stepRows = [] { return StepRowsOf(BurgerSteps()); },
             .stages = {scenes::BurgerScene, "BurgerReadyScene", "BurgerEatScene"},
             .makeButtonPicture = "LiveScreen/MakeBtn0",
             .picture = {PaintBurgerIcon, 0xFF8A3D, 0xC25A14},
@@ -109,6 +115,7 @@ std::vector<Dish> BuildDishes() {
             .stationScene = scenes::PizzaScene,
             .buildStation = BuildPizzaScene,
             .registerArt = RegisterPizzaArt,
+            .stepRows = [] { return StepRowsOf(PizzaSteps()); },
             // "PizzaCandyScene" is the label analytics has always received for the ready pizza.
             .stages = {scenes::PizzaScene, "PizzaCandyScene", "PizzaEatScene"},
             .makeButtonPicture = "LiveScreen/MakeBtn1",
@@ -165,6 +172,7 @@ std::vector<Dish> BuildDishes() {
             .stationScene = scenes::TanghuluCandyScene,
             .buildStation = BuildTanghuluCandyScene,
             .registerArt = RegisterTanghuluArt,
+            .stepRows = [] { return StepRowsOf(TanghuluSteps()); },
             .stages = {scenes::TanghuluCandyScene, "TanghuluCandyScene", "TanghuluCandyEatScene"},
             .makeButtonPicture = "LiveScreen/MakeBtn2",
             .picture = {PaintTanghuluIcon, 0xF15BB5, 0xB02C7E},
@@ -221,6 +229,7 @@ std::vector<Dish> BuildDishes() {
             .stationScene = scenes::MalatangScene,
             .buildStation = BuildMalatangScene,
             .registerArt = RegisterMalatangArt,
+            .stepRows = [] { return StepRowsOf(MalatangSteps()); },
             .stages = {scenes::MalatangScene, "MalatangScene", "MalatangEatScene"},
             .makeButtonPicture = "LiveScreen/MakeBtn3",
             .picture = {PaintMalatangIcon, 0xE76F51, 0xA3452D},
@@ -271,6 +280,7 @@ std::vector<Dish> BuildDishes() {
             .stationScene = scenes::JuiceScene,
             .buildStation = BuildJuiceScene,
             .registerArt = RegisterJuiceArt,
+            .stepRows = [] { return StepRowsOf(JuiceSteps()); },
             .stages = {scenes::JuiceScene, "JuiceScene", "JuiceDrinkingScene"},
             .makeButtonPicture = "LiveScreen/MakeBtn4",
             .picture = {PaintJuiceIcon, 0x38B000, 0x237000},

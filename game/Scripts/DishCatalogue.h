@@ -17,6 +17,7 @@ namespace sizzle {
 
 class Painter;
 class SoundManager;
+struct StationStep;
 
 /// Where a later scene puts the carried dish: world position, rotation about the view
 /// axis in degrees (counter-clockwise), uniform scale.
@@ -153,6 +154,8 @@ struct Dish {
     void (*buildStation)(engine::Scene& scene) = nullptr;
     /// Registers the station's pictures with the art catalogue.
     void (*registerArt)() = nullptr;
+    /// The station's step rows in table order (its variants, its hands-on moves).
+    std::vector<const StationStep*> (*stepRows)() = nullptr;
     StageLabels stages;
     /// The make button's picture (a sprite resource path) and how it is painted.
     std::string makeButtonPicture;

@@ -45,6 +45,8 @@ TEST(DishCatalogue, EveryDishOpensABuiltStationAndHasItsOwnVoicePictureAndStages
         EXPECT_FALSE(dish.objects.empty()) << dish.foodName << " has no dish object to recognise";
         EXPECT_NE(dish.buildStation, nullptr) << dish.foodName << ": its station would be an empty placeholder";
         EXPECT_NE(dish.picture.paint, nullptr) << dish.foodName << ": the make button would show no dish";
+        EXPECT_TRUE(dish.stepRows && !dish.stepRows().empty())
+            << dish.foodName << ": the cookbook would know none of its steps or variants";
         EXPECT_FALSE(dish.chat.cooking.empty() || dish.chat.ready.empty() || dish.chat.finished.empty())
             << dish.foodName << ": its viewers would have nothing to say about it";
         EXPECT_EQ(dish.eating.reward, kMealReward) << dish.foodName;
