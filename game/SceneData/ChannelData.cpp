@@ -29,6 +29,8 @@ constexpr Color kSoftInk = Color::Hex(0x7A4A30);
 constexpr Vec2 kCardSize{1020, 1480};
 constexpr float kChannelY = 468, kTabsY = 385, kStatsY = 305, kTriedY = 257, kGridTop = 190;
 constexpr float kRowHeight = 76, kIconSize = 70, kIconGap = 96, kRowTitleX = -320, kFirstIconX = -100;
+/// The last icon's centre at the most: a step with many variants packs them closer.
+constexpr float kLastIconX = 420;
 constexpr Vec2 kMilestoneCard{960, 250};
 constexpr float kBadgesTitleY = -335, kBadgesY = -420, kBadgeWidth = 245, kBadgeRowGap = 170;
 
@@ -64,7 +66,11 @@ void BuildPage(GameObject& card, Cookbook& book, const Dish& dish, int index) {
                           {kRowTitleX, kGridTop - line * kRowHeight}, {300, kRowHeight}, 32, kInk)
                 .alignment = TextAlign::Left;
         }
-        const Vec2 at{kFirstIconX + column * kIconGap, kGridTop - line * kRowHeight};
+        // The row's icons share the width up to the card's edge (the malatang has seven vegetables).
+        const int inRow = static_cast<int>(std::count_if(variants.begin(), variants.end(),
+                                                         [row](const DishVariant& o) { return o.row == row; }));
+        const float gap = inRow > 1 ? std::min(kIconGap, (kLastIconX - kFirstIconX) / (inRow - 1)) : kIconGap;
+        const Vec2 at{kFirstIconX + column * gap, kGridTop - line * kRowHeight};
         kit::MakeImage(root.gameObject(), "Slot" + v.name, nullptr, at, {kIconSize + 8, kIconSize + 8},
                        {1, 0.93f, 0.82f, 0.9f})
             .raycastTarget = false;
@@ -78,13 +84,27 @@ void BuildPage(GameObject& card, Cookbook& book, const Dish& dish, int index) {
     book.pages.push_back(std::move(page));
 }
 
+/// A badge's words on one line of its width: a dish's badge names it as its tab does (the
+/// tab above says which dish it is), and a long title gets a smaller font (bold text is
+/// about half an em a character; 0.52 keeps a margin) instead of wrapping onto the line below.
+Text& BadgeTitle(GameObject& badge, const Milestone& m) {
+    std::string words = m.title;
+    if (m.dish)
+        if (size_t at = words.find(m.dish->foodName); at != std::string::npos)
+            words.replace(at, m.dish->foodName.size(), TabName(*m.dish));
+    const float width = kBadgeWidth - 14;
+    const float fits = width / (0.52f * static_cast<float>(std::max<size_t>(words.size(), 1)));
+    Text& title = kit::MakeText(badge, "Title", words, {0, -6}, {width, 36}, std::min(28.0f, fits), kInk);
+    title.bold = true;
+    return title;
+}
+
 void BuildBadge(GameObject& card, Cookbook& book, const Milestone& m, Vec2 at) {
     RectTransform& root = kit::MakeRect(card, "Badge" + m.name, at, {kBadgeWidth - 10, kBadgeRowGap - 8});
     Image& picture = kit::MakeImage(root.gameObject(), "Picture", Resources::LoadSprite("UI/Menu/Icon/Badge"), {0, 48},
                                     {68, 68});
     picture.raycastTarget = false;
-    Text& title = kit::MakeText(root.gameObject(), "Title", m.title, {0, -6}, {kBadgeWidth - 14, 36}, 28, kInk);
-    title.bold = true;
+    Text& title = BadgeTitle(root.gameObject(), m);
     Text& goal = kit::MakeText(root.gameObject(), "Goal", "", {0, -38}, {kBadgeWidth - 14, 32}, 26, kSoftInk);
     Text& gift = kit::MakeText(root.gameObject(), "Gift", "+" + std::to_string(m.gift) + " coins", {0, -68},
                                {kBadgeWidth - 14, 30}, 24, Color::Hex(0x2E6B00));
