@@ -1,4 +1,5 @@
 // The channel's keys: written to disk the moment they change, read back by the next launch's cookbook, and damaged values read safely.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/Bot/BotPlayer.h"
 #include "game/Scripts/Channel/ChannelProgress.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Scripts/Channel/Cookbook.h"
 #include "game/Scripts/DishCatalogue.h"
 #include "game/Services.h"
@@ -129,6 +131,17 @@ TEST_F(ChannelStoreTest, ABotRoundFillsTheBurgerPageWhichTheNextLaunchShows) {
     EXPECT_TRUE(book->pages[1].page->activeSelf());
     EXPECT_FALSE(book->pages[0].page->activeSelf());
     EXPECT_EQ(book->pages[1].stats->text, "Cooked 0 times \u00b7 Best --:--");
+    // Every dish's variants lie on its page, however many a step has (seven vegetables).
+    for (const Cookbook::DishPage& p : book->pages) {
+        auto* card = p.page->GetComponent<engine::RectTransform>();
+        ASSERT_TRUE(card);
+        const auto box = card->CanvasCorners();
+        const float left = std::min({box[0].x, box[1].x, box[2].x, box[3].x});
+        const float right = std::max({box[0].x, box[1].x, box[2].x, box[3].x});
+        for (const Cookbook::VariantIcon& icon : p.icons)
+            for (engine::Vec2 c : icon.image->gameObject().GetComponent<engine::RectTransform>()->CanvasCorners())
+                EXPECT_TRUE(c.x >= left && c.x <= right) << icon.variant.name << " stands over the cookbook's edge";
+    }
     ASSERT_TRUE(Press("CookbookCloseBtn"));
     EXPECT_FALSE(book->panel->activeInHierarchy());
 }
