@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include <spdlog/spdlog.h>
 
@@ -20,6 +22,21 @@ std::optional<T> ReadWhole(std::string_view text) {
     if (text.empty() || ec != std::errc{} || stop != end) return std::nullopt;
     return out;
 }
+
+#if defined(__EMSCRIPTEN__)
+// The browser build's C++ library reads no floats with from_chars: strtof does, held to what
+// from_chars accepts (no leading space or '+', no hexadecimal).
+template <>
+std::optional<float> ReadWhole<float>(std::string_view text) {
+    if (text.empty() || text.front() == ' ' || text.front() == '+' || text.find_first_of("xX \t\n") != text.npos)
+        return std::nullopt;
+    const std::string copy(text);
+    char* stop = nullptr;
+    const float out = std::strtof(copy.c_str(), &stop);
+    if (stop != copy.c_str() + copy.size()) return std::nullopt;
+    return out;
+}
+#endif
 
 }  // namespace
 
