@@ -1,13 +1,11 @@
 // A stored value given on the command line (`--set KEY=VALUE`), put in the player's store before the game starts.
 #include "app/StoreSetting.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Compat.h"
 #include "engine/store/SettingsStore.h"
 
 namespace sizzle {
@@ -23,20 +21,6 @@ std::optional<T> ReadWhole(std::string_view text) {
     return out;
 }
 
-#if defined(__EMSCRIPTEN__)
-// The browser build's C++ library reads no floats with from_chars: strtof does, held to what
-// from_chars accepts (no leading space or '+', no hexadecimal).
-template <>
-std::optional<float> ReadWhole<float>(std::string_view text) {
-    if (text.empty() || text.front() == ' ' || text.front() == '+' || text.find_first_of("xX \t\n") != text.npos)
-        return std::nullopt;
-    const std::string copy(text);
-    char* stop = nullptr;
-    const float out = std::strtof(copy.c_str(), &stop);
-    if (stop != copy.c_str() + copy.size()) return std::nullopt;
-    return out;
-}
-#endif
 
 }  // namespace
 

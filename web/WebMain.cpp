@@ -190,7 +190,7 @@ EMSCRIPTEN_KEEPALIVE const char* SizzleWebNextTouch() {
     const float sx = canvasW > 0 ? static_cast<float>(windowW) / canvasW : 1;
     const float sy = canvasH > 0 ? static_cast<float>(windowH) / canvasH : 1;
     const auto toPage = [&](engine::Vec2 p) { return engine::Vec2{(vp.x + p.x) * sx, (vp.y + p.y) * sy}; };
-    const std::optional<sizzle::PageTouch> t = game->replay->Take(emscripten_get_now() / 1000.0, toPage);
+    const std::optional<sizzle::PageTouch> t = game->replay->Take(emscripten_get_now() / 1000.0, toPage, PageWidth(), PageHeight());
     if (!t) return "";
     const char* kind = t->kind == engine::InputEvent::Kind::PointerDown ? "down"
                        : t->kind == engine::InputEvent::Kind::PointerUp ? "up"
@@ -266,6 +266,8 @@ int main(int argc, char** argv) {
     engine::SdlBackendOptions options;
     options.width = std::max(1, PageWidth());
     options.height = std::max(1, PageHeight());
+    // A phone's screen is taller than the game's 9:16: the game fills it.
+    options.fillTallScreens = true;
     game->backend = std::make_unique<engine::SdlBackend>(options);
     game->replay = std::make_unique<sizzle::TouchReplay>(*game->backend);
     game->screen = std::make_unique<sizzle::DesktopAdScreen>(*game->replay);

@@ -205,16 +205,22 @@ try {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowCpu });
     const start = Date.now();
     await page.goto(url, { waitUntil: 'domcontentloaded' });
-    check(await waitFor(page, (s) => s.scene === '0_MainMenu', 180_000), 'the page reaches the menu on a phone\'s network and CPU');
+    let splashSeen = 0;
+    check(await waitFor(page, (s) => {
+      if (s.scene === 'SplashScene' && !splashSeen) splashSeen = Date.now();
+      return s.scene === '0_MainMenu';
+    }, 180_000), 'the page reaches the menu on a phone\'s network and CPU');
     const menuMs = Date.now() - start;
+    const splashMs = splashSeen ? splashSeen - start : 0;
     const t = await page.evaluate(() => ({ bar: window.sizzleShownAt, downloaded: window.sizzleDownloadedAt }));
     const goalMs = t.downloaded + 3000;
     const verdict = (ms, goal) => (ms <= goal ? `meets the goal of ${goal.toFixed(0)} ms` : `misses the goal of ${goal.toFixed(0)} ms by ${(ms - goal).toFixed(0)} ms`);
     figures.push(`phone profile (CPU ${slowCpu}x slower, 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip), first visit:`,
       `  splash with the bar after ${t.bar.toFixed(0)} ms (${verdict(t.bar, 1500)})`,
       `  download done after ${t.downloaded.toFixed(0)} ms`,
+      `  the game's splash scene after ${splashMs} ms (it holds ${menuMs - splashMs} ms: consent and ads start, then 2 s)`,
       `  menu after ${menuMs} ms (${verdict(menuMs, goalMs)}: the download, the splash's 2 s and 1 s)`);
-    console.log(figures.slice(-4).join('\n'));
+    console.log(figures.slice(-5).join('\n'));
     await context.close();
   }
 

@@ -15,9 +15,12 @@ if (!source || !out) {
   process.exit(2);
 }
 
+// The version changes with anything the service worker keeps, the page included.
 const program = ['sizzle.js', 'sizzle.wasm', 'sizzle.data'];
+const page = ['index.html', 'sw.js', 'manifest.webmanifest', 'splash.png', 'icon-192.png', 'icon-512.png'];
 const hash = createHash('sha256');
 for (const name of program) hash.update(readFileSync(join(out, name)));
+for (const name of page) hash.update(readFileSync(join(source, name)));
 const version = hash.digest('hex').slice(0, 12);
 const bytes = (name) => statSync(join(out, name)).size;
 
@@ -27,12 +30,12 @@ const stamps = {
   '@WASM_BYTES@': String(bytes('sizzle.wasm')),
   '@DATA_BYTES@': String(bytes('sizzle.data')),
 };
-for (const name of ['index.html', 'sw.js', 'manifest.webmanifest']) {
+for (const name of page.slice(0, 3)) {
   let text = readFileSync(join(source, name), 'utf8');
   for (const [mark, value] of Object.entries(stamps)) text = text.split(mark).join(value);
   writeFileSync(join(out, name), text);
 }
-for (const name of ['splash.png', 'icon-192.png', 'icon-512.png']) writeFileSync(join(out, name), readFileSync(join(source, name)));
+for (const name of page.slice(3)) writeFileSync(join(out, name), readFileSync(join(source, name)));
 
 // Pictures are packed already; everything else the page fetches is packed both ways, and a
 // packed form that is no smaller is left out (the server then sends the file as it is).
