@@ -12,6 +12,10 @@ namespace engine {
 /// than the pixel a letterbox rounds off) it is the reference width wide instead and grows
 /// taller, so nothing designed for the reference is cut off at the sides.
 float CanvasScale(Vec2 screen, Vec2 reference);
+/// The screen the game is designed for, in pixels: canvases' reference and cameras' shape.
+inline constexpr Vec2 kDesignScreen{1080, 1920};
+/// True for a screen taller than the design's shape (CanvasScale then fits the width).
+bool TallerThanDesign(Vec2 screen);
 
 /// The root of a UI tree (its object also carries a RectTransform that fills the
 /// reference resolution). Canvases draw after the world, in sortingOrder.

@@ -15,11 +15,11 @@ using platform::BannerView;
 
 namespace {
 
-constexpr float kReferenceHeight = 1920;
-constexpr Vec2 kReference{1080, kReferenceHeight};
+constexpr float kReferenceHeight = kDesignScreen.y;
+constexpr Vec2 kReference = kDesignScreen;
 
 /// A screen taller than the reference's aspect: its canvas is wider than tall-fitted, and taller.
-bool Tall(Vec2 screen) { return screen.y > 0 && CanvasScale(screen, kReference) != screen.y / kReferenceHeight; }
+bool Tall(Vec2 screen) { return TallerThanDesign(screen); }
 /// Canvas units per screen pixel, as the canvases scale.
 float CanvasPerPixel(Vec2 screen) {
     if (Tall(screen)) return kReference.x / screen.x;

@@ -112,6 +112,10 @@ float CanvasScale(Vec2 screen, Vec2 reference) {
     return screen.y / reference.y;
 }
 
+bool TallerThanDesign(Vec2 screen) {
+    return screen.y > 0 && CanvasScale(screen, kDesignScreen) != screen.y / kDesignScreen.y;
+}
+
 float Canvas::ScaleFactor() const {
     return CanvasScale(Engine::Current().backend().ScreenSize(), referenceResolution);
 }

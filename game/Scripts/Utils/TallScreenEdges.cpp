@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace sizzle {
 
@@ -49,16 +50,13 @@ void TallScreenEdges::LateUpdate() {
     if (!camera) return;
     // Only a screen taller than the game's 9:16: on the design's own shape the camera's fit
     // may show a sliver past the pictures, which stays as it always was.
-    const Vec2 screen = Engine::Current().backend().ScreenSize();
-    const bool tall = screen.y > screen.x * 16 / 9 + 1;
-    if (!tall) {
+    if (!TallerThanDesign(Engine::Current().backend().ScreenSize())) {
         for (SpriteRenderer* edge : {upper_, lower_, floor_})
             if (edge) edge->visible = false;
         return;
     }
-    const float middle = camera->transform().position().y;
-    const float viewTop = middle + camera->orthographicSize;
-    const float viewBottom = middle - camera->orthographicSize;
+    const float viewTop = camera->ViewTop();
+    const float viewBottom = camera->ViewBottom();
     // Made the first time a picture leaves a gap: a 9:16 screen never has one.
     const auto follow = [](SpriteRenderer* source, SpriteRenderer*& edge, SpritePtr& from, const char* name, bool upper,
                            float inset, float low, float high) {
