@@ -77,9 +77,11 @@ void TallScreenEdges::LateUpdate() {
         // Its floor too, behind the table, where the table is narrower than the view.
         follow(top, floor_, floorFrom_, "FloorBelow", false, topRowInset, viewBottom, b.y);
     }
-    if (bottom) {
+    if (bottom && bottom->sprite && bottom->sprite->rect.h > 0) {
         const Rect b = bottom->Bounds();
-        follow(bottom, lower_, lowerFrom_, "TableBelow", false, bottomRowInset, viewBottom, b.y);
+        // Over the rows below the one taken too: they hold the table's rounded corners.
+        const float over = b.h * bottomRowInset / bottom->sprite->rect.h;
+        follow(bottom, lower_, lowerFrom_, "TableBelow", false, bottomRowInset, viewBottom, b.y + over);
     }
 }
 
