@@ -1,6 +1,8 @@
 // Small builders that scene data uses to lay out cameras, canvases, images, labels and buttons.
 #include "game/SceneData/SceneKit.h"
 
+#include "game/Scripts/Utils/TallScreenEdges.h"
+
 namespace sizzle::kit {
 
 using namespace engine;
@@ -35,6 +37,9 @@ Image& MakeImage(GameObject& parent, const std::string& name, SpritePtr sprite, 
     auto& img = rt.gameObject().AddComponent<Image>();
     img.sprite = std::move(sprite);
     img.color = color;
+    // A panel over the whole design screen covers a taller screen whole too.
+    if (pos == Vec2{0, 0} && size == kDesignScreen && parent.GetComponent<Canvas>())
+        rt.gameObject().AddComponent<CoversTallCanvas>();
     return img;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Canvas.h"
 
 namespace sizzle {
@@ -83,6 +84,23 @@ void TallScreenEdges::LateUpdate() {
         const float over = b.h * bottomRowInset / bottom->sprite->rect.h;
         follow(bottom, lower_, lowerFrom_, "TableBelow", false, bottomRowInset, viewBottom, b.y + over);
     }
+}
+
+void CoversTallCanvas::Fit() {
+    auto* rect = gameObject().GetComponent<RectTransform>();
+    const GameObject* parent = gameObject().parent();
+    const Canvas* canvas = parent ? parent->GetComponent<Canvas>() : nullptr;
+    if (!rect || !canvas) return;
+    if (!seen_) {
+        made_ = rect->sizeDelta;
+        seen_ = true;
+    }
+    if (!TallerThanDesign(Engine::Current().backend().ScreenSize())) {
+        rect->sizeDelta = made_;
+        return;
+    }
+    const Vec2 size = canvas->CanvasSize();
+    rect->sizeDelta = {std::max(made_.x, size.x), std::max(made_.y, size.y)};
 }
 
 }  // namespace sizzle

@@ -31,4 +31,18 @@ private:
     engine::SpritePtr upperFrom_, lowerFrom_, floorFrom_;
 };
 
+/// On a full-screen panel of the design's size (a popup's dimmer, an ad's backdrop) made on
+/// a canvas: on a screen taller than the design it grows with the canvas, so the whole
+/// screen is covered; on the design's shape it is left exactly as made.
+class CoversTallCanvas : public engine::Behaviour {
+public:
+    void Start() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+private:
+    void Fit();
+    engine::Vec2 made_{};
+    bool seen_ = false;
+};
+
 }  // namespace sizzle
