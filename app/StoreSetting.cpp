@@ -1,11 +1,11 @@
 // A stored value given on the command line (`--set KEY=VALUE`), put in the player's store before the game starts.
 #include "app/StoreSetting.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Compat.h"
 #include "engine/store/SettingsStore.h"
 
 namespace sizzle {
@@ -20,6 +20,7 @@ std::optional<T> ReadWhole(std::string_view text) {
     if (text.empty() || ec != std::errc{} || stop != end) return std::nullopt;
     return out;
 }
+
 
 }  // namespace
 

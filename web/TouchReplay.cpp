@@ -16,9 +16,13 @@ bool IsPointer(Kind kind) {
     return kind == Kind::PointerDown || kind == Kind::PointerMove || kind == Kind::PointerUp;
 }
 
+const char* KindName(Kind kind) {
+    return kind == Kind::PointerDown ? "press" : kind == Kind::PointerUp ? "lift" : "move";
+}
+
 }  // namespace
 
-std::optional<PageTouch> TouchReplay::Take(double now, const ToPage& toPage) {
+std::optional<PageTouch> TouchReplay::Take(double now, const ToPage& toPage, int pageW, int pageH) {
     while (!waiting_.empty()) {
         const InputEvent e = waiting_.front();
         waiting_.pop_front();
@@ -27,6 +31,12 @@ std::optional<PageTouch> TouchReplay::Take(double now, const ToPage& toPage) {
         const PageTouch t{e.kind, e.pointerId, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
         const auto held = down_.find(t.id);
         if (t.kind != Kind::PointerDown && held == down_.end()) continue;
+        if (t.kind == Kind::PointerDown && (t.x < 0 || t.y < 0 || t.x >= pageW || t.y >= pageH)) {
+            spdlog::warn("Browser: the bot's press at ({}, {}) is outside the {}x{} page, where no browser delivers "
+                         "it; not replayed",
+                         t.x, t.y, pageW, pageH);
+            continue;
+        }
         if (t.kind == Kind::PointerMove && held->second.x == t.x && held->second.y == t.y) continue;
         if (t.kind == Kind::PointerUp)
             down_.erase(held);
@@ -34,6 +44,7 @@ std::optional<PageTouch> TouchReplay::Take(double now, const ToPage& toPage) {
             down_[t.id] = t;
         ++onTheWay_;
         lastTakenAt_ = now;
+        lastTaken_ = t;
         return t;
     }
     return std::nullopt;
@@ -42,8 +53,11 @@ std::optional<PageTouch> TouchReplay::Take(double now, const ToPage& toPage) {
 bool TouchReplay::Settled(double now) {
     if (!waiting_.empty()) return false;
     if (onTheWay_ > 0 && now - lastTakenAt_ > kLostAfterSeconds) {
-        spdlog::warn("Browser: {} replayed touch(es) did not reach the game within {:.0f} s; the bot goes on",
-                     onTheWay_, kLostAfterSeconds);
+        spdlog::warn("Browser: {} replayed touch(es) did not reach the game within {:.0f} s, the last a {} of "
+                     "finger {} at page ({}, {}): the window dropped it (outside the game's picture) or the "
+                     "browser never delivered it; the bot goes on",
+                     onTheWay_, kLostAfterSeconds, KindName(lastTaken_.kind), lastTaken_.id, lastTaken_.x,
+                     lastTaken_.y);
         onTheWay_ = 0;
     }
     return onTheWay_ == 0;

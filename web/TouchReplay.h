@@ -26,12 +26,16 @@ struct PageTouch {
 /// only then may the bot look at the game again, or it would see the scene from before its
 /// own tap and tap a second time. Not handed out, since the browser would deliver nothing:
 /// a move or a lift of a finger that is not down (a finger cannot hover) and a move that
-/// stays on the page pixel the finger is on. Touches that do not come back within `kLostAfterSeconds` of
-/// the last one taken (a press the window dropped as outside the picture) are given up on
-/// with one log line, so the bot is never held for good.
+/// stays on the page pixel the finger is on, and a press outside the page (no browser
+/// delivers it; one log line says where it was). Touches that do not come back within
+/// `kLostAfterSeconds` of the last one taken (a press the window dropped as outside the
+/// picture, or a browser too busy to deliver it) are given up on with one log line naming
+/// the last of them, so the bot is never held for good.
 class TouchReplay final : public engine::BackendLayer {
 public:
-    static constexpr double kLostAfterSeconds = 1.0;
+    // A busy page delivers a touch a few frames late, sometimes a second or more: giving up
+    // too soon lets the bot look at the scene before its own tap and tap again.
+    static constexpr double kLostAfterSeconds = 4.0;
     /// Screen pixels of the game's viewport to page pixels.
     using ToPage = std::function<engine::Vec2(engine::Vec2)>;
 
@@ -39,8 +43,9 @@ public:
 
     /// A touch the bot wants.
     void Push(const engine::InputEvent& e) { waiting_.push_back(e); }
-    /// The next touch for the page to replay, taken off the queue at `now` (seconds).
-    std::optional<PageTouch> Take(double now, const ToPage& toPage);
+    /// The next touch for the page to replay, taken off the queue at `now` (seconds), on a
+    /// page of `pageW` x `pageH` page pixels.
+    std::optional<PageTouch> Take(double now, const ToPage& toPage, int pageW, int pageH);
     /// True when no touch waits for the page and every one it took has reached the game.
     bool Settled(double now);
 
@@ -51,6 +56,7 @@ private:
     std::map<int, PageTouch> down_;  // fingers handed out as down and not yet up, where they are
     int onTheWay_ = 0;
     double lastTakenAt_ = 0;
+    PageTouch lastTaken_;
 };
 
 }  // namespace sizzle

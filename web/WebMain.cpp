@@ -6,12 +6,15 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/DesktopAdScreen.h"
+#include "app/StoreSetting.h"
 #include "engine/backend_sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +56,8 @@ struct WebGame {
     std::unique_ptr<sizzle::BotPlayer> bot;
     std::map<std::string, SceneFigures> figures;
     double lastMs = 0;
+    int rounds = 1;          // rounds the test bot plays (?rounds=N), then it lets go
+    bool givenUp = false;    // another tab took the game: no more frames here
     std::string reply;  // the text the last query returned, kept alive for the page
 };
 
@@ -76,7 +81,8 @@ void Frame() {
     // The bot's touches reach the game only when the page has replayed them and the browser
     // has delivered them, some frames later; it looks again once the game has seen them all,
     // so it never sees the scene from before its own tap and taps twice for one press.
-    if (game->bot && game->replay->Settled(now / 1000.0)) game->bot->Step();
+    if (game->bot && game->bot->RoundsPlayed() < game->rounds && game->replay->Settled(now / 1000.0))
+        game->bot->Step();
     game->session->Frame(static_cast<float>(dt));
     const double work = emscripten_get_now() - now;
     SceneFigures& f = game->figures[game->session->engine().ActiveSceneName()];
@@ -125,6 +131,32 @@ EMSCRIPTEN_KEEPALIVE void SizzleWebHidden() {
     game->store->SyncNow();
 }
 
+/// Another tab of this browser takes the game over: this one stops its frames for good (the
+/// page saved it first and writes nothing more from it).
+EMSCRIPTEN_KEEPALIVE void SizzleWebGiveUp() {
+    if (!game || game->givenUp) return;
+    game->givenUp = true;
+    emscripten_pause_main_loop();
+    spdlog::info("Browser: another tab took the game; this one stops");
+}
+
+/// The phone was turned sideways (1: the game waits, its frames stopped) or upright again (0).
+EMSCRIPTEN_KEEPALIVE void SizzleWebPause(int paused) {
+    if (!game || game->givenUp) return;
+    if (paused) {
+        emscripten_pause_main_loop();
+        return;
+    }
+    // The time spent sideways is no game time.
+    game->lastMs = emscripten_get_now();
+    emscripten_resume_main_loop();
+}
+
+/// An integer the store holds, or `fallback` (the browser test reads the rotation's place).
+EMSCRIPTEN_KEEPALIVE int SizzleWebStoredInt(const char* key, int fallback) {
+    return game ? game->session->store().GetInt(key, fallback) : fallback;
+}
+
 /// The active scene's name.
 EMSCRIPTEN_KEEPALIVE const char* SizzleWebScene() {
     if (!game) return "";
@@ -158,7 +190,7 @@ EMSCRIPTEN_KEEPALIVE const char* SizzleWebNextTouch() {
     const float sx = canvasW > 0 ? static_cast<float>(windowW) / canvasW : 1;
     const float sy = canvasH > 0 ? static_cast<float>(windowH) / canvasH : 1;
     const auto toPage = [&](engine::Vec2 p) { return engine::Vec2{(vp.x + p.x) * sx, (vp.y + p.y) * sy}; };
-    const std::optional<sizzle::PageTouch> t = game->replay->Take(emscripten_get_now() / 1000.0, toPage);
+    const std::optional<sizzle::PageTouch> t = game->replay->Take(emscripten_get_now() / 1000.0, toPage, PageWidth(), PageHeight());
     if (!t) return "";
     const char* kind = t->kind == engine::InputEvent::Kind::PointerDown ? "down"
                        : t->kind == engine::InputEvent::Kind::PointerUp ? "up"
@@ -199,12 +231,43 @@ EMSCRIPTEN_KEEPALIVE const char* SizzleWebFigures() {
 
 int main(int argc, char** argv) {
     SetUpLogging();
+    // The page's options (index.html turns ?bot, ?rounds=N and ?set=KEY=VALUE into these),
+    // as the desktop's flags of the same names.
     bool botTouches = false;
-    for (int i = 1; i < argc; ++i) botTouches = botTouches || std::string(argv[i]) == "--bot-touches";
+    int rounds = 1;
+    std::vector<sizzle::StoreSetting> settings;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (arg == "--bot-touches") {
+            botTouches = true;
+        } else if (arg == "--rounds" && value) {
+            ++i;
+            char* end = nullptr;
+            const long n = std::strtol(value, &end, 10);
+            if (end && *end == 0 && n >= 1 && n <= 1000)
+                rounds = static_cast<int>(n);
+            else
+                spdlog::warn("Page option rounds={} is not a number of rounds (1 to 1000); the bot plays {}", value,
+                             rounds);
+        } else if (arg == "--set" && value) {
+            ++i;
+            std::string error;
+            if (auto setting = sizzle::StoreSetting::Parse(value, error))
+                settings.push_back(std::move(*setting));
+            else
+                spdlog::warn("Page option set={} ignored: {}", value, error);
+        } else {
+            spdlog::warn("Page option {} not known; ignored", arg);
+        }
+    }
     game = new WebGame;  // lives as long as the page
+    game->rounds = rounds;
     engine::SdlBackendOptions options;
     options.width = std::max(1, PageWidth());
     options.height = std::max(1, PageHeight());
+    // A phone's screen is taller than the game's 9:16: the game fills it.
+    options.fillTallScreens = true;
     game->backend = std::make_unique<engine::SdlBackend>(options);
     game->replay = std::make_unique<sizzle::TouchReplay>(*game->backend);
     game->screen = std::make_unique<sizzle::DesktopAdScreen>(*game->replay);
@@ -212,7 +275,8 @@ int main(int argc, char** argv) {
     session.dataDir = kDataDir;
     game->session = std::make_unique<sizzle::GameSession>(*game->screen, session);
     game->screen->SetAds(&game->session->ads());
-    game->store = std::make_unique<sizzle::WebStore>(kDataDir);
+    game->store = std::make_unique<sizzle::WebStore>(game->session->store());
+    sizzle::ApplyStoreSettings(game->session->store(), settings);
     game->session->Start();
     if (botTouches) {
         spdlog::info("The bot plays through the page's touches");

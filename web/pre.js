@@ -14,20 +14,50 @@ Module.preRun.push(function () {
 });
 
 // One sync to IndexedDB at a time; one asked for meanwhile runs when it ends.
+// `sizzleWhenSynced(done)` calls done once every sync asked for so far has ended.
 (function () {
-  var busy = false, again = false;
+  var busy = false, again = false, waiting = [];
   Module.sizzleSaves = 0;
   Module.sizzleSync = function () {
+    // A tab that gave the game up holds an old copy: it never writes it over a newer one.
+    if (Module.sizzleGivenUp) return;
+    run();
+  };
+  function run() {
     if (busy) { again = true; return; }
     busy = true;
     FS.syncfs(false, function (err) {
       busy = false;
       if (err) console.error('Sizzle: progress not written to IndexedDB: ' + err);
       else Module.sizzleSaves++;
-      if (again) { again = false; Module.sizzleSync(); }
+      if (again) { again = false; run(); return; }
+      var done = waiting;
+      waiting = [];
+      done.forEach(function (f) { f(); });
     });
+  }
+  Module.sizzleWhenSynced = function (done) {
+    if (!busy) done(); else waiting.push(done);
   };
 })();
+
+// Another tab of this browser takes the game (the page's play lock): this one saves when
+// asked to, stops its frames and saves nothing more, then calls done once IndexedDB has it.
+Module.sizzleGivenUp = false;
+Module.sizzleGiveUp = function (save, done) {
+  if (Module.sizzleGivenUp) { done(); return; }
+  if (!Module.calledRun) {
+    // Not started yet: nothing read, nothing to save; it must not start later either.
+    Module.sizzleGivenUp = true;
+    addRunDependency('sizzle-given-up');
+    done();
+    return;
+  }
+  if (save) Module._SizzleWebHidden();
+  Module.sizzleGivenUp = true;
+  Module._SizzleWebGiveUp();
+  Module.sizzleWhenSynced(done);
+};
 
 // Browsers start sound only from a gesture; the first touch (or key) starts it. The same
 // gesture lets the page keep an entry in the history, so the back gesture comes to the game.
@@ -42,7 +72,7 @@ Module.preRun.push(function () {
     var sdl = Module['SDL2'];
     if (sdl && sdl.audioContext && sdl.audioContext.state !== 'running') sdl.audioContext.resume();
   }
-  function gesture() { resumeSound(); holdHistory(); }
+  function gesture() { Module.sizzleTouched = true; resumeSound(); holdHistory(); }
   ['touchstart', 'touchend', 'mousedown', 'keydown', 'pointerdown'].forEach(function (type) {
     window.addEventListener(type, gesture, { capture: true, passive: true });
   });
@@ -52,7 +82,7 @@ Module.preRun.push(function () {
     Module._SizzleWebBack();
   });
   // Hidden or closed: save now.
-  function hidden() { if (Module.calledRun) Module._SizzleWebHidden(); }
+  function hidden() { if (Module.calledRun && !Module.sizzleGivenUp) Module._SizzleWebHidden(); }
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') hidden();
   });

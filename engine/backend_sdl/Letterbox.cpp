@@ -3,7 +3,7 @@
 
 namespace engine {
 
-PixelRect LetterboxViewport(int width, int height) {
+PixelRect LetterboxViewport(int width, int height, bool fillTall) {
     if (width <= 0 || height <= 0) return {};
     // Integer maths keeps the viewport stable across frames: float rounding would make
     // it wobble by a pixel when the window is dragged to sizes near an exact 9:16.
@@ -12,6 +12,7 @@ PixelRect LetterboxViewport(int width, int height) {
         const int vw = static_cast<int>(h * 9 / 16);
         return {(width - vw) / 2, 0, vw, height};
     }
+    if (fillTall) return {0, 0, width, height};
     const int vh = static_cast<int>(w * 16 / 9);
     return {0, (height - vh) / 2, width, vh};
 }

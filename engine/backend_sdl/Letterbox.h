@@ -11,7 +11,9 @@ struct PixelRect {
 
 /// The largest 9:16 rectangle inside a drawable of `width` x `height` pixels, centred,
 /// with the bars (left/right or top/bottom) split evenly, the odd pixel going to the
-/// right or bottom bar. An empty drawable gives an empty rectangle.
-PixelRect LetterboxViewport(int width, int height);
+/// right or bottom bar. An empty drawable gives an empty rectangle. With `fillTall` a
+/// drawable taller than 9:16 is used whole (a phone's tall screen: the game extends into
+/// the extra height); a wider one still gets bars at the sides.
+PixelRect LetterboxViewport(int width, int height, bool fillTall = false);
 
 }  // namespace engine

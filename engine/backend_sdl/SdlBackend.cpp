@@ -208,7 +208,7 @@ void SdlBackend::UpdateGeometry() {
     drawableW_ = g.drawableWidth;
     drawableH_ = g.drawableHeight;
     // A minimised window has no drawable; the game keeps the last real screen size.
-    const PixelRect vp = LetterboxViewport(drawableW_, drawableH_);
+    const PixelRect vp = LetterboxViewport(drawableW_, drawableH_, options_.fillTallScreens);
     if (vp.w > 0 && vp.h > 0) viewport_ = vp;
     g.viewport = viewport_;
     input_.SetGeometry(g);

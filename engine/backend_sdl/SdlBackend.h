@@ -54,6 +54,8 @@ struct SdlBackendOptions {
     /// Off, every picture is stretched as it is drawn (a reference picture for checks).
     bool scaledCopies = true;
     TextFonts fonts;
+    /// A window taller than 9:16 is drawn whole, without bars (the browser page on a phone).
+    bool fillTallScreens = false;
 };
 
 /// Draws the draw list letterboxed to 9:16 inside the drawable (bars black). Input

@@ -3,8 +3,8 @@
 
 /// Include this instead of <coroutine>, <bit> and <charconv>. With a complete library it only
 /// includes them; with libc++ before 14 it adds what the game uses and that library lacks:
-/// the coroutine types (from the experimental header), `std::bit_cast` and shortest
-/// round-trip `std::to_chars` for a float.
+/// the coroutine types (from the experimental header), `std::bit_cast`, shortest
+/// round-trip `std::to_chars` for a float and `std::from_chars` for one.
 #include <version>
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
@@ -16,6 +16,7 @@
 #include <charconv>
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -46,6 +47,25 @@ inline to_chars_result to_chars(char* first, char* last, float value) {
     if (length < 0 || length > last - first) return {last, errc::value_too_large};
     for (int i = 0; i < length; ++i) first[i] = text[i];
     return {first + length, errc{}};
+}
+
+/// Reads a float as `std::from_chars` does by default: an optional '-', no leading space
+/// or '+', decimal or exponent form (no hexadecimal), "inf" and "nan" too.
+inline from_chars_result from_chars(const char* first, const char* last, float& value) {
+    if (first == last || *first == '+' || *first == ' ' || *first == '\t' || *first == '\n') return {first, errc::invalid_argument};
+    char text[64] = {};
+    const size_t length = static_cast<size_t>(last - first) < sizeof text - 1 ? static_cast<size_t>(last - first) : sizeof text - 1;
+    for (size_t i = 0; i < length; ++i) {
+        if (first[i] == 'x' || first[i] == 'X') return {first, errc::invalid_argument};
+        text[i] = first[i];
+    }
+    char* stop = nullptr;
+    errno = 0;
+    const float read = std::strtof(text, &stop);
+    if (stop == text) return {first, errc::invalid_argument};
+    if (errno == ERANGE) return {first + (stop - text), errc::result_out_of_range};
+    value = read;
+    return {first + (stop - text), errc{}};
 }
 
 }  // namespace std

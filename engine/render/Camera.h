@@ -7,7 +7,9 @@
 namespace engine {
 
 /// Looks down -z at its transform's x, y. The visible height is 2 × orthographicSize
-/// world units; the width follows the screen's aspect.
+/// world units; the width follows the screen's aspect. On a screen taller than the design's
+/// 9:16 (the browser page on a phone) the width stays what 9:16 would show and the height
+/// grows instead, so nothing at the sides is cut off.
 class Camera : public Component {
 public:
     float orthographicSize = 5;
@@ -22,6 +24,9 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     /// World units per screen pixel.
     float UnitsPerPixel() const;
+    /// The world y of the top and bottom of the view.
+    float ViewTop() const;
+    float ViewBottom() const;
     Vec2 ScreenSize() const;
 };
 

@@ -92,6 +92,9 @@ public:
     /// not, and why, for the player to see: the file could not be read yet, or the last Save
     /// failed.
     const std::string& SaveProblem() const { return saveProblem_; }
+    /// Saves so far that wrote to the file (a Save with nothing to write does not count): a
+    /// copy of the file kept elsewhere (the browser's IndexedDB) is out of date once this grows.
+    int Writes() const { return writes_; }
     /// True once what the file holds is known: it was read, or nothing was stored there yet
     /// (no file, or one without the table), even when the file cannot be created yet. False
     /// while a file that exists could not be read: its keys are unknown, not absent.
@@ -138,6 +141,7 @@ private:
     /// The last Connect failed on a path where nothing is stored yet.
     bool nothingStored_ = false;
     std::string saveProblem_;
+    int writes_ = 0;
     /// The file db_ has open. While db_ is open, that file holds every key not in dirty_.
     std::optional<FileIdentity> openFile_;
 };

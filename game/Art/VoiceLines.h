@@ -13,8 +13,8 @@ namespace sizzle {
 /// no voice line) or the file is unreadable. The texts are in game/Art/voice-lines.txt.
 engine::AudioClipPtr LoadVoiceLine(const std::string& clipName);
 
-/// Reads a RIFF/WAVE file of 8- or 16-bit PCM (mono or stereo, mixed down); null on any
-/// fault, with one log line.
+/// Reads a RIFF/WAVE file of 8- or 16-bit PCM (mono or stereo, mixed down) or of mono IMA
+/// ADPCM (the browser build's voices); null on any fault, with one log line.
 engine::AudioClipPtr ReadWav(const std::filesystem::path& file, const std::string& name);
 
 /// Where generated assets live: $SIZZLE_ASSETS, else the build's assets folder.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Canvas.h"
 #include "platform/ads/BannerView.h"
 
 namespace sizzle::kit {
@@ -14,10 +15,16 @@ using platform::BannerView;
 
 namespace {
 
-constexpr float kReferenceHeight = 1920;
+constexpr float kReferenceHeight = kDesignScreen.y;
+constexpr Vec2 kReference = kDesignScreen;
 
-/// Canvas units per screen pixel: the canvas is always the reference height tall.
-float CanvasPerPixel(Vec2 screen) { return screen.y > 0 ? kReferenceHeight / screen.y : 1; }
+/// A screen taller than the reference's aspect: its canvas is wider than tall-fitted, and taller.
+bool Tall(Vec2 screen) { return TallerThanDesign(screen); }
+/// Canvas units per screen pixel, as the canvases scale.
+float CanvasPerPixel(Vec2 screen) {
+    if (Tall(screen)) return kReference.x / screen.x;
+    return screen.y > 0 ? kReferenceHeight / screen.y : 1;
+}
 
 }  // namespace
 
@@ -32,7 +39,8 @@ Rect SafeArea(Vec2 screen) {
             bottom = std::max(bottom, r.y >= screen.y * 0.5f ? screen.y - r.y : 0.0f);
         }
     float k = CanvasPerPixel(screen);
-    return {0, bottom * k, screen.x * k, kReferenceHeight - (top + bottom) * k};
+    const float height = Tall(screen) ? screen.y * k : kReferenceHeight;
+    return {0, bottom * k, screen.x * k, height - (top + bottom) * k};
 }
 
 float SafeTop() {

@@ -2,6 +2,7 @@
 #include "game/SceneData/SceneKit.h"
 
 #include "engine/core/Resources.h"
+#include "game/Scripts/Utils/TallScreenEdges.h"
 
 namespace sizzle::kit {
 
@@ -37,6 +38,9 @@ Image& MakeImage(GameObject& parent, const std::string& name, SpritePtr sprite, 
     auto& img = rt.gameObject().AddComponent<Image>();
     img.sprite = std::move(sprite);
     img.color = color;
+    // A panel over the whole design screen covers a taller screen whole too.
+    if (pos == Vec2{0, 0} && size == kDesignScreen && parent.GetComponent<Canvas>())
+        rt.gameObject().AddComponent<CoversTallCanvas>();
     return img;
 }
 

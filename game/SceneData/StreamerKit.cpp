@@ -9,6 +9,7 @@
 #include "game/SceneData/SceneKit.h"
 #include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/StreamerIdle.h"
+#include "game/Scripts/Utils/TallScreenEdges.h"
 
 namespace sizzle {
 
@@ -87,6 +88,10 @@ Room BuildRoom() {
                                        {0, 0, 0}, -100);
     room.table = &kit::MakeSprite("Table", Resources::LoadSprite(TableSpritePath(0)),
                                   {0, TableHeight(0, 0), 0}, 20);
+    // On a phone's tall screen the wall and the table go on into the extra height.
+    auto& edges = GameObject::Create("RoomEdges").AddComponent<TallScreenEdges>();
+    edges.top = room.background;
+    edges.bottom = room.table;
     return room;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -18,8 +19,12 @@ Vec2 Camera::ScreenSize() const { return Engine::Current().backend().ScreenSize(
 
 float Camera::UnitsPerPixel() const {
     Vec2 s = ScreenSize();
+    if (TallerThanDesign(s)) return 2 * orthographicSize / (s.x * kDesignScreen.y / kDesignScreen.x);
     return s.y > 0 ? 2 * orthographicSize / s.y : 0.01f;
 }
+
+float Camera::ViewTop() const { return transform().position().y + ScreenSize().y * 0.5f * UnitsPerPixel(); }
+float Camera::ViewBottom() const { return transform().position().y - ScreenSize().y * 0.5f * UnitsPerPixel(); }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     Vec2 s = ScreenSize();

@@ -345,6 +345,7 @@ bool SettingsStore::Save() {
     }
     dirty_.clear();
     saveProblem_.clear();
+    ++writes_;
     return true;
 }
 

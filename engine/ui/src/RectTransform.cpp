@@ -106,15 +106,25 @@ void RectTransform::Stretch() {
 
 // ---------------------------------------------------------------- canvas
 
+float CanvasScale(Vec2 screen, Vec2 reference) {
+    if (reference.x > 0 && screen.x > 0 && screen.y > screen.x * reference.y / reference.x + 1)
+        return screen.x / reference.x;
+    return screen.y / reference.y;
+}
+
+bool TallerThanDesign(Vec2 screen) {
+    return screen.y > 0 && CanvasScale(screen, kDesignScreen) != screen.y / kDesignScreen.y;
+}
+
 float Canvas::ScaleFactor() const {
-    Vec2 screen = Engine::Current().backend().ScreenSize();
-    return screen.y / referenceResolution.y;
+    return CanvasScale(Engine::Current().backend().ScreenSize(), referenceResolution);
 }
 
 Vec2 Canvas::CanvasSize() const {
     Vec2 screen = Engine::Current().backend().ScreenSize();
     float k = ScaleFactor();
-    return {screen.x / k, referenceResolution.y};
+    if (k == screen.y / referenceResolution.y) return {screen.x / k, referenceResolution.y};
+    return {referenceResolution.x, screen.y / k};
 }
 
 Vec2 Canvas::CanvasToScreen(Vec2 c) const {

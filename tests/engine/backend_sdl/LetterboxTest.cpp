@@ -28,5 +28,25 @@ TEST(Letterbox, LargestCentredPortraitViewport) {
     }
 }
 
+// The browser page on a phone: a tall screen is filled whole; a wide one still gets bars.
+TEST(Letterbox, FillingTallScreensUsesTheWholeTallDrawableOnly) {
+    struct Case {
+        int w, h;
+        PixelRect want;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},        // exact fit: as without
+        {780, 1688, {0, 0, 780, 1688}},      // 390 x 844 at twice the pixels: no bars
+        {540, 961, {0, 0, 540, 961}},        // one pixel taller
+        {1280, 960, {370, 0, 540, 960}},     // landscape: bars left and right as ever
+        {541, 960, {0, 0, 540, 960}},
+        {0, 960, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        EXPECT_EQ(LetterboxViewport(c.w, c.h, true), c.want);
+    }
+}
+
 }  // namespace
 }  // namespace engine

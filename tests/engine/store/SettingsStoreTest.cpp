@@ -198,6 +198,34 @@ TEST_F(SettingsStoreTest, OnlyRealChangesCountAsUnsaved) {
     EXPECT_TRUE(store.HasUnsavedChanges());
 }
 
+// The browser copies the file to IndexedDB each time a save wrote it, and only then.
+TEST_F(SettingsStoreTest, WritesCountsTheSavesThatReachedTheFile) {
+    SettingsStore store(file);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.Writes(), 0) << "nothing to write";
+    store.SetInt("PlayerCoins", 300);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.Writes(), 1);
+    store.SetInt("PlayerCoins", 300);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.Writes(), 1) << "the same value again is no write";
+    store.DeleteKey("PlayerCoins");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.Writes(), 2);
+
+    // The disk full: the save fails, and nothing counts as written.
+    LogCapture log;
+    store.SetInt("PlayerCoins", 400);
+    {
+        storetest::DiskFull full(0);
+        store.SetString("LastClaimTime", std::string(64 * 1024, 'x'));
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(store.Writes(), 2) << "a failed save wrote nothing";
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.Writes(), 3);
+}
+
 TEST_F(SettingsStoreTest, AllListsEveryKeySortedWithTypeAndText) {
     SettingsStore store(file);
     store.SetString("LastClaimTime", "2024-03-01");
