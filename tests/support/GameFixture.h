@@ -22,27 +22,9 @@
 #include "game/Scripts/StoredKeys.h"
 #include "game/Scripts/Utils/RoundTripDate.h"
 #include "platform/ads/AdsServices.h"
+#include "support/TempDir.h"
 
 namespace testing_support {
-
-/// A unique empty folder that is removed again when the test ends.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("sizzle-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// True when `text` has the stored date's shape exactly: seven fraction digits and the
 /// zone offset, as in "2025-01-31T18:05:09.1234567+01:00".

@@ -24,11 +24,11 @@ class AnalyticsSdkTest : public testing::Test {
             queue, [this] { return online; }, std::move(settings), [this] { return now; });
         return *sdk;
     }
-    AnalyticsSdk& Make() { return Make(AnalyticsSettings::InDataFolder(dir.Path())); }
+    AnalyticsSdk& Make() { return Make(AnalyticsSettings::InDataFolder(dir.path())); }
 
     std::vector<json> LoggedEvents() const {
         std::vector<json> events;
-        for (const auto& line : platform_test::ReadLines(dir.Path() / "analytics.jsonl")) {
+        for (const auto& line : platform_test::ReadLines(dir.path() / "analytics.jsonl")) {
             json j = json::parse(line, nullptr, false);
             EXPECT_FALSE(j.is_discarded()) << "not JSON: " << line;
             events.push_back(j);
@@ -104,7 +104,7 @@ TEST_F(AnalyticsSdkTest, OfflineItStaysUninitialisedAndWritesBufferedEventsOnceO
     analytics.CustomEvent("PlayBtnPressed");
     EXPECT_FALSE(analytics.Initialize());
     EXPECT_EQ(analytics.BufferedCount(), 2u);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "analytics.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "analytics.jsonl"));
 
     online = true;
     now += 10s;
@@ -124,7 +124,7 @@ TEST_F(AnalyticsSdkTest, OfflineItStaysUninitialisedAndWritesBufferedEventsOnceO
 
 TEST_F(AnalyticsSdkTest, AFullBufferDropsLaterEventsWithOneWarning) {
     online = false;
-    auto settings = AnalyticsSettings::InDataFolder(dir.Path());
+    auto settings = AnalyticsSettings::InDataFolder(dir.path());
     settings.maxBufferedEvents = 2;
     auto& analytics = Make(settings);
     engine::LogCapture log;
@@ -142,7 +142,7 @@ TEST_F(AnalyticsSdkTest, AFullBufferDropsLaterEventsWithOneWarning) {
 }
 
 TEST_F(AnalyticsSdkTest, MemoryHoldsOnlyTheLatestWrittenEventsWhileTheLogKeepsThemAll) {
-    auto settings = AnalyticsSettings::InDataFolder(dir.Path());
+    auto settings = AnalyticsSettings::InDataFolder(dir.path());
     settings.keptEvents = 4;
     auto& analytics = Make(settings);
     ASSERT_TRUE(analytics.Initialize());
@@ -165,7 +165,7 @@ TEST_F(AnalyticsSdkTest, MemoryHoldsOnlyTheLatestWrittenEventsWhileTheLogKeepsTh
 
 TEST_F(AnalyticsSdkTest, AnUnwritableLogKeepsEventsInMemoryAndSaysSoOnce) {
     AnalyticsSettings settings;
-    settings.logFile = dir.Path();  // a folder cannot be opened as the log
+    settings.logFile = dir.path();  // a folder cannot be opened as the log
     auto& analytics = Make(settings);
     engine::LogCapture log;
     analytics.Initialize();

@@ -15,11 +15,11 @@ class RemoteConfigTest : public testing::Test {
   protected:
     void SetUp() override {
         sdk = std::make_unique<AnalyticsSdk>(
-            queue, [this] { return online; }, AnalyticsSettings::InDataFolder(dir.Path()));
+            queue, [this] { return online; }, AnalyticsSettings::InDataFolder(dir.path()));
     }
     RemoteConfig& Remote() { return sdk->Remote(); }
     void WriteConfig(const std::string& text) {
-        platform_test::WriteFile(dir.Path() / "remote-config.json", text);
+        platform_test::WriteFile(dir.path() / "remote-config.json", text);
     }
     std::string Interstitial() { return Remote().GetString("interstitialDisplay", "true"); }
 
@@ -101,11 +101,11 @@ TEST_F(RemoteConfigTest, AMissingEmptyOrBrokenFileLeavesEveryValueAbsentWithOneL
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        std::filesystem::remove(dir.Path() / "remote-config.json");
+        std::filesystem::remove(dir.path() / "remote-config.json");
         if (c.content) WriteConfig(c.content);
         platform::MainThreadQueue localQueue;
         AnalyticsSdk local(
-            localQueue, [] { return true; }, AnalyticsSettings::InDataFolder(dir.Path()));
+            localQueue, [] { return true; }, AnalyticsSettings::InDataFolder(dir.path()));
         int updates = 0;
         local.Remote().AddUpdatedHandler([&] { ++updates; });
         ASSERT_TRUE(local.Initialize());

@@ -59,7 +59,7 @@ TEST(BrowserTest, ByDefaultTheAddressIsOnlyRecordedAndNoProgramRuns) {
 
 TEST(BrowserTest, TheOpenerGetsTheAddressAsOneUntouchedArgument) {
     platform_test::ScratchDir dir;
-    auto opener = dir.Path() / "opener.sh";
+    auto opener = dir.path() / "opener.sh";
     platform_test::WriteFile(
         opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/args\"\n");
     chmod(opener.c_str(), 0755);
@@ -67,14 +67,14 @@ TEST(BrowserTest, TheOpenerGetsTheAddressAsOneUntouchedArgument) {
 
     // Everything a shell would act on, were one in the way.
     const std::string url = "https://example.com/?a=1&b=$(touch${IFS}" +
-                            (dir.Path() / "pwned").string() + ");c=`id`|d>e'f\"g";
+                            (dir.path() / "pwned").string() + ");c=`id`|d>e'f\"g";
     ASSERT_TRUE(browser.OpenUrl(url));
     int status = 0;
     ASSERT_GT(waitpid(-1, &status, 0), 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    EXPECT_EQ(platform_test::ReadLines(dir.Path() / "args"), (std::vector<std::string>{"1", url}));
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "pwned"));
+    EXPECT_EQ(platform_test::ReadLines(dir.path() / "args"), (std::vector<std::string>{"1", url}));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
 }
 
 TEST(BrowserTest, AnOpenerThatCannotStartIsReported) {

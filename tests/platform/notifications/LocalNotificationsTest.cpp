@@ -21,7 +21,7 @@ const std::string PostNotifications = "android.permission.POST_NOTIFICATIONS";
 
 class LocalNotificationsTest : public testing::Test {
   protected:
-    void SetUp() override { settings = NotificationSettings::InDataFolder(dir.Path()); }
+    void SetUp() override { settings = NotificationSettings::InDataFolder(dir.path()); }
 
     /// Starts (or restarts) the app's view of the phone, with the reward channel registered.
     LocalNotifications& Launch() {
