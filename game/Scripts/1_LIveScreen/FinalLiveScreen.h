@@ -95,6 +95,9 @@ public:
     const Dish* ServedDish() const { return dish_.dish; }
     /// The reward popup's text for a food: the fixed sentence with the food's name.
     static std::string RewardPopupText(const std::string& foodName);
+    /// The dish itself (EatingRow::kDishItself) or its child `index` (the row's held, bitten
+    /// and shown children), or null (no such child, nothing bitten).
+    static engine::GameObject* Part(engine::GameObject& dish, int index);
     /// The bitten object's handler (burger root, pizza, candy, portion), or null.
     BitesHandler* Bitten() const;
     bool RewardPaid() const { return rewardPaid_; }
@@ -103,8 +106,6 @@ public:
 
 private:
     void DressRoomAndStreamer();
-    /// The dish itself (EatingRow::kDishItself) or its child `index`, or null (no such child, nothing bitten).
-    static engine::GameObject* Part(engine::GameObject& dish, int index);
     void MakeEdible(engine::GameObject& dish);
     /// Ends eating once the dish's style says it is eaten.
     void WatchBites(const Dish& row, engine::GameObject& dish);

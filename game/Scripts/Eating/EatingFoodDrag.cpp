@@ -16,14 +16,6 @@ namespace sizzle {
 
 using namespace engine;
 
-namespace {
-
-GameObject* Child(const GameObject& o, int index) {
-    return index < o.transform().childCount() ? &o.transform().GetChild(index)->gameObject() : nullptr;
-}
-
-}  // namespace
-
 void EatingFoodDrag::Start() {
     Vec3 p = transform().position();
     pos = {p.x, p.y};
@@ -32,11 +24,12 @@ void EatingFoodDrag::Start() {
 
 GameObject* EatingFoodDrag::Portion() const {
     const Dish* dish = Row();
-    return dish && dish->eating.bittenChild >= 0 ? Child(gameObject(), dish->eating.bittenChild) : nullptr;
+    return dish && dish->eating.bittenChild >= 0 ? FinalLiveScreen::Part(gameObject(), dish->eating.bittenChild) : nullptr;
 }
 
 void EatingFoodDrag::ScaleContents(float value) {
-    if (GameObject* contents = Child(gameObject(), 0)) contents->transform().localScale = {value, value, value};
+    if (GameObject* contents = FinalLiveScreen::Part(gameObject(), 0))
+        contents->transform().localScale = {value, value, value};
 }
 
 const Dish* EatingFoodDrag::Row() const { return FindEatenDish(gameObject(), true); }
